@@ -1,0 +1,72 @@
+#pragma once
+// The judging state of the console and the handlers that drive it: keypad assignment, vote
+// collection, score entry, the vote control commands. It works against the label interface and
+// the console host, so the whole judging flow runs without a window. The main window owns one
+// JudgingCore and forwards its messages and commands to it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/ConsoleHost.h"
+#include "core/JudgingSettings.h"
+#include "core/Label.h"
+#include "core/LogFont.h"
+#include "core/Types.h"
+
+namespace jurex {
+
+class JudgingCore {
+ public:
+  // panels: judge panels 1..5 in judge order (controls 1008, 1009, 1010, 1016, 1014).
+  JudgingCore(IConsoleHost& host, std::array<ILabel*, 5> panels, ILabel& display, ILabel& statusLine);
+
+  // Dispatches one posted private message to its handler (UWM_KEYPAD_SETUP, UWM_KEYPAD_KEY,
+  // UWM_KEYPAD_SPACE); other messages are ignored. Returns the handler's result.
+  int Dispatch(const PostedMessage& message);
+
+  // Keypad assignment.
+  void OnSetupKeypads();
+  int OnKeypadSetup(DeviceHandle device);
+
+  // Vote collection; also called directly with (0, 0) to open a vote.
+  int OnKeypadKey(DeviceHandle device, KeypadCode code);
+
+  // Vote control commands.
+  void OnResetVote();
+  int OnKeypadSpace(DeviceHandle device);
+  void OnNumeric();
+  void OnInOut();
+  void ClearPanels(std::uint16_t judgeMask, bool display);
+
+  // Applies the chosen options: m_settings, m_judgeMask, m_rangeLow and m_rangeHigh
+  // (zeroVoteOption is forced to 0 with one judge).
+  void ApplySettings(const JudgingSettings& settings);
+
+  ILabel& JudgePanel(int judge) const { return *m_panels[static_cast<std::size_t>(judge - 1)]; }
+
+  // --- judging state (members of the main window in the original design) ---
+  JudgingSettings m_settings;
+  std::uint32_t m_keypadSetupActive = 0;
+  std::uint32_t m_votingActive = 0;
+  std::uint32_t m_numericMode = 1;
+  std::uint16_t m_step = 0;
+  std::uint16_t m_pictureNumber = 0;
+  double m_rangeLow = 1.0;
+  double m_rangeHigh = 10.0;
+  std::uint16_t m_judgeMask = 0;
+  std::array<DeviceHandle, 5> m_judgeDevice{};
+  DeviceHandle m_mainKeyboardDevice = kNoDevice;
+  std::array<std::string, 5> m_judgeEntry;
+  std::uint16_t m_votedMask = 0;
+  std::array<std::uint16_t, 5> m_inOut{};
+  std::array<LogFont, 7> m_judgeFonts{};    // entry k-1: judge-panel font for k characters
+  std::array<LogFont, 5> m_displayFonts{};  // entry k-1: display font for k characters
+
+ private:
+  IConsoleHost& m_host;
+  std::array<ILabel*, 5> m_panels;
+  ILabel& m_display;
+  ILabel& m_statusLine;
+};
+
+}  // namespace jurex

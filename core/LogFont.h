@@ -1,0 +1,41 @@
+#pragma once
+// Font description record, laid out like the platform's LOGFONTA: the first two fields are the
+// height and width (logical units), the face name holds at most 31 characters.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace jurex {
+
+constexpr std::int32_t FW_DONTCARE = 0;
+constexpr std::int32_t FW_NORMAL = 400;
+constexpr std::int32_t FW_BOLD = 700;
+constexpr std::uint8_t ANSI_CHARSET = 0;
+constexpr int LF_FACESIZE = 32;
+
+struct LogFont {
+  std::int32_t lfHeight = 0;       // < 0: character height; > 0: cell height; 0: default
+  std::int32_t lfWidth = 0;        // average character width; 0: default
+  std::int32_t lfEscapement = 0;   // tenths of a degree
+  std::int32_t lfOrientation = 0;  // tenths of a degree
+  std::int32_t lfWeight = FW_DONTCARE;
+  std::uint8_t lfItalic = 0;
+  std::uint8_t lfUnderline = 0;
+  std::uint8_t lfStrikeOut = 0;
+  std::uint8_t lfCharSet = ANSI_CHARSET;
+  std::uint8_t lfOutPrecision = 0;
+  std::uint8_t lfClipPrecision = 0;
+  std::uint8_t lfQuality = 0;
+  std::uint8_t lfPitchAndFamily = 0;
+  char lfFaceName[LF_FACESIZE] = {};
+
+  std::string FaceName() const { return std::string(lfFaceName, strnlen(lfFaceName, LF_FACESIZE)); }
+  // Copies at most 31 characters and always terminates; longer names are cut.
+  void SetFaceName(const std::string& face) {
+    std::memset(lfFaceName, 0, sizeof lfFaceName);
+    std::memcpy(lfFaceName, face.data(), face.size() < LF_FACESIZE - 1 ? face.size() : LF_FACESIZE - 1);
+  }
+  friend bool operator==(const LogFont& a, const LogFont& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+};
+
+}  // namespace jurex

@@ -1,0 +1,92 @@
+#include "platform/Prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include "core/Types.h"
+
+namespace jurex {
+namespace {
+
+class QtPrompts : public IPrompts {
+ public:
+  int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+    QMessageBox box(owner);
+    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
+    box.setText(QString::fromLocal8Bit(text.c_str()));
+    switch (type & 0xF0) {
+      case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+      case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+      case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+      default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((type & 0x0F) == MB_YESNO) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::No);
+      return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+  }
+
+  std::optional<SaveFileChoice> GetSaveFileName(QWidget* owner, const SaveFileRequest& request) override {
+    QFileDialog dialog(owner, QString::fromLocal8Bit(request.title.c_str()));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLocal8Bit(ToQtNameFilter(request.filter).c_str()));
+    dialog.setDefaultSuffix(QString::fromLocal8Bit(request.defaultSuffix.c_str()));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    const QFileInfo info(files.first());
+    return SaveFileChoice{info.absoluteFilePath().toLocal8Bit().toStdString(),
+                          info.fileName().toLocal8Bit().toStdString()};
+  }
+};
+
+QtPrompts& QtPromptsInstance() {
+  static QtPrompts prompts;
+  return prompts;
+}
+
+IPrompts* g_prompts = nullptr;
+
+}  // namespace
+
+IPrompts& Prompts() { return g_prompts ? *g_prompts : QtPromptsInstance(); }
+
+void SetPrompts(IPrompts* prompts) { g_prompts = prompts; }
+
+std::string ToQtNameFilter(const std::string& windowsFilter) {
+  // Pairs of (name, pattern) separated by '|', ended by an empty pair.
+  std::string result;
+  std::size_t pos = 0;
+  while (pos < windowsFilter.size()) {
+    const std::size_t nameEnd = windowsFilter.find('|', pos);
+    if (nameEnd == std::string::npos || nameEnd == pos) break;
+    const std::size_t patternEnd = windowsFilter.find('|', nameEnd + 1);
+    const std::string name = windowsFilter.substr(pos, nameEnd - pos);
+    const std::string pattern = windowsFilter.substr(
+        nameEnd + 1, (patternEnd == std::string::npos ? windowsFilter.size() : patternEnd) - nameEnd - 1);
+    if (!result.empty()) result += ";;";
+    // Qt reads the patterns from the parentheses of the name; keep the visible name as it is
+    // when it already shows the pattern, else add it.
+    if (name.find('(') != std::string::npos) {
+      result += name;
+    } else {
+      result += name + " (" + pattern + ")";
+    }
+    if (patternEnd == std::string::npos) break;
+    pos = patternEnd + 1;
+  }
+  return result;
+}
+
+}  // namespace jurex

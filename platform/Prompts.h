@@ -1,0 +1,42 @@
+#pragma once
+// The seam for modal prompts: message boxes and the save-as file dialog. The program uses the
+// Qt implementation; tests install a scripted one that records what was asked and answers it.
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace jurex {
+
+struct SaveFileRequest {
+  std::string title;          // e.g. "Save History as a CSV File"
+  std::string filter;         // Windows form: "CSV files (*.csv)|*.csv|All files (*.*)|*.*||"
+  std::string defaultSuffix;  // e.g. "csv"
+  bool overwritePrompt = true;
+};
+
+struct SaveFileChoice {
+  std::string path;  // full path
+  std::string name;  // file name with extension, without the folder
+};
+
+class IPrompts {
+ public:
+  virtual ~IPrompts() = default;
+  // Returns IDOK, IDYES or IDNO. type: MB_* button and icon bits.
+  virtual int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                         unsigned type) = 0;
+  // Empty when the operator cancelled.
+  virtual std::optional<SaveFileChoice> GetSaveFileName(QWidget* owner, const SaveFileRequest& request) = 0;
+};
+
+// The prompts in force: the Qt ones unless a test installed others.
+IPrompts& Prompts();
+// Installs prompts (nullptr restores the Qt ones). The caller keeps ownership.
+void SetPrompts(IPrompts* prompts);
+
+// Converts a Windows filter ("Name|pattern|Name|pattern||") into a Qt name filter list
+// ("Name (pattern);;Name (pattern)").
+std::string ToQtNameFilter(const std::string& windowsFilter);
+
+}  // namespace jurex

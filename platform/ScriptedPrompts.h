@@ -1,0 +1,58 @@
+#pragma once
+// Prompts for tests: every question is recorded and answered from a script.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "platform/Prompts.h"
+
+namespace jurex {
+
+class ScriptedPrompts : public IPrompts {
+ public:
+  struct Asked {
+    std::string text;
+    std::string caption;
+    unsigned type = 0;
+  };
+
+  int MessageBox(QWidget*, const std::string& text, const std::string& caption, unsigned type) override {
+    messages.push_back({text, caption, type});
+    if (!answers.empty()) {
+      int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return (type & 0x0F) == MB_YESNO ? defaultYesNo : IDOK;
+  }
+
+  std::optional<SaveFileChoice> GetSaveFileName(QWidget*, const SaveFileRequest& request) override {
+    fileRequests.push_back(request);
+    if (files.empty()) return std::nullopt;
+    std::optional<SaveFileChoice> choice = files.front();
+    files.pop_front();
+    return choice;
+  }
+
+  // Answers for the next message boxes, in order; afterwards yes/no questions get defaultYesNo.
+  std::deque<int> answers;
+  int defaultYesNo = IDYES;
+  // Choices for the next file dialogs; std::nullopt (or an empty queue) cancels.
+  std::deque<std::optional<SaveFileChoice>> files;
+
+  std::vector<Asked> messages;
+  std::vector<SaveFileRequest> fileRequests;
+};
+
+// Installs scripted prompts for the lifetime of the object.
+class ScopedPrompts {
+ public:
+  explicit ScopedPrompts(IPrompts& prompts) { SetPrompts(&prompts); }
+  ~ScopedPrompts() { SetPrompts(nullptr); }
+  ScopedPrompts(const ScopedPrompts&) = delete;
+  ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+};
+
+}  // namespace jurex

@@ -1,0 +1,45 @@
+#pragma once
+// Turns a dialog template into real Qt widgets inside a dialog, in template order, with pixel
+// geometry converted from dialog units by the template font's metrics.
+//
+// Every control widget carries dynamic properties that stand in for the window's identity:
+//   "dlgId"      int       the control id (IDC_STATIC = -1 for unnamed controls)
+//   "winStyle"   uint      the template style bits (WS_*, SS_*, BS_*, ...)
+//   "winExStyle" uint      the template extended style bits (WS_EX_*)
+//   "windowText" QString   the template text (the static's window text)
+// so that a label attached later (CLabel) can read the style and the window text, and
+// GetDlgItem finds whatever widget currently carries an id.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "res/DialogTemplate.h"
+
+class QWidget;
+class QDialog;
+
+namespace jurex {
+
+// Dialog base units of a font: average width of the 52 Latin letters, and the text height.
+struct DialogBaseUnits {
+  int cx = 0;  // average character width in pixels (rounded as the platform does)
+  int cy = 0;  // character height in pixels
+};
+
+DialogBaseUnits BaseUnitsFor(const DialogTemplate& dialogTemplate);
+// x px = x dlu * cx / 4, y px = y dlu * cy / 8, rounded to the nearest pixel.
+QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+
+// Builds the controls of the template into the dialog: sets the caption, the font, the client
+// size, creates every control in template order (tab order follows), and returns nothing; the
+// controls are found afterwards with GetDlgItem.
+void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// The child widget of the dialog that carries this control id, or nullptr.
+QWidget* GetDlgItem(const QWidget& dialog, int id);
+
+// A control's rectangle in pixels, in client coordinates of its dialog.
+QRect GetItemRect(const QWidget& dialog, int id);
+void SetItemRect(QWidget& dialog, int id, const QRect& rect);
+
+}  // namespace jurex
