@@ -9,6 +9,8 @@
 //   "windowText" QString   the template text (the static's window text)
 // so that a label attached later (CLabel) can read the style and the window text, and
 // GetDlgItem finds whatever widget currently carries an id.
+#include <functional>
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,5 +43,10 @@ QWidget* GetDlgItem(const QWidget& dialog, int id);
 // A control's rectangle in pixels, in client coordinates of its dialog.
 QRect GetItemRect(const QWidget& dialog, int id);
 void SetItemRect(QWidget& dialog, int id, const QRect& rect);
+
+// Routes the command notifications of the built controls to one handler, as a message map does:
+// a click on a push button, radio button or check box, and a click on a static or bitmap with
+// SS_NOTIFY, call onCommand(control id).
+void ConnectCommands(QDialog& dialog, std::function<void(int id)> onCommand);
 
 }  // namespace jurex
