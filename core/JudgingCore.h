@@ -63,6 +63,11 @@ class JudgingCore {
   std::array<LogFont, 5> m_displayFonts{};  // entry k-1: display font for k characters
 
  private:
+  void CompleteNumericVote();
+  void CompleteSpecialVote();
+  void AdvancePicture();
+  void SwitchMode(std::uint32_t numericMode);
+
   IConsoleHost& m_host;
   std::array<ILabel*, 5> m_panels;
   ILabel& m_display;

@@ -1,0 +1,52 @@
+#pragma once
+// Turns one raw keyboard event into the private messages that drive keypad assignment and voting.
+// Pure: the caller passes the three flags it reads from the judging state and posts the result in
+// order. The platform side (fetching the event, registering, posting) lives with the window.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/KeyboardEvent.h"
+#include "core/Types.h"
+
+namespace jurex {
+
+// Windows virtual-key codes that the decoder tells apart.
+constexpr std::uint16_t VK_BACK = 0x08;
+constexpr std::uint16_t VK_RETURN = 0x0D;
+constexpr std::uint16_t VK_SPACE = 0x20;
+constexpr std::uint16_t VK_INSERT = 0x2D;
+constexpr std::uint16_t VK_DELETE = 0x2E;
+constexpr std::uint16_t VK_NUMPAD0 = 0x60;
+constexpr std::uint16_t VK_NUMPAD9 = 0x69;
+constexpr std::uint16_t VK_SUBTRACT = 0x6D;
+constexpr std::uint16_t VK_DECIMAL = 0x6E;
+constexpr std::uint16_t VK_OEM_MINUS = 0xBD;
+constexpr std::uint16_t VK_OEM_PERIOD = 0xBE;
+
+// Keypad code of a virtual key in numeric mode; KC_NONE for a key without meaning.
+KeypadCode NumericModeCode(std::uint16_t vkey);
+// Keypad code of a virtual key in IN/OUT mode; 0 for a key that is neither IN nor OUT.
+KeypadCode InOutModeCode(std::uint16_t vkey);
+
+// The messages of one event, in the order in which they are to be posted: at most one of each
+// kind (setup, key, space). Setup and voting are never active together in a run, so in practice an
+// event yields at most two.
+class DecodedMessages {
+ public:
+  void Add(const PostedMessage& message) { items_[count_++] = message; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const PostedMessage& operator[](std::size_t i) const { return items_[i]; }
+  const PostedMessage* begin() const { return items_.data(); }
+  const PostedMessage* end() const { return items_.data() + count_; }
+
+ private:
+  std::array<PostedMessage, 3> items_{};
+  std::size_t count_ = 0;
+};
+
+DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
+                                    bool numericMode);
+
+}  // namespace jurex

@@ -1,0 +1,123 @@
+#include "core/ScoreEntry.h"
+
+#include "core/NumberParse.h"
+
+namespace jurex {
+namespace {
+
+constexpr int kRejectFlashMs = 50;
+
+void ShowEntry(ILabel& panel, const std::string& entry, bool cast) {
+  std::string caption;
+  COLORREF fill = kPanelGreen;
+  if (cast) {
+    caption = "CAST";
+  } else {
+    // The typed score stays secret: one mark per character, at most three.
+    caption.assign(entry.size() < 3 ? entry.size() : 3, '#');
+    fill = entry.empty() ? kPanelGrey : kPanelGreen;
+  }
+  panel.SetFill(fill)
+      .SetCaption(caption)
+      .SetPointSize(11)
+      .SetBold(false)
+      .FlashText(false)
+      .SetHighlight(true, false)
+      .SetHighlightColour(kHighlightGrey);
+}
+
+// A point may follow one digit, or "10" in the range 1 to 10; one or two digits, or "100", in the
+// range 1 to 100.
+bool PointAllowedAfter(const std::string& entry, bool rangeHigh) {
+  if (rangeHigh) return entry.size() == 1 || entry.size() == 2 || entry == "100";
+  return entry.size() == 1 || entry == "10";
+}
+
+// Whether an entry that is a valid score prefix (with or without a point) is complete.
+bool DecimalComplete(const std::string& candidate, double x, double completeFrom) {
+  const std::size_t point = candidate.find('.');
+  if (point != std::string::npos) return point + 1 < candidate.size();
+  return x >= completeFrom;
+}
+
+}  // namespace
+
+EntryCheck ValidateEntry(const std::string& candidate, const JudgingSettings& settings) {
+  EntryCheck check;
+  if (settings.zeroVoteOption == 1 && candidate == "0") return {true, true};
+
+  const double x = LeadingDouble(candidate);
+  const auto n = static_cast<std::uint16_t>(LeadingInt(candidate));
+  const bool decimals = settings.allowDecPt == 1;
+  if (settings.scoreRangeHigh == 1) {
+    if (decimals) {
+      check.valid = x >= 1.0 && x < 100.00001;
+      check.complete = check.valid && DecimalComplete(candidate, x, 99.99991);
+    } else {
+      check.valid = n >= 1 && n <= 100;
+      check.complete = check.valid && n >= 11;
+    }
+  } else {
+    if (decimals) {
+      check.valid = x >= 1.0 && x < 10.00001;
+      check.complete = check.valid && DecimalComplete(candidate, x, 9.99991);
+    } else {
+      check.valid = n >= 1 && n <= 10;
+      check.complete = check.valid && n >= 2;
+    }
+  }
+  return check;
+}
+
+void FlashRejected(ILabel& panel, const std::string& entry, IConsoleHost& host) {
+  panel.SetFill(kPanelRed);
+  host.Wait(kRejectFlashMs);
+  panel.SetFill(entry.empty() ? kPanelGrey : kPanelGreen);
+}
+
+bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint16_t& votedMask,
+                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings,
+                   IConsoleHost& host) {
+  const auto cast = [&] { votedMask = static_cast<std::uint16_t>(votedMask | bit); };
+  const auto reject = [&] {
+    FlashRejected(panel, entry, host);
+    return false;
+  };
+
+  if (!numericMode) {
+    if (code == KC_INS) {
+      entry = "1";
+    } else if (code == KC_DEL) {
+      entry = "0";
+    } else {
+      return reject();
+    }
+    cast();
+  } else if (code == KC_ENTER) {
+    if (entry.empty()) return reject();
+    cast();
+  } else if (code == KC_BACK) {
+    if (entry.empty()) return false;
+    entry.pop_back();
+  } else if (code == KC_DEL) {
+    const bool rangeHigh = settings.scoreRangeHigh == 1;
+    if (settings.allowDecPt != 1) return reject();
+    if (entry.find('.') != std::string::npos) return reject();
+    if (!PointAllowedAfter(entry, rangeHigh)) return reject();
+    if (entry == (rangeHigh ? "100" : "10")) cast();
+    entry += '.';
+  } else {
+    // KC_INS is the digit 0; every other code is appended as its decimal value (the decoder
+    // sends only 0 to 9 here).
+    const std::string candidate = entry + std::to_string(code == KC_INS ? 0 : code);
+    const EntryCheck check = ValidateEntry(candidate, settings);
+    if (!check.valid) return reject();
+    entry = candidate;
+    if (check.complete) cast();
+  }
+
+  ShowEntry(panel, entry, (votedMask & bit) != 0);
+  return true;
+}
+
+}  // namespace jurex

@@ -1,0 +1,138 @@
+// Vote collection: opens a vote with its prompt, routes judges' keys to their entries and, once
+// every judge in use has cast, shows and records the result.
+#include "core/ControlIds.h"
+#include "core/JudgingCore.h"
+#include "core/ScoreEntry.h"
+#include "core/VoteResult.h"
+#include "core/VoteTexts.h"
+
+namespace jurex {
+namespace {
+
+void ShowJudgeScore(const std::string& score, ILabel& panel, bool replaced, bool hide,
+                    const std::array<LogFont, 7>& judgeFonts) {
+  std::string shown = replaced ? "0:" + score : score;
+  if (hide) shown = "*";
+  panel.SetCaption(shown)
+      .SetFontExtent(judgeFonts[FontLevelIndex(shown.size(), judgeFonts.size())])
+      .SetBold(false)
+      .SetTextColour(kBlack)
+      .SetHighlight(true, false)
+      .SetHighlightColour(kHighlightGrey);
+  // The fill stays green from "CAST".
+}
+
+void ShowJudgeInOut(std::uint16_t value, ILabel& panel, std::string& entry, const std::array<LogFont, 7>& judgeFonts) {
+  entry = value != 0 ? "IN" : "OUT";
+  panel.SetCaption(entry)
+      .SetFontExtent(judgeFonts[2])
+      .SetBold(false)
+      .SetTextColour(kBlack)
+      .SetHighlight(true, false)
+      .SetHighlightColour(kHighlightGrey)
+      .SetFill(value != 0 ? kPanelGreen : kPanelRed);
+}
+
+void ShowResult(ILabel& display, const std::string& text, const LogFont& font, COLORREF fill) {
+  display.SetCaption(text)
+      .SetFontExtent(font)
+      .SetFill(fill)
+      .SetTextColour(kWhite)
+      .SetHighlight(true, false)
+      .SetHighlightColour(kBlack);
+}
+
+}  // namespace
+
+int JudgingCore::OnKeypadKey(DeviceHandle device, KeypadCode code) {
+  const bool numeric = m_numericMode == 1;
+  switch (m_step) {
+    case VOTE_PROMPT: {
+      m_host.SetControlText(IDC_RESET_VOTE, kResetButtonCaption);
+      m_statusLine
+          .SetCaption(VotePrompt(numeric, m_settings.allowDecPt == 1, m_pictureNumber, m_rangeLow, m_rangeHigh))
+          .SetTextColour(kBlack);
+      m_step = VOTE_COLLECTING;
+      m_votedMask = 0;
+      m_inOut.fill(0);
+      for (std::string& entry : m_judgeEntry) entry.clear();
+      if (m_settings.numJudges >= 3) {
+        m_host.EnableControl(IDC_IN_OUT, true);
+        m_host.EnableControl(IDC_NUMERIC, true);
+      }
+      return 1;
+    }
+
+    case VOTE_COLLECTING: {
+      for (std::size_t k = 0; k < 5; ++k) {
+        const auto bit = static_cast<std::uint16_t>(1u << k);
+        if (device != m_judgeDevice[k] || (m_votedMask & bit) != 0) continue;
+        if (!EnterJudgeKey(code, m_judgeEntry[k], *m_panels[k], m_votedMask, bit, numeric, m_settings, m_host))
+          return 1;
+      }
+      if (m_votedMask == m_judgeMask) {
+        if (numeric) {
+          CompleteNumericVote();
+        } else {
+          CompleteSpecialVote();
+        }
+      }
+      if (m_step == VOTE_DONE) {
+        m_host.EnableControl(IDC_IN_OUT, false);
+        m_host.EnableControl(IDC_NUMERIC, false);
+      }
+      return 1;
+    }
+
+    case VOTE_DONE:
+      m_host.EnableControl(IDC_IN_OUT, false);
+      m_host.EnableControl(IDC_NUMERIC, false);
+      return 1;
+
+    default:
+      return 1;
+  }
+}
+
+void JudgingCore::CompleteNumericVote() {
+  m_step = VOTE_DONE;
+  const NumericResult result = ComputeNumericResult(m_judgeEntry, m_settings);
+  if (VoidedByZeros(result, m_settings)) {
+    m_host.MessageBox(ZeroVoteMessage(result.zeros), kZeroVoteCaption, MB_OK | MB_ICONEXCLAMATION);
+    OnResetVote();
+    return;
+  }
+
+  m_judgeEntry = result.judgeTexts;
+  const std::size_t n = m_settings.numJudges;
+  for (std::size_t k = 0; k < n && k < 5; ++k)
+    ShowJudgeScore(m_judgeEntry[k], *m_panels[k], result.replaced[k], m_settings.hideJudgesScores == 1,
+                   m_judgeFonts);
+  ClearPanels(0, true);
+  ShowResult(m_display, result.totalText,
+             m_displayFonts[FontLevelIndex(result.totalText.size(), m_displayFonts.size())], kPanelGreen);
+  m_statusLine.FlashText(false).SetCaption(VoteScoreStatus(false, m_pictureNumber, result.totalText));
+  m_host.AddHistoryRow(m_pictureNumber, result.totalText, m_judgeEntry, false);
+  AdvancePicture();
+}
+
+void JudgingCore::CompleteSpecialVote() {
+  m_step = VOTE_DONE;
+  const SpecialResult result = ComputeSpecialResult(m_judgeEntry, m_settings.numJudges);
+  m_inOut = result.inOut;
+  const std::size_t n = m_settings.numJudges;
+  for (std::size_t k = 0; k < n && k < 5; ++k) ShowJudgeInOut(m_inOut[k], *m_panels[k], m_judgeEntry[k], m_judgeFonts);
+  ClearPanels(0, true);
+  ShowResult(m_display, result.text, m_displayFonts[2], result.in ? kPanelGreen : kPanelRed);
+  m_statusLine.FlashText(false).SetCaption(VoteScoreStatus(true, m_pictureNumber, result.text));
+  m_host.AddHistoryRow(m_pictureNumber, result.text, m_judgeEntry, true);
+  AdvancePicture();
+}
+
+void JudgingCore::AdvancePicture() {
+  ++m_pictureNumber;
+  // The first vote after the numbering (re)started becomes revocable.
+  if (m_pictureNumber == 2) m_host.EnableControl(IDC_REVOKE_LAST_VOTE, true);
+}
+
+}  // namespace jurex

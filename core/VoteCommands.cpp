@@ -1,0 +1,64 @@
+// The operator's vote commands: reset (button or main-keyboard space bar), the numeric and IN/OUT
+// mode switches, and the neutral look of the panels.
+#include "core/ControlIds.h"
+#include "core/JudgingCore.h"
+
+namespace jurex {
+namespace {
+
+constexpr int kResetPressMs = 80;
+
+}  // namespace
+
+void JudgingCore::OnResetVote() {
+  ClearPanels(31, true);
+  m_step = VOTE_PROMPT;
+  OnKeypadKey(kNoDevice, 0);
+}
+
+int JudgingCore::OnKeypadSpace(DeviceHandle device) {
+  // Only the operator's space bar resets; a judge's keypad space does nothing here.
+  if (device != m_mainKeyboardDevice) return 1;
+  m_host.ActivateResetButton();
+  m_host.SetResetButtonPressed(true);
+  m_host.Wait(kResetPressMs);
+  m_host.SetResetButtonPressed(false);
+  ClearPanels(31, true);
+  m_step = VOTE_PROMPT;
+  OnKeypadKey(kNoDevice, 0);
+  return 1;
+}
+
+void JudgingCore::OnNumeric() { SwitchMode(1); }
+
+void JudgingCore::OnInOut() { SwitchMode(0); }
+
+void JudgingCore::SwitchMode(std::uint32_t numericMode) {
+  m_numericMode = numericMode;
+  m_pictureNumber = 1;
+  // Votes recorded in the other mode can no longer be revoked.
+  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
+  ClearPanels(31, true);
+  m_step = VOTE_PROMPT;
+  OnKeypadKey(kNoDevice, 0);
+}
+
+void JudgingCore::ClearPanels(std::uint16_t judgeMask, bool display) {
+  const auto clear = [](ILabel& label) {
+    label.SetFill(kPanelGrey, 0, false)
+        .SetBold(false)
+        .SetPointSize(11)
+        .FlashText(false)
+        .SetTextColour(kBlack)
+        .SetHighlight(false, false)
+        .SetCaption("");
+  };
+  // Panels of judges not in use keep the look the window gave them.
+  for (unsigned k = 1; k <= 5; ++k) {
+    const bool selected = (judgeMask & (1u << (k - 1))) != 0;
+    if (selected && (k == 1 || m_settings.numJudges >= k)) clear(JudgePanel(static_cast<int>(k)));
+  }
+  if (display) clear(m_display);
+}
+
+}  // namespace jurex
