@@ -1,0 +1,49 @@
+#include "tests/support/FakeConsoleHost.h"
+
+namespace jurex::test {
+
+void FakeConsoleHost::EnableControl(int id, bool enable) {
+  enabled[id] = enable;
+  Log("EnableControl(" + std::to_string(id) + "," + (enable ? "1" : "0") + ")");
+}
+
+void FakeConsoleHost::SetControlText(int id, const std::string& text) {
+  controlTexts[id] = text;
+  Log("SetControlText(" + std::to_string(id) + "," + text + ")");
+}
+
+int FakeConsoleHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  const MessageBoxCall call{text, caption, type};
+  messageBoxes.push_back(call);
+  Log("MessageBox(" + caption + ")");
+  if (whileMessageBoxOpen) whileMessageBoxOpen(call);
+  int answer = IDOK;
+  if (!answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  return answer;
+}
+
+void FakeConsoleHost::Wait(int milliseconds) {
+  waits.push_back(milliseconds);
+  Log("Wait(" + std::to_string(milliseconds) + ")");
+}
+
+void FakeConsoleHost::ActivateResetButton() {
+  ++activations;
+  Log("ActivateResetButton()");
+}
+
+void FakeConsoleHost::SetResetButtonPressed(bool pressed) {
+  resetButtonStates.push_back(pressed);
+  Log(std::string("SetResetButtonPressed(") + (pressed ? "1" : "0") + ")");
+}
+
+void FakeConsoleHost::AddHistoryRow(std::uint16_t picture, const std::string& result,
+                                    const std::array<std::string, 5>& judges, bool special) {
+  historyRows.push_back({picture, result, judges, special});
+  Log("AddHistoryRow(" + std::to_string(picture) + "," + result + ")");
+}
+
+}  // namespace jurex::test

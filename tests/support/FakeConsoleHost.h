@@ -1,0 +1,68 @@
+#pragma once
+// A console host that records what the judging logic asks of the main window: enabled controls,
+// control texts, message boxes (answered from a script), waits, the reset button's looks and the
+// history rows. With a shared journal every call is also appended there as "host.<call>".
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/ConsoleHost.h"
+#include "core/Types.h"
+
+namespace jurex::test {
+
+struct MessageBoxCall {
+  std::string text;
+  std::string caption;
+  unsigned type = 0;
+};
+
+struct HistoryRowCall {
+  std::uint16_t picture = 0;
+  std::string result;
+  std::array<std::string, 5> judges;
+  bool special = false;
+};
+
+class FakeConsoleHost : public IConsoleHost {
+ public:
+  explicit FakeConsoleHost(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
+
+  void EnableControl(int id, bool enable) override;
+  void SetControlText(int id, const std::string& text) override;
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  void Wait(int milliseconds) override;
+  void ActivateResetButton() override;
+  void SetResetButtonPressed(bool pressed) override;
+  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                     bool special) override;
+
+  // Whether a control was last enabled (true) or disabled (false); absent when never touched.
+  std::map<int, bool> enabled;
+  std::map<int, std::string> controlTexts;
+  std::vector<MessageBoxCall> messageBoxes;
+  // Answers for the next message boxes, in order; IDOK once they run out.
+  std::deque<int> answers;
+  // Runs while a message box is open, as the messages that a modal loop pumps would.
+  std::function<void(const MessageBoxCall&)> whileMessageBoxOpen;
+  std::vector<int> waits;
+  int activations = 0;
+  std::vector<bool> resetButtonStates;
+  std::vector<HistoryRowCall> historyRows;
+
+  bool IsEnabled(int id) const {
+    auto it = enabled.find(id);
+    return it != enabled.end() && it->second;
+  }
+
+ private:
+  void Log(const std::string& call) {
+    if (journal_) journal_->push_back("host." + call);
+  }
+  std::vector<std::string>* journal_;
+};
+
+}  // namespace jurex::test
