@@ -1,0 +1,152 @@
+// The INI-file store: reading, writing, and what counts as a failed read or write.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "settings/SettingsRules.h"
+#include "settings/SettingsStore.h"
+#include "tests/settings/SettingsTestEnv.h"
+
+namespace jurex {
+namespace {
+
+using test::TempConfigHome;
+
+int ReadNumber(const char* name, std::uint32_t* value) {
+  return ReadSettingValue(name, REG_DWORD, value, sizeof *value);
+}
+int WriteNumber(const char* name, std::uint32_t value) {
+  return WriteSettingValue(name, REG_DWORD, &value, sizeof value);
+}
+
+TEST(SettingsStore, FileLivesInXdgConfigHomeOrHomeConfig) {
+  TempConfigHome env;
+  EXPECT_EQ(QString::fromStdString(SettingsFilePath()), env.IniPath());
+
+  const QByteArray oldHome = qgetenv("HOME");
+  qputenv("HOME", env.Root().toLocal8Bit());
+  for (bool unset : {true, false}) {
+    if (unset) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", "");
+    }
+    EXPECT_EQ(QString::fromStdString(SettingsFilePath()), env.Root() + "/.config/VantorJudgingSystemsK42.ini");
+  }
+  qputenv("HOME", oldHome);
+}
+
+TEST(SettingsStore, ReadingAMissingStoreFailsAndCreatesNothing) {
+  TempConfigHome env;
+  std::uint32_t value = 77;
+  EXPECT_EQ(ReadNumber("NumJudges", &value), 0);
+  EXPECT_EQ(value, 77u);
+  EXPECT_FALSE(QFileInfo::exists(env.ConfigFolder()));
+}
+
+TEST(SettingsStore, WriteCreatesFolderAndFileWithDecimalValueUnderGeneral) {
+  TempConfigHome env;
+  ASSERT_EQ(WriteNumber("NumJudges", 5), 1);
+  ASSERT_EQ(WriteNumber("ScoreRangeHigh", 4294967295u), 1);
+  const QByteArray content = env.ReadIni();
+  EXPECT_TRUE(content.contains("[General]")) << content.constData();
+  EXPECT_TRUE(content.contains("NumJudges=5")) << content.constData();
+  EXPECT_TRUE(content.contains("ScoreRangeHigh=4294967295")) << content.constData();
+
+  std::uint32_t value = 0;
+  EXPECT_EQ(ReadNumber("NumJudges", &value), 1);
+  EXPECT_EQ(value, 5u);
+  EXPECT_EQ(ReadNumber("ScoreRangeHigh", &value), 1);
+  EXPECT_EQ(value, 4294967295u);
+  EXPECT_EQ(ReadNumber("AllowDecPt", &value), 0);  // never written
+}
+
+TEST(SettingsStore, OverwritingAValueIsSeenByTheNextRead) {
+  TempConfigHome env;
+  ASSERT_EQ(WriteNumber("NumJudges", 2), 1);
+  ASSERT_EQ(WriteNumber("NumJudges", 3), 1);
+  std::uint32_t value = 0;
+  ASSERT_EQ(ReadNumber("NumJudges", &value), 1);
+  EXPECT_EQ(value, 3u);
+}
+
+TEST(SettingsStore, ValueTextsThatAreNotWholeNumbersInRangeFailToRead) {
+  struct Case {
+    const char* line;
+    bool readable;
+    std::uint32_t value;
+  };
+  const Case cases[] = {
+      {"NumJudges=2", true, 2},       {"NumJudges=4294967295", true, 0xFFFFFFFFu},
+      {"NumJudges=4294967296", false, 0}, {"NumJudges=-1", false, 0},
+      {"NumJudges=three", false, 0},  {"NumJudges=2.0", false, 0},
+      {"NumJudges=", false, 0},       {"NumJudges=1,2", false, 0},
+      {"NumJudges=\"2\"", true, 2},  // INI quoting is the file format's, not part of the value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempConfigHome env;
+    env.WriteIni(QByteArray("[General]\n") + c.line + "\n");
+    std::uint32_t value = 12345;
+    EXPECT_EQ(ReadNumber("NumJudges", &value), c.readable ? 1 : 0);
+    if (c.readable) {
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
+
+TEST(SettingsStore, ABufferSmallerThanFourBytesFails) {
+  TempConfigHome env;
+  ASSERT_EQ(WriteNumber("NumJudges", 3), 1);
+  std::uint16_t small = 0;
+  EXPECT_EQ(ReadSettingValue("NumJudges", REG_DWORD, &small, sizeof small), 0);
+}
+
+TEST(SettingsStore, AStoreThatCannotBeReadFails) {
+  TempConfigHome env;
+  // A folder where the file should be cannot be read as a file, not even by root.
+  ASSERT_TRUE(QDir().mkpath(env.IniPath()));
+  std::uint32_t value = 0;
+  EXPECT_EQ(ReadNumber("NumJudges", &value), 0);
+  EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+}
+
+TEST(SettingsStore, WriteFailsWhenTheFolderCannotBeCreated) {
+  TempConfigHome env;
+  env.MakeUnwritable();
+  EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+  EXPECT_FALSE(SaveStoredSettings(DefaultStoredSettings()));
+}
+
+TEST(SettingsStore, OnlyFourByteNumbersCanBeWritten) {
+  TempConfigHome env;
+  const char text[] = "1";
+  EXPECT_EQ(WriteSettingValue("NumJudges", REG_SZ, text, sizeof text), 0);
+  const std::uint16_t small = 3;
+  EXPECT_EQ(WriteSettingValue("NumJudges", REG_DWORD, &small, sizeof small), 0);
+}
+
+TEST(SettingsStore, SavedOptionsLoadBackAndAllEightKeysExist) {
+  TempConfigHome env;
+  JudgingSettings settings = DefaultStoredSettings();
+  settings.numJudges = 2;
+  settings.hideJudgesScores = 1;
+  settings.scoreRangeHigh = 1;
+  ASSERT_TRUE(SaveStoredSettings(settings));
+  for (const char* name : kSettingValueNames) EXPECT_FALSE(env.StoredText(name).isEmpty()) << name;
+  EXPECT_EQ(LoadStoredSettings(), settings);
+}
+
+TEST(SettingsStore, OneBadValueInTheFileGivesAllDefaults) {
+  TempConfigHome env;
+  JudgingSettings settings = DefaultStoredSettings();
+  settings.numJudges = 5;
+  settings.addTotalScore = 1;
+  ASSERT_TRUE(SaveStoredSettings(settings));
+  ASSERT_EQ(WriteNumber("HideJudgesScores", 2), 1);
+  EXPECT_EQ(LoadStoredSettings(), DefaultStoredSettings());
+}
+
+}  // namespace
+}  // namespace jurex
