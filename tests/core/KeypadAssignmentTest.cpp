@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "core/ControlIds.h"
+#include "core/KeypadDecoder.h"
+#include "tests/core/CoreFixture.h"
+
+namespace jurex::test {
+namespace {
+
+class KeypadAssignment : public CoreFixture {
+ protected:
+  void Begin(std::uint16_t judges) {
+    core.ApplySettings(Settings(judges));
+    core.OnSetupKeypads();
+  }
+  void Release(DeviceHandle device) { core.Dispatch({UWM_KEYPAD_SETUP, device, 0}); }
+};
+
+std::vector<std::string> PromptChain(const std::string& text) {
+  return {"SetCaption(" + text + ")", "SetPointSize(11)",        "SetBold(0)",        "FlashText(1)",
+          "SetFill(0x5cffff,0x0,0)",  "SetTextColour(0x0)",      "SetHighlight(1,0)", "SetHighlightColour(0x8c8c8c)"};
+}
+
+TEST_F(KeypadAssignment, StartShowsTheFirstPrompt) {
+  status.FlashText(true).SetCaption("Plug keypads in - click 'Setup Keypads'");
+  core.m_judgeDevice = {1, 2, 3, 4, 5};
+  core.m_mainKeyboardDevice = 6;
+  core.ApplySettings(Settings(3));
+  panel1.ClearCalls();
+  core.OnSetupKeypads();
+
+  EXPECT_FALSE(status.flashing);
+  EXPECT_EQ(status.caption, "");
+  EXPECT_EQ(core.m_judgeDevice, (std::array<DeviceHandle, 5>{}));
+  EXPECT_EQ(core.m_mainKeyboardDevice, kNoDevice);
+  EXPECT_EQ(core.m_keypadSetupActive, 1u);
+  EXPECT_EQ(core.m_step, 1);
+  // Cleared first, then prompted.
+  std::vector<std::string> expected = {"SetFill(0x606060,0x0,0)", "SetBold(0)",        "SetPointSize(11)",
+                                       "FlashText(0)",            "SetTextColour(0x0)", "SetHighlight(0,0)",
+                                       "SetCaption()"};
+  const auto prompt = PromptChain("Press Judge 1 Keypad");
+  expected.insert(expected.end(), prompt.begin(), prompt.end());
+  EXPECT_EQ(panel1.calls, expected);
+}
+
+TEST_F(KeypadAssignment, BindsEachJudgeThenTheMainKeyboard) {
+  for (std::uint16_t judges : {1, 2, 3, 5}) {
+    SCOPED_TRACE(judges);
+    host.enabled.clear();
+    Begin(judges);
+    for (int k = 1; k <= judges; ++k) {
+      EXPECT_EQ(Panel(k).caption, "Press Judge " + std::to_string(k) + " Keypad");
+      EXPECT_TRUE(Panel(k).flashing);
+      Panel(k).ClearCalls();
+      Release(kKeypads[k - 1]);
+      EXPECT_EQ(Panel(k).calls, (std::vector<std::string>{"SetCaption(Keypad Assigned)", "FlashText(0)",
+                                                          "SetFill(0x5cff5c,0x0,0)"}));
+    }
+    // The last judge's key also brought up the main-keyboard prompt.
+    EXPECT_EQ(core.m_step, 7);
+    EXPECT_EQ(display.caption, "Press Main Computer Keyboard");
+    EXPECT_TRUE(display.flashing);
+    EXPECT_FALSE(host.IsEnabled(IDC_START_VOTING));
+
+    Release(kMainKeyboard);
+    EXPECT_EQ(core.m_mainKeyboardDevice, kMainKeyboard);
+    EXPECT_EQ(status.caption, "Setup Is Complete - Click 'Start Voting'");
+    EXPECT_EQ(core.m_step, 8);
+    EXPECT_EQ(core.m_keypadSetupActive, 0u);
+    EXPECT_TRUE(host.IsEnabled(IDC_START_VOTING));
+    EXPECT_EQ(display.caption, "");
+    EXPECT_FALSE(display.flashing);
+    for (int k = 1; k <= judges; ++k) {
+      EXPECT_EQ(core.m_judgeDevice[static_cast<std::size_t>(k - 1)], kKeypads[k - 1]);
+      EXPECT_EQ(Panel(k).caption, "") << k;
+    }
+    for (int k = judges + 1; k <= 5; ++k) EXPECT_EQ(core.m_judgeDevice[static_cast<std::size_t>(k - 1)], kNoDevice);
+  }
+}
+
+TEST_F(KeypadAssignment, AlreadyBoundDevicesAreIgnored) {
+  Begin(3);
+  Release(kKeypad1);
+  journal.clear();
+  Release(kKeypad1);  // judge 1 again while judge 2 is asked for
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(core.m_step, 2);
+  Release(kKeypad2);
+  Release(kKeypad3);
+  journal.clear();
+  for (DeviceHandle device : {kKeypad1, kKeypad2, kKeypad3, kNoDevice}) Release(device);
+  EXPECT_TRUE(journal.empty());  // the null handle of unused slots 4 and 5 is refused too
+  EXPECT_EQ(core.m_step, 7);
+  Release(kMainKeyboard);
+  EXPECT_EQ(core.m_step, 8);
+}
+
+TEST_F(KeypadAssignment, KeysAfterCompletionHaveNoEffect) {
+  Begin(5);
+  for (DeviceHandle device : kKeypads) Release(device);
+  Release(kMainKeyboard);
+  journal.clear();
+  Release(0x777);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(core.m_mainKeyboardDevice, kMainKeyboard);
+}
+
+TEST_F(KeypadAssignment, SecondClickStartsOverAndKeepsStartVotingEnabled) {
+  Begin(2);
+  Release(kKeypad1);
+  Release(kKeypad2);
+  Release(kMainKeyboard);
+  ASSERT_TRUE(host.IsEnabled(IDC_START_VOTING));
+
+  core.OnSetupKeypads();
+  EXPECT_EQ(core.m_judgeDevice, (std::array<DeviceHandle, 5>{}));
+  EXPECT_EQ(core.m_mainKeyboardDevice, kNoDevice);
+  EXPECT_EQ(panel1.caption, "Press Judge 1 Keypad");
+  EXPECT_EQ(core.m_step, 1);
+  EXPECT_TRUE(host.IsEnabled(IDC_START_VOTING));
+  // Judge 1's old keypad may now be bound to any slot again: here it becomes judge 1 once more.
+  Release(kKeypad2);
+  EXPECT_EQ(core.m_judgeDevice[0], kKeypad2);
+}
+
+TEST_F(KeypadAssignment, ClickInTheMiddleStartsOver) {
+  Begin(3);
+  Release(kKeypad1);
+  Release(kKeypad2);
+  core.OnSetupKeypads();
+  EXPECT_EQ(core.m_step, 1);
+  EXPECT_EQ(panel1.caption, "Press Judge 1 Keypad");
+  EXPECT_EQ(panel2.caption, "");
+  EXPECT_FALSE(panel2.flashing);
+}
+
+TEST_F(KeypadAssignment, DecoderFedSequenceBindsOnlyPlainReleases) {
+  // Driven through the decoder as the window does: presses and extended keys bind nothing.
+  Begin(1);
+  const auto feed = [&](DeviceHandle device, std::uint16_t flags, std::uint16_t vkey) {
+    KeyboardEvent event;
+    event.device = device;
+    event.flags = flags;
+    event.vkey = vkey;
+    for (const PostedMessage& m : DecodeKeyboardEvent(event, core.m_keypadSetupActive == 1, core.m_votingActive == 1,
+                                                      core.m_numericMode == 1))
+      core.Dispatch(m);
+  };
+  feed(kKeypad1, RI_KEY_E0, 0x0D);
+  feed(kKeypad1, RI_KEY_E0 | RI_KEY_BREAK, 0x0D);
+  feed(kKeypad1, RI_KEY_MAKE, '5');
+  EXPECT_EQ(core.m_step, 1);
+  feed(kKeypad1, RI_KEY_BREAK, 0x65);
+  EXPECT_EQ(core.m_judgeDevice[0], kKeypad1);
+  feed(kMainKeyboard, RI_KEY_BREAK, 'A');
+  EXPECT_EQ(core.m_step, 8);
+  feed(0x777, RI_KEY_BREAK, 'A');  // setup is no longer active: nothing is posted
+  EXPECT_EQ(core.m_mainKeyboardDevice, kMainKeyboard);
+}
+
+}  // namespace
+}  // namespace jurex::test

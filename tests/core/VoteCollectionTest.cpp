@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/ControlIds.h"
+#include "tests/core/CoreFixture.h"
+
+namespace jurex::test {
+namespace {
+
+using VoteCollection = CoreFixture;
+
+TEST_F(VoteCollection, OpeningAVoteShowsThePromptAndEmptiesTheEntries) {
+  StartVoting(Settings(3));
+  EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
+  EXPECT_EQ(status.textColour, kBlack);
+  EXPECT_EQ(host.controlTexts[IDC_RESET_VOTE], "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
+  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_TRUE(host.IsEnabled(IDC_IN_OUT));
+  EXPECT_TRUE(host.IsEnabled(IDC_NUMERIC));
+
+  // The entries of the last vote stay until the next vote opens.
+  Type(1, "7");
+  Type(2, "8");
+  Type(3, "8");
+  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.m_votedMask, 7);
+  core.m_step = VOTE_PROMPT;
+  core.OnKeypadKey(kNoDevice, 0);
+  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{}));
+  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(status.caption, "Picture 2 : Waiting for vote (1-10)");
+}
+
+TEST_F(VoteCollection, PromptFormsByModeAndOptions) {
+  StartVoting(Settings(3, 1, 1));
+  EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1.0-100.0)");
+  core.OnInOut();
+  EXPECT_EQ(status.caption, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
+}
+
+TEST_F(VoteCollection, FewerThanThreeJudgesNeverEnableTheModeButtons) {
+  StartVoting(Settings(2));
+  EXPECT_FALSE(host.enabled.count(IDC_IN_OUT));
+  EXPECT_FALSE(host.enabled.count(IDC_NUMERIC));
+}
+
+TEST_F(VoteCollection, NumericVoteCompletesShowsRecordsAndAdvances) {
+  StartVoting(Settings(3));
+  Type(1, "7");
+  Type(2, "8");
+  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_TRUE(host.historyRows.empty());
+  journal.clear();
+  Type(3, "8");
+
+  EXPECT_EQ(core.m_step, VOTE_DONE);
+  EXPECT_EQ(core.m_pictureNumber, 2);
+  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{"7", "8", "8", "0", "0"}));
+  EXPECT_EQ(panel1.caption, "7");
+  EXPECT_EQ(panel2.caption, "8");
+  EXPECT_EQ(panel1.fill, kPanelGreen);
+  EXPECT_EQ(panel1.font.lfHeight, -10);  // one character: level 1
+  EXPECT_EQ(display.caption, "7.7");
+  EXPECT_EQ(display.font.lfHeight, -102);  // three characters: level 3
+  EXPECT_EQ(display.fill, kPanelGreen);
+  EXPECT_EQ(display.textColour, kWhite);
+  EXPECT_EQ(display.highlightColour, kBlack);
+  EXPECT_EQ(status.caption, "Picture 1 : Score 7.7");
+  ASSERT_EQ(host.historyRows.size(), 1u);
+  EXPECT_EQ(host.historyRows[0].picture, 1);
+  EXPECT_EQ(host.historyRows[0].result, "7.7");
+  EXPECT_EQ(host.historyRows[0].judges, core.m_judgeEntry);
+  EXPECT_FALSE(host.historyRows[0].special);
+  EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+  EXPECT_FALSE(host.IsEnabled(IDC_IN_OUT));
+  EXPECT_FALSE(host.IsEnabled(IDC_NUMERIC));
+
+  // Order: judges' scores, the display reset to neutral, then the result, status and history row.
+  const std::vector<std::string> expectedDisplay = {
+      "display.SetFill(0x606060,0x0,0)", "display.SetBold(0)", "display.SetPointSize(11)", "display.FlashText(0)",
+      "display.SetTextColour(0x0)", "display.SetHighlight(0,0)", "display.SetCaption()",
+      "display.SetCaption(7.7)", "display.SetFontExtent(-102,0)", "display.SetFill(0x5cff5c,0x0,0)",
+      "display.SetTextColour(0xffffff)", "display.SetHighlight(1,0)", "display.SetHighlightColour(0x0)"};
+  std::vector<std::string> displayCalls;
+  for (const std::string& call : journal)
+    if (call.rfind("display.", 0) == 0) displayCalls.push_back(call);
+  EXPECT_EQ(displayCalls, expectedDisplay);
+  const auto position = [&](const std::string& call) {
+    return std::find(journal.begin(), journal.end(), call) - journal.begin();
+  };
+  EXPECT_LT(position("judge1.SetCaption(7)"), position("display.SetCaption()"));
+  EXPECT_LT(position("display.SetHighlightColour(0x0)"), position("status.SetCaption(Picture 1 : Score 7.7)"));
+  EXPECT_LT(position("status.SetCaption(Picture 1 : Score 7.7)"), position("host.AddHistoryRow(1,7.7)"));
+  EXPECT_LT(position("host.AddHistoryRow(1,7.7)"), position("host.EnableControl(1015,1)"));
+}
+
+TEST_F(VoteCollection, JudgeScorePanelChain) {
+  StartVoting(Settings(1, 1, 1));
+  Type(1, "99.5");
+  EXPECT_EQ(panel1.calls.back(), "SetHighlightColour(0x8c8c8c)");
+  const std::vector<std::string> tail(panel1.calls.end() - 6, panel1.calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"SetCaption(99.5)", "SetFontExtent(-13,0)", "SetBold(0)",
+                                            "SetTextColour(0x0)", "SetHighlight(1,0)", "SetHighlightColour(0x8c8c8c)"}));
+}
+
+TEST_F(VoteCollection, LaterCompletionsLeaveTheRevokeButtonAlone) {
+  StartVoting(Settings(1));
+  Type(1, "5");
+  EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+  host.enabled.erase(IDC_REVOKE_LAST_VOTE);
+  core.OnResetVote();
+  Type(1, "6");
+  EXPECT_EQ(core.m_pictureNumber, 3);
+  EXPECT_FALSE(host.enabled.count(IDC_REVOKE_LAST_VOTE));
+}
+
+TEST_F(VoteCollection, HiddenScoresShowStarsButRecordTheRealScores) {
+  JudgingSettings settings = Settings(3, 0, 1);
+  settings.hideJudgesScores = 1;
+  StartVoting(settings);
+  Type(1, "7.5");
+  Type(2, "8.0");
+  Type(3, "9.5");
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(Panel(k).caption, "*") << k;
+  EXPECT_EQ(panel1.font.lfHeight, -10);
+  EXPECT_EQ(host.historyRows.at(0).judges[0], "7.5");
+  EXPECT_EQ(display.caption, "8.3");
+}
+
+TEST_F(VoteCollection, OneZeroIsReplacedAndMarked) {
+  StartVoting(Settings(3, 0, 0, 1));
+  Type(1, "0");
+  Type(2, "8");
+  Type(3, "9");
+  EXPECT_EQ(panel1.caption, "0:9");
+  EXPECT_EQ(panel1.font.lfHeight, -12);  // three characters
+  EXPECT_EQ(host.historyRows.at(0).judges[0], "9");
+  EXPECT_EQ(display.caption, "8.5");
+}
+
+TEST_F(VoteCollection, HiddenScoresWinOverTheZeroMark) {
+  JudgingSettings settings = Settings(3, 0, 0, 1);
+  settings.hideJudgesScores = 1;
+  StartVoting(settings);
+  Type(1, "0");
+  Type(2, "8");
+  Type(3, "9");
+  EXPECT_EQ(panel1.caption, "*");
+}
+
+TEST_F(VoteCollection, TwoZerosVoidTheVoteAndReopenTheSamePicture) {
+  StartVoting(Settings(5, 0, 0, 1));
+  Type(1, "0");
+  Type(2, "8");
+  Type(3, "0");
+  Type(4, "7");
+  Type(5, "9");
+
+  ASSERT_EQ(host.messageBoxes.size(), 1u);
+  EXPECT_EQ(host.messageBoxes[0].caption, "Zero-Vote Error?");
+  EXPECT_EQ(host.messageBoxes[0].type, 0x30u);
+  EXPECT_EQ(host.messageBoxes[0].text.rfind("\n  2 judges have voted a zero.", 0), 0u);
+  EXPECT_TRUE(host.historyRows.empty());
+  EXPECT_EQ(core.m_pictureNumber, 1);
+  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Panel(k).caption, "") << k;
+  EXPECT_EQ(display.caption, "");
+
+  // The same picture can be voted again.
+  Type(1, "0");
+  for (int k = 2; k <= 5; ++k) Type(k, "6");
+  ASSERT_EQ(host.historyRows.size(), 1u);
+  EXPECT_EQ(host.historyRows[0].picture, 1);
+}
+
+TEST_F(VoteCollection, KeysWhileTheZeroMessageIsOpenAreIgnored) {
+  StartVoting(Settings(3, 0, 0, 1));
+  host.whileMessageBoxOpen = [&](const MessageBoxCall&) {
+    EXPECT_EQ(core.m_step, VOTE_DONE);
+    Type(1, "5");
+    EXPECT_EQ(core.m_judgeEntry[0], "0");
+  };
+  Type(1, "0");
+  Type(2, "0");
+  Type(3, "9");
+  EXPECT_EQ(host.messageBoxes.size(), 1u);
+  EXPECT_EQ(core.m_judgeEntry[0], "");
+  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+}
+
+TEST_F(VoteCollection, KeysFromOtherDevicesAndCastJudgesChangeNothing) {
+  StartVoting(Settings(3));
+  journal.clear();
+  core.OnKeypadKey(kMainKeyboard, 7);
+  core.OnKeypadKey(0x999, 7);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(core.m_votedMask, 0);
+
+  Type(1, "7");
+  journal.clear();
+  Keys(1, {KC_BACK, 9});  // judge 1 has cast: his keys no longer reach his entry
+  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(panel1.caption, "CAST");
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& c) { return c.rfind("judge1.", 0) == 0; }),
+            0);
+}
+
+TEST_F(VoteCollection, RefusedKeyEndsTheMessageWithoutButtonChanges) {
+  StartVoting(Settings(3));
+  host.enabled.clear();
+  Keys(1, {0});
+  EXPECT_EQ(host.waits, std::vector<int>{50});
+  EXPECT_TRUE(host.enabled.empty());
+}
+
+TEST_F(VoteCollection, KeysAfterCompletionOnlyDisableTheModeButtons) {
+  StartVoting(Settings(3));
+  Type(1, "7");
+  Type(2, "7");
+  Type(3, "7");
+  host.enabled.clear();
+  journal.clear();
+  Type(1, "5");
+  EXPECT_EQ(core.m_step, VOTE_DONE);
+  EXPECT_EQ(journal, (std::vector<std::string>{"host.EnableControl(1007,0)", "host.EnableControl(1006,0)"}));
+}
+
+TEST_F(VoteCollection, StepsBeyondDoneDoNothing) {
+  StartVoting(Settings(3));
+  core.m_step = 8;
+  journal.clear();
+  core.OnKeypadKey(kKeypad1, 7);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(VoteCollection, SpecialVoteByMajority) {
+  StartVoting(Settings(3));
+  core.OnInOut();
+  Keys(1, {KC_INS});
+  Keys(2, {KC_DEL});
+  journal.clear();
+  Keys(3, {KC_INS});
+
+  EXPECT_EQ(core.m_step, VOTE_DONE);
+  EXPECT_EQ(core.m_inOut, (std::array<std::uint16_t, 5>{1, 0, 1, 0, 0}));
+  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{"IN", "OUT", "IN", "", ""}));
+  EXPECT_EQ(panel2.caption, "OUT");
+  EXPECT_EQ(panel2.fill, kPanelRed);
+  EXPECT_EQ(panel1.fill, kPanelGreen);
+  EXPECT_EQ(panel2.font.lfHeight, -12);
+  EXPECT_EQ(display.caption, "IN");
+  EXPECT_EQ(display.fill, kPanelGreen);
+  EXPECT_EQ(display.font.lfHeight, -102);
+  EXPECT_EQ(status.caption, "Special Vote 1 : Score IN");
+  ASSERT_EQ(host.historyRows.size(), 1u);
+  EXPECT_TRUE(host.historyRows[0].special);
+  EXPECT_EQ(host.historyRows[0].result, "IN");
+  EXPECT_EQ(host.historyRows[0].judges, core.m_judgeEntry);
+  EXPECT_EQ(core.m_pictureNumber, 2);
+  EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+}
+
+TEST_F(VoteCollection, SpecialVoteOutAndHiddenScoresDoNotApply) {
+  JudgingSettings settings = Settings(5);
+  settings.hideJudgesScores = 1;
+  StartVoting(settings);
+  core.OnInOut();
+  Keys(1, {KC_INS});
+  Keys(2, {KC_INS});
+  Keys(3, {KC_DEL});
+  Keys(4, {KC_DEL});
+  Keys(5, {KC_DEL});
+  EXPECT_EQ(display.caption, "OUT");
+  EXPECT_EQ(display.fill, kPanelRed);
+  EXPECT_EQ(panel1.caption, "IN");
+  EXPECT_EQ(panel5.caption, "OUT");
+}
+
+TEST_F(VoteCollection, DispatchRoutesPrivateMessages) {
+  StartVoting(Settings(1));
+  EXPECT_EQ(core.Dispatch({UWM_KEYPAD_KEY, kKeypad1, 0x10007}), 1);  // only the low 16 bits are the code
+  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.Dispatch({UWM_KEYPAD_SPACE, kMainKeyboard, 0}), 1);
+  EXPECT_EQ(status.caption, "Picture 2 : Waiting for vote (1-10)");
+  EXPECT_EQ(core.Dispatch({UWM_POSTINIT, 0, 0}), 0);
+  EXPECT_EQ(core.Dispatch({0x0111, 0, 0}), 0);
+}
+
+TEST(ApplySettings, MaskRangeAndZeroOption) {
+  struct Case {
+    std::uint16_t judges;
+    std::uint32_t rangeHigh;
+    std::uint16_t mask;
+    double high;
+    std::uint32_t zero;
+  } cases[] = {{1, 0, 1, 10.0, 0}, {2, 1, 3, 100.0, 1}, {3, 0, 7, 10.0, 1}, {5, 1, 31, 100.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.judges);
+    FakeConsoleHost host;
+    RecordingLabel labels[7];
+    JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
+    core.ApplySettings(Settings(c.judges, c.rangeHigh, 0, 1));
+    EXPECT_EQ(core.m_judgeMask, c.mask);
+    EXPECT_DOUBLE_EQ(core.m_rangeLow, 1.0);
+    EXPECT_DOUBLE_EQ(core.m_rangeHigh, c.high);
+    EXPECT_EQ(core.m_settings.zeroVoteOption, c.zero);
+  }
+}
+
+}  // namespace
+}  // namespace jurex::test
