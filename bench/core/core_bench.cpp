@@ -1,0 +1,126 @@
+// Cost of the judging core on the GUI thread: decoding one raw key event, one judge key, and a
+// whole five-judge vote from its opening to the recorded result. Labels and host do nothing here,
+// so the figures are the core's own share of a key press.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "core/JudgingCore.h"
+#include "core/KeypadDecoder.h"
+#include "core/NumberFormat.h"
+#include "core/VoteResult.h"
+
+namespace jurex {
+namespace {
+
+class NullLabel : public ILabel {
+ public:
+  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
+  ILabel& SetTextColour(COLORREF) override { return *this; }
+  ILabel& SetCaption(const std::string& c) override {
+    length_ = static_cast<int>(c.size());
+    return *this;
+  }
+  ILabel& SetBold(bool) override { return *this; }
+  ILabel& SetFaceName(const std::string&, std::uint8_t) override { return *this; }
+  ILabel& SetPointSize(int) override { return *this; }
+  ILabel& FlashText(bool) override { return *this; }
+  ILabel& SetHighlight(bool, bool) override { return *this; }
+  ILabel& SetHighlightColour(COLORREF) override { return *this; }
+  ILabel& SetLogFont(const LogFont&) override { return *this; }
+  ILabel& SetFontExtent(const LogFont&) override { return *this; }
+  int GetCaptionLength() const override { return length_; }
+
+ private:
+  int length_ = 0;
+};
+
+class NullHost : public IConsoleHost {
+ public:
+  void EnableControl(int, bool) override {}
+  void SetControlText(int, const std::string&) override {}
+  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
+  void Wait(int) override {}
+  void ActivateResetButton() override {}
+  void SetResetButtonPressed(bool) override {}
+  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>&,
+                     bool) override {
+    benchmark::DoNotOptimize(picture);
+    benchmark::DoNotOptimize(result.data());
+    ++rows;
+  }
+  long rows = 0;
+};
+
+void BM_DecodeKeyboardEvent(benchmark::State& state) {
+  KeyboardEvent event;
+  event.device = 0x101;
+  event.flags = RI_KEY_BREAK;
+  std::uint16_t vkey = VK_NUMPAD0;
+  for (auto _ : state) {
+    event.vkey = vkey;
+    const DecodedMessages messages = DecodeKeyboardEvent(event, false, true, true);
+    benchmark::DoNotOptimize(messages.size());
+    vkey = vkey == VK_NUMPAD9 ? VK_NUMPAD0 : static_cast<std::uint16_t>(vkey + 1);
+  }
+}
+BENCHMARK(BM_DecodeKeyboardEvent);
+
+// One five-judge vote, 1 to 100 with decimals: each judge types "87.5" (four keys), then the reset
+// opens the next picture. Reports the time per whole vote.
+void BM_FiveJudgeVote(benchmark::State& state) {
+  NullHost host;
+  std::array<NullLabel, 7> labels;
+  JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
+  JudgingSettings settings;
+  settings.numJudges = 5;
+  settings.scoreRangeHigh = 1;
+  settings.allowDecPt = 1;
+  core.ApplySettings(settings);
+  for (std::size_t k = 0; k < 5; ++k) core.m_judgeDevice[k] = 0x101 + k;
+  core.m_mainKeyboardDevice = 0x200;
+  core.m_votingActive = 1;
+  core.m_pictureNumber = 1;
+  core.m_step = VOTE_PROMPT;
+  core.OnKeypadKey(kNoDevice, 0);
+  const KeypadCode keys[] = {8, 7, KC_DEL, 5};
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < 5; ++k)
+      for (KeypadCode key : keys) core.OnKeypadKey(core.m_judgeDevice[k], key);
+    core.OnKeypadSpace(0x200);
+    if (core.m_pictureNumber > 60000) core.m_pictureNumber = 1;
+  }
+  if (host.rows != static_cast<long>(state.iterations())) state.SkipWithError("a vote did not complete");
+  state.counters["keys"] = benchmark::Counter(20.0 * static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FiveJudgeVote);
+
+void BM_ComputeNumericResult(benchmark::State& state) {
+  JudgingSettings settings;
+  settings.numJudges = 5;
+  settings.allowDecPt = 1;
+  settings.zeroVoteOption = 1;
+  const std::array<std::string, 5> entries = {"7.5", "0", "8.25", "9.0", "6.5"};
+  for (auto _ : state) {
+    const NumericResult result = ComputeNumericResult(entries, settings);
+    benchmark::DoNotOptimize(result.totalText.data());
+  }
+}
+BENCHMARK(BM_ComputeNumericResult);
+
+void BM_FormatFixed(benchmark::State& state) {
+  double value = 7.25;
+  for (auto _ : state) {
+    std::string text = FormatFixed(value, 1);
+    benchmark::DoNotOptimize(text.data());
+    value += 0.01;
+  }
+}
+BENCHMARK(BM_FormatFixed);
+
+}  // namespace
+}  // namespace jurex
+
+BENCHMARK_MAIN();
