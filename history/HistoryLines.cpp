@@ -1,0 +1,82 @@
+#include "history/HistoryLines.h"
+
+namespace jurex {
+
+int JudgesInUse(std::uint16_t numJudges) {
+  // Judge 1 is always in use; there are at most five.
+  if (numJudges < 1) return 1;
+  return numJudges > 5 ? 5 : static_cast<int>(numJudges);
+}
+
+std::vector<HistoryColumn> HistoryColumns(std::uint16_t numJudges) {
+  std::vector<HistoryColumn> columns{{0, "", true, 0}, {1, "Picture", true, 48}, {2, "Score", true, 48}};
+  const int judges = JudgesInUse(numJudges);
+  for (int k = 1; k <= judges; ++k) columns.push_back({2 + k, "J" + std::to_string(k), true, 40});
+  return columns;
+}
+
+HistoryRow BuildHistoryRow(std::uint16_t picture, const std::string& result,
+                           const std::array<std::string, 5>& judges, bool special, std::uint16_t numJudges,
+                           bool numericMode, bool hideJudgesScores) {
+  HistoryRow row;
+  const std::string pictureText = (special ? "S" : "") + std::to_string(picture);
+  row.cells.push_back(pictureText);
+  row.cells.push_back(result);
+  row.line = pictureText + ", " + result;
+  const int inUse = JudgesInUse(numJudges);
+  for (int k = 0; k < inUse; ++k) {
+    const std::string& text = judges[static_cast<std::size_t>(k)];
+    const std::string cell = numericMode ? text : (text == "OUT" ? "O" : "I");
+    row.line += ", " + cell;
+    row.cells.push_back(hideJudgesScores ? "*" : cell);
+  }
+  return row;
+}
+
+std::string BuildHistoryFileContent(const std::vector<std::string>& lines, std::size_t count) {
+  if (count > lines.size()) count = lines.size();
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += lines[i].size() + 2;
+  std::string content;
+  content.reserve(size);
+  for (std::size_t i = 0; i < count; ++i) {
+    content += lines[i];
+    content += "\r\n";
+  }
+  return content;
+}
+
+std::string BackupPathFor(const std::string& path) { return path + ".backup"; }
+
+bool IsAutosaveRow(std::uint16_t historyCount, bool autoSave) {
+  return autoSave && historyCount != 0 && historyCount % 3 == 0;
+}
+
+HeaderLook HeaderAfterReset(bool autoSave, const std::string& fileName) {
+  if (autoSave) return {kHeaderAutosavePending, " AutoSave History to: " + fileName};
+  return {kHeaderUnsaved, std::string(" History: Not Saved")};
+}
+
+HeaderLook HeaderAfterSave(bool autoSave, const std::string& fileName) {
+  return {kHeaderSaved, (autoSave ? " AutoSave History to: " : " History saved to: ") + fileName};
+}
+
+HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName) {
+  if (IsAutosaveRow(historyCount, autoSave)) return {kHeaderSaved, std::nullopt};
+  if (autoSave) return {kHeaderAutosavePending, std::nullopt};
+  if (fileName.empty()) return {kHeaderUnsaved, std::nullopt};
+  return {kHeaderUnsaved, " History has changed: " + fileName};
+}
+
+HeaderLook HeaderAfterRevoke(bool autoSave) {
+  return {autoSave ? kHeaderAutosavePending : kHeaderUnsaved, std::nullopt};
+}
+
+std::string FileWriteErrorText(const std::string& fileName) {
+  return "\n  Could not access file " + fileName +
+         " when saving the history list.  \n\n"
+         "  Make sure it is not open in another editor like Excel or notepad  \n"
+         "  and then try saving the history list again.  \n\n";
+}
+
+}  // namespace jurex

@@ -1,0 +1,192 @@
+#include "history/JudgingHistory.h"
+
+#include "core/ControlIds.h"
+#include "core/Types.h"
+#include "platform/Prompts.h"
+
+namespace jurex {
+namespace {
+
+constexpr std::uint16_t kAllJudges = 31;
+
+const char* const kRevokeQuestion = "\n  Are you sure you want to revoke the last vote?  \n\n";
+const char* const kRestartQuestion =
+    "\n  Are you sure you want to restart the voting process?  \n"
+    "  This will clear the history list, set the picture count to 1,  \n"
+    "  and reset the filename that the history list is saved to.  \n\n"
+    "  If AutoSave is set for the History List, you will be prompted \n"
+    "  next to select a new filename. \n";
+const char* const kExitQuestion = "\n  Are you sure you want to exit?  \n\n";
+const char* const kNoFileForSave = "\n  No history filename was selected. History list will not be saved.";
+const char* const kAutosaveShutOff = "\n  No history filename was selected. Autosave will be shut off.";
+
+}  // namespace
+
+JudgingHistory::JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
+                               IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer)
+    : m_core(core),
+      m_host(host),
+      m_historyHeader(header),
+      m_statusLine(statusLine),
+      m_historyList(list),
+      m_keyboard(keyboard),
+      m_writer(writer) {}
+
+void JudgingHistory::ApplyHeaderLook(const HeaderLook& look) {
+  m_historyHeader.SetFill(look.fill, 0, false);
+  if (look.caption) m_historyHeader.SetCaption(*look.caption);
+}
+
+// --- the list ---
+
+void JudgingHistory::InitHistoryList() {
+  for (const HistoryColumn& column : HistoryColumns(m_core.m_settings.numJudges))
+    m_historyList.InsertColumn(column.index, column.heading, column.centred, column.width);
+  m_historyList.SetBackgroundColours(kHistoryListBackground, kHistoryListBackground);
+}
+
+void JudgingHistory::AddHistoryRow(std::uint16_t picture, const std::string& result,
+                                   const std::array<std::string, 5>& judges, bool special) {
+  const JudgingSettings& settings = m_core.m_settings;
+  const HistoryRow row = BuildHistoryRow(picture, result, judges, special, settings.numJudges,
+                                         m_core.m_numericMode != 0, settings.hideJudgesScores != 0);
+
+  const int item = m_historyList.InsertItem(m_historyCount, "");
+  for (std::size_t column = 0; column < row.cells.size(); ++column)
+    m_historyList.SetItemText(m_historyCount, static_cast<int>(column) + 1, row.cells[column]);
+  m_historyLines.push_back(row.line);
+  m_historyList.EnsureVisible(item);
+
+  ++m_historyCount;
+  if (m_historyCount == 1) m_host.EnableControl(IDC_SAVE_HISTORY, true);
+
+  // The header follows the autosave option as it was when the row came, even when a file dialog
+  // of the autosave switched it off meanwhile.
+  const bool autoSave = settings.autoSaveHistoryList != 0;
+  if (IsAutosaveRow(m_historyCount, autoSave)) OnSaveHistory();
+  ApplyHeaderLook(HeaderAfterRowAdded(autoSave, m_historyCount, settings.historyFileName));
+}
+
+void JudgingHistory::ClearHistory() {
+  m_historyList.DeleteAllItems();
+  m_historyLines.clear();
+  m_historyLines.shrink_to_fit();
+  m_host.EnableControl(IDC_SAVE_HISTORY, false);
+  m_historyCount = 0;
+}
+
+void JudgingHistory::OnRevokeLastVote() {
+  if (m_host.MessageBox(kRevokeQuestion, "Revoke Last Vote", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+  // The button is disabled whenever there is nothing to revoke; never step below an empty history.
+  if (m_historyCount == 0) return;
+
+  m_core.m_pictureNumber -= 1;
+  if (m_core.m_pictureNumber == 1) m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
+
+  m_historyCount -= 1;
+  m_historyList.DeleteItem(m_historyCount);
+  m_historyLines.erase(m_historyLines.begin() + m_historyCount);
+  if (m_historyCount == 0) m_host.EnableControl(IDC_SAVE_HISTORY, false);
+
+  ApplyHeaderLook(HeaderAfterRevoke(m_core.m_settings.autoSaveHistoryList != 0));
+
+  m_core.ClearPanels(kAllJudges, true);
+  m_core.m_step = VOTE_PROMPT;
+  m_core.OnKeypadKey(kNoDevice, 0);
+}
+
+// --- the file ---
+
+void JudgingHistory::ResetHistoryHeader() {
+  const JudgingSettings& settings = m_core.m_settings;
+  const HeaderLook look = HeaderAfterReset(settings.autoSaveHistoryList != 0, settings.historyFileName);
+  m_historyHeader.SetPointSize(7)
+      .SetFaceName("Arial", 0)
+      .SetBold(false)
+      .SetTextColour(kBlack)
+      .SetFill(look.fill, 0, false)
+      .SetCaption(look.caption.value_or(""));
+}
+
+void JudgingHistory::OnSaveHistory() {
+  if (m_core.m_settings.historyFilePath.empty() && !ChooseHistoryFile()) {
+    m_host.MessageBox(kNoFileForSave, "Save History List", MB_ICONWARNING);
+    return;
+  }
+  const std::string path = m_core.m_settings.historyFilePath;
+  const std::string name = m_core.m_settings.historyFileName;
+
+  const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
+  if (!m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows))) {
+    m_host.MessageBox(FileWriteErrorText(name), "File Write Error", MB_ICONWARNING);
+    return;
+  }
+  ApplyHeaderLook(HeaderAfterSave(m_core.m_settings.autoSaveHistoryList != 0, m_core.m_settings.historyFileName));
+}
+
+bool JudgingHistory::ChooseHistoryFile() {
+  JudgingSettings& settings = m_core.m_settings;
+  // Ordinary key events must reach the file dialog so that a name can be typed.
+  if (!m_keyboard.Register(0)) return false;
+  settings.historyFilePath.clear();
+  settings.historyFileName.clear();
+
+  const SaveFileRequest request{"Save History as a CSV File", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||",
+                                "csv", true};
+  while (settings.historyFilePath.empty()) {
+    const std::optional<SaveFileChoice> choice = Prompts().GetSaveFileName(nullptr, request);
+    if (!choice) {
+      if (settings.autoSaveHistoryList != 0) {
+        m_host.MessageBox(kAutosaveShutOff, "Set History List Filename", MB_ICONINFORMATION);
+        settings.autoSaveHistoryList = 0;
+      }
+      m_keyboard.Register(RIDEV_NOLEGACY);
+      return false;
+    }
+    settings.historyFilePath = choice->path;
+    settings.historyFileName = choice->name;
+  }
+  return m_keyboard.Register(RIDEV_NOLEGACY);
+}
+
+// --- start, restart and exit ---
+
+void JudgingHistory::OnStartVoting() {
+  JudgingSettings& settings = m_core.m_settings;
+  if (m_core.m_votingActive != 0) {
+    if (settings.autoSaveHistoryList != 0) OnSaveHistory();
+    if (m_host.MessageBox(kRestartQuestion, "Restart Voting", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+    ClearHistory();
+    settings.historyFilePath.clear();
+    settings.historyFileName.clear();
+    if (settings.autoSaveHistoryList != 0) ChooseHistoryFile();
+  } else {
+    m_host.SetControlText(IDC_START_VOTING, "Restart Voting");
+  }
+
+  m_core.ClearPanels(kAllJudges, true);
+  m_core.m_keypadSetupActive = 0;
+  m_core.m_votingActive = 1;
+  m_core.m_step = VOTE_PROMPT;
+  m_core.m_pictureNumber = 1;
+  m_statusLine.SetPointSize(11).SetBold(false).SetCaption("");
+  m_host.EnableControl(IDC_SETUP_KEYPADS, false);
+  m_host.EnableControl(IDC_RESET_VOTE, true);
+  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
+  ResetHistoryHeader();
+  m_core.OnKeypadKey(kNoDevice, 0);
+  const bool modeChoice = settings.numJudges > 2;
+  m_host.EnableControl(IDC_IN_OUT, modeChoice);
+  m_host.EnableControl(IDC_NUMERIC, modeChoice);
+}
+
+bool JudgingHistory::OnExit() {
+  if (m_core.m_settings.autoSaveHistoryList != 0) OnSaveHistory();
+  return ConfirmExit();
+}
+
+bool JudgingHistory::ConfirmExit() {
+  return m_host.MessageBox(kExitQuestion, "Exit Vantor Judging System", MB_ICONQUESTION | MB_YESNO) != IDNO;
+}
+
+}  // namespace jurex

@@ -1,0 +1,67 @@
+#pragma once
+// The history of a judging run and the commands around it: the list of finished votes with its file
+// lines, the history header, saving to the CSV file (by hand and autosave), the choice of the file,
+// revoking the last vote, starting and restarting voting, and the exit command. It works on the
+// judging state of a JudgingCore and reaches the window through the console host, the labels, the
+// list interface and the keyboard source; the main window owns one and forwards its commands.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ConsoleHost.h"
+#include "core/JudgingCore.h"
+#include "core/KeyboardSource.h"
+#include "core/Label.h"
+#include "history/HistoryFileWriter.h"
+#include "history/HistoryLines.h"
+#include "history/HistoryListView.h"
+
+namespace jurex {
+
+class JudgingHistory {
+ public:
+  JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
+                 IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer);
+
+  // The list's columns (by the number of judges) and background colours.
+  void InitHistoryList();
+  // Appends a finished vote: list row, file line, header, and the autosave on every third row.
+  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                     bool special);
+  void ClearHistory();
+  // Revoke Last Vote: after confirmation removes the last row and opens that vote again.
+  void OnRevokeLastVote();
+
+  void ResetHistoryHeader();
+  // Save History, also the autosave: asks for a file when none is chosen, then writes the file.
+  void OnSaveHistory();
+  // Asks for the history file; true when a file was chosen and the keyboard registration restored.
+  bool ChooseHistoryFile();
+
+  // Start Voting: the first start, or a confirmed restart with its save, clear and new file.
+  void OnStartVoting();
+  // Exit: the autosave, then the exit question. Returns true when the program is to end.
+  bool OnExit();
+  // The exit question alone; true unless the operator answered No.
+  bool ConfirmExit();
+
+  const std::vector<std::string>& HistoryLines() const { return m_historyLines; }
+  std::uint16_t HistoryCount() const { return m_historyCount; }
+
+ private:
+  void ApplyHeaderLook(const HeaderLook& look);
+
+  JudgingCore& m_core;
+  IConsoleHost& m_host;
+  ILabel& m_historyHeader;
+  ILabel& m_statusLine;
+  IHistoryListView& m_historyList;
+  KeyboardSource& m_keyboard;
+  IHistoryFileWriter& m_writer;
+
+  std::vector<std::string> m_historyLines;
+  std::uint16_t m_historyCount = 0;
+};
+
+}  // namespace jurex

@@ -1,0 +1,186 @@
+#pragma once
+// A judging history wired to a real judging core, recording labels, a recording list, a fake host
+// that forwards finished votes to the history, scripted file dialogs and keyboard, and the real
+// file writer working in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/JudgingCore.h"
+#include "core/KeyboardSource.h"
+#include "history/HistoryLines.h"
+#include "history/HistoryListView.h"
+#include "history/JudgingHistory.h"
+#include "history/QtHistoryFileWriter.h"
+#include "platform/ScriptedPrompts.h"
+#include "tests/support/FakeConsoleHost.h"
+#include "tests/support/RecordingLabel.h"
+
+namespace jurex::test {
+
+// A list control that keeps what it was told.
+class RecordingHistoryList : public IHistoryListView {
+ public:
+  void InsertColumn(int index, const std::string& heading, bool centred, int width) override {
+    columns.push_back({index, heading, centred, width});
+  }
+  void SetBackgroundColours(COLORREF bk, COLORREF textBk) override {
+    background = bk;
+    textBackground = textBk;
+  }
+  int InsertItem(int index, const std::string& text) override {
+    rows.insert(rows.begin() + index, std::vector<std::string>{text});
+    return index;
+  }
+  void SetItemText(int row, int column, const std::string& text) override {
+    std::vector<std::string>& cells = rows.at(static_cast<std::size_t>(row));
+    if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
+    cells[static_cast<std::size_t>(column)] = text;
+  }
+  void EnsureVisible(int row) override { ensuredVisible.push_back(row); }
+  void DeleteItem(int row) override { rows.erase(rows.begin() + row); }
+  void DeleteAllItems() override { rows.clear(); }
+  int GetItemCount() const override { return static_cast<int>(rows.size()); }
+
+  std::vector<HistoryColumn> columns;
+  COLORREF background = 0;
+  COLORREF textBackground = 0;
+  std::vector<std::vector<std::string>> rows;  // cell 0 is the item's own text
+  std::vector<int> ensuredVisible;
+};
+
+// The fake host, passing finished votes on to the history as the main window does.
+class ForwardingHost : public FakeConsoleHost {
+ public:
+  using FakeConsoleHost::FakeConsoleHost;
+  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                     bool special) override {
+    FakeConsoleHost::AddHistoryRow(picture, result, judges, special);
+    if (history) history->AddHistoryRow(picture, result, judges, special);
+  }
+  JudgingHistory* history = nullptr;
+};
+
+constexpr DeviceHandle kKeypads[5] = {0x101, 0x102, 0x103, 0x104, 0x105};
+constexpr DeviceHandle kMainKeyboard = 0x200;
+
+inline std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+class HistoryFixture : public ::testing::Test {
+ public:
+  HistoryFixture() {
+    host.history = &history;
+    keyboard.Register(RIDEV_NOLEGACY);
+  }
+
+  std::vector<std::string> journal;
+  ForwardingHost host{&journal};
+  RecordingLabel panel1{"judge1"}, panel2{"judge2"}, panel3{"judge3"}, panel4{"judge4"}, panel5{"judge5"};
+  RecordingLabel display{"display"};
+  RecordingLabel status{"status", &journal};
+  RecordingLabel header{"header", &journal};
+  JudgingCore core{host, {&panel1, &panel2, &panel3, &panel4, &panel5}, display, status};
+  RecordingHistoryList list;
+  ScriptedKeyboardSource keyboard;
+  QtHistoryFileWriter writer;
+  ScriptedPrompts prompts;
+  ScopedPrompts scopedPrompts{prompts};
+  JudgingHistory history{core, host, header, status, list, keyboard, writer};
+  QTemporaryDir dir;
+
+  std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+  SaveFileChoice Choice(const std::string& name) const { return {PathOf(name), name}; }
+
+  // The options of the run, with the file chosen in the startup options (none when name is empty).
+  static JudgingSettings Options(std::uint16_t judges, bool autoSave, bool hide = false) {
+    JudgingSettings s;
+    s.numJudges = judges;
+    s.autoSaveHistoryList = autoSave ? 1 : 0;
+    s.hideJudgesScores = hide ? 1 : 0;
+    return s;
+  }
+
+  // What the main window does up to the first start: options, header and list, keypads bound.
+  void Prepare(JudgingSettings settings, const std::string& fileName = "") {
+    if (!fileName.empty()) {
+      settings.historyFilePath = PathOf(fileName);
+      settings.historyFileName = fileName;
+    }
+    core.ApplySettings(settings);
+    for (std::size_t k = 0; k < 5; ++k) {
+      core.m_judgeFonts[k].lfHeight = -10;
+      core.m_judgeDevice[k] = k < settings.numJudges ? kKeypads[k] : kNoDevice;
+    }
+    core.m_mainKeyboardDevice = kMainKeyboard;
+    history.ResetHistoryHeader();
+    history.InitHistoryList();
+  }
+
+  // Everything up to the first vote being open.
+  void Begin(const JudgingSettings& settings, const std::string& fileName = "") {
+    Prepare(settings, fileName);
+    history.OnStartVoting();
+  }
+
+  // One numeric vote, one score per judge in use, single keys (scores 2 to 9 in the range 1 to 10);
+  // then the operator opens the next vote.
+  void Vote(std::initializer_list<const char*> scores) {
+    std::size_t k = 0;
+    for (const char* score : scores) {
+      for (const char* c = score; *c; ++c)
+        core.OnKeypadKey(kKeypads[k], *c == '.' ? KC_DEL : static_cast<KeypadCode>(*c - '0'));
+      ++k;
+    }
+    core.OnResetVote();
+  }
+
+  // One IN/OUT vote: 'I' or 'O' per judge in use.
+  void InOutVote(const std::string& decisions) {
+    for (std::size_t k = 0; k < decisions.size(); ++k) core.OnKeypadKey(kKeypads[k], decisions[k] == 'O' ? KC_DEL : KC_INS);
+    core.OnResetVote();
+  }
+
+  // A number of votes in which every judge gives 5, each adding one row.
+  void Votes(int count) {
+    for (int i = 0; i < count; ++i) {
+      for (std::size_t k = 0; k < core.m_settings.numJudges; ++k) core.OnKeypadKey(kKeypads[k], 5);
+      core.OnResetVote();
+    }
+  }
+
+  // The lines that the file holds, counted.
+  static int LineCount(const std::optional<std::string>& content) {
+    if (!content) return -1;
+    int lines = 0;
+    for (char c : *content) lines += c == '\n';
+    return lines;
+  }
+
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const auto& m : host.messageBoxes) captions.push_back(m.caption);
+    return captions;
+  }
+};
+
+// A fixture of its own for each case of a table.
+class HistoryRun : public HistoryFixture {
+ public:
+  void TestBody() override {}
+};
+
+}  // namespace jurex::test
