@@ -1,0 +1,437 @@
+#include "ui/label/CLabel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QTimerEvent>
+
+#include "platform/Shell.h"
+#include "res/DialogTemplate.h"
+#include "ui/label/ColourConversion.h"
+#include "ui/label/GradientFill.h"
+#include "ui/label/LogFontMapping.h"
+#include "ui/label/TextFormat.h"
+
+namespace jurex {
+
+namespace {
+
+constexpr int kFlashPeriodMs = 500;
+constexpr int kGradientBands = 100;
+
+COLORREF ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
+
+std::string ToLocal8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QString FromLocal8Bit(const std::string& text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CLabel::CLabel()
+    : m_textColour(ToColorRef(QApplication::palette().color(QPalette::WindowText))),
+      m_defaultBackground(ButtonFaceColour()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  RebuildFont();
+  ApplyStyle();
+}
+
+CLabel::~CLabel() = default;
+
+void CLabel::Attach(QWidget* staticControl) {
+  QWidget* parent = staticControl->parentWidget();
+  setParent(parent);
+  setGeometry(staticControl->geometry());
+  setObjectName(staticControl->objectName());
+  setEnabled(staticControl->isEnabled());
+
+  const QVariant text = staticControl->property("windowText");
+  if (text.isValid()) {
+    m_windowText = text.toString();
+  } else if (const auto* label = qobject_cast<const QLabel*>(staticControl)) {
+    m_windowText = label->text();
+  }
+  setProperty("windowText", m_windowText);
+  setProperty("dlgId", staticControl->property("dlgId"));
+  m_style = staticControl->property("winStyle").toUInt();
+  m_exStyle = staticControl->property("winExStyle").toUInt();
+  // The platform's static control turns SS_SUNKEN into a static edge when it is created.
+  if (m_style & SS_SUNKEN) m_exStyle |= WS_EX_STATICEDGE;
+
+  m_logFont = LogFontFromFont(staticControl->font(), ScreenDpiY());
+  RebuildFont();
+
+  if (parent) {
+    stackUnder(staticControl);
+    QWidget::setTabOrder(staticControl, this);
+  }
+  const bool visible = !staticControl->isHidden();
+  // The static gives up its id at once so that the dialog finds the label under it.
+  staticControl->setProperty("dlgId", QVariant());
+  staticControl->hide();
+  staticControl->deleteLater();
+
+  m_attached = true;
+  ApplyStyle();
+  if (visible) show();
+}
+
+CLabel& CLabel::SetFill(COLORREF fill, COLORREF second, bool gradient) {
+  m_secondColour = second;
+  m_fillColour = fill;
+  m_gradient = gradient;
+  m_fillBrush.reset();
+  if (!gradient) m_fillBrush = fill;
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetTextColour(COLORREF colour) {
+  m_textColour = colour;
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetCaption(const std::string& caption) {
+  if (!IsWindow()) return *this;
+  m_caption = FromLocal8Bit(caption);
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetBold(bool bold) {
+  m_logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetFaceName(const std::string& face, std::uint8_t charSet) {
+  m_logFont.lfCharSet = charSet;
+  m_logFont.SetFaceName(face);
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetUnderline(bool on) {
+  m_logFont.lfUnderline = on ? 1 : 0;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetItalic(bool on) {
+  m_logFont.lfItalic = on ? 1 : 0;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetPointSize(int points) {
+  m_logFont.lfHeight = HeightFromPoints(points, ScreenDpiY());
+  m_logFont.lfWidth = 0;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetSunken(bool on) {
+  ModifyStyleEx(on ? 0 : WS_EX_STATICEDGE, on ? WS_EX_STATICEDGE : 0);
+  update();
+  return *this;
+}
+
+CLabel& CLabel::SetBorder(bool on) {
+  ModifyStyle(on ? 0 : WS_BORDER, on ? WS_BORDER : 0);
+  update();
+  return *this;
+}
+
+CLabel& CLabel::SetTransparent(bool on) {
+  m_transparent = on;
+  // The extended style is added either way; only the flag decides how the label paints.
+  ModifyStyleEx(0, WS_EX_TRANSPARENT);
+  setAttribute(Qt::WA_OpaquePaintEvent, !on);
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::FlashText(bool on) {
+  StartFlash(on, 1);
+  return *this;
+}
+
+CLabel& CLabel::FlashFill(bool on) {
+  StartFlash(on, 2);
+  return *this;
+}
+
+void CLabel::StartFlash(bool on, int mode) {
+  if (m_flashTimerStarted) m_flashTimer.stop();
+  if (on) {
+    m_flashPhase = 0;
+    m_flashTimerStarted = true;
+    m_flashTimer.start(kFlashPeriodMs, this);
+    m_flashMode = mode;
+  } else {
+    // The phase keeps its value and nothing is repainted: the text shows normally from the
+    // next paint on.
+    m_flashMode = 0;
+  }
+}
+
+void CLabel::FlashTick() {
+  m_flashPhase = m_flashPhase == 0 ? 1 : 0;
+  RepaintNow();
+}
+
+CLabel& CLabel::SetLink(bool on, bool notifyParent) {
+  SetLinkKind(on ? 1 : 0, notifyParent);
+  return *this;
+}
+
+CLabel& CLabel::SetMailLink(bool on, bool notifyParent) {
+  SetLinkKind(on ? 2 : 0, notifyParent);
+  return *this;
+}
+
+void CLabel::SetLinkKind(int kind, bool notifyParent) {
+  m_linkKind = kind;
+  m_notifyParent = notifyParent;
+  if (kind != 0) {
+    ModifyStyle(0, SS_NOTIFY);
+  } else {
+    ModifyStyle(SS_NOTIFY, 0);
+  }
+}
+
+CLabel& CLabel::SetLinkCursor(std::optional<QCursor> cursor) {
+  m_linkCursor = std::move(cursor);
+  if (m_linkCursor) {
+    setCursor(*m_linkCursor);
+  } else {
+    unsetCursor();
+  }
+  return *this;
+}
+
+CLabel& CLabel::SetHighlight(bool on, bool direction) {
+  m_highlight = on;
+  m_highlightDirection = direction;
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetRotation(int degrees, bool rotated) {
+  m_logFont.lfEscapement = degrees * 10;
+  m_logFont.lfOrientation = degrees * 10;
+  m_rotated = rotated;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetHighlightColour(COLORREF colour) {
+  m_highlightColour = colour;
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetLogFont(const LogFont& font) {
+  m_logFont = font;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetLinkTarget(const std::string& target) {
+  m_linkTarget = FromLocal8Bit(target);
+  return *this;
+}
+
+CLabel& CLabel::SetFontExtent(const LogFont& font) {
+  m_logFont.lfHeight = font.lfHeight;
+  m_logFont.lfWidth = font.lfWidth;
+  RebuildFont();
+  RepaintNow();
+  return *this;
+}
+
+int CLabel::GetCaptionLength() const { return static_cast<int>(m_caption.size()); }
+
+void CLabel::SetWindowText(const QString& text) {
+  m_windowText = text;
+  setProperty("windowText", text);
+  update();
+}
+
+int CLabel::GetDlgCtrlID() const { return property("dlgId").toInt(); }
+
+QRect CLabel::ClientRect() const { return contentsRect(); }
+
+void CLabel::RepaintNow() { repaint(); }
+
+void CLabel::RebuildFont() { m_font = FontFromLogFont(m_logFont); }
+
+void CLabel::ModifyStyle(std::uint32_t remove, std::uint32_t add) {
+  m_style = (m_style & ~remove) | add;
+  ApplyStyle();
+}
+
+void CLabel::ModifyStyleEx(std::uint32_t remove, std::uint32_t add) {
+  m_exStyle = (m_exStyle & ~remove) | add;
+  ApplyStyle();
+}
+
+// Mirrors the style bits into the window: the frame around the client area, and whether the
+// label takes the mouse at all (a static without SS_NOTIFY lets clicks through to its parent).
+void CLabel::ApplyStyle() {
+  const int frame = ((m_style & WS_BORDER) ? 1 : 0) + ((m_exStyle & WS_EX_STATICEDGE) ? 1 : 0);
+  setContentsMargins(frame, frame, frame, frame);
+  setAttribute(Qt::WA_TransparentForMouseEvents, !(m_style & SS_NOTIFY));
+  setProperty("winStyle", m_style);
+  setProperty("winExStyle", m_exStyle);
+}
+
+void CLabel::TakeWindowTextIfEmpty() {
+  if (m_caption.isEmpty()) m_caption = m_windowText;
+}
+
+void CLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintFrame(painter);
+  TakeWindowTextIfEmpty();
+  const QRect client = ClientRect();
+  if (client.isEmpty()) return;
+
+  if (m_transparent) {
+    painter.translate(client.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), client.size()));
+    PaintClient(painter, client.width(), client.height());
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = client.size() * ratio;
+  if (m_buffer.size() != pixels) {
+    m_buffer = QImage(pixels, QImage::Format_RGB32);
+    m_buffer.setDevicePixelRatio(ratio);
+  }
+  {
+    QPainter surface(&m_buffer);
+    PaintClient(surface, client.width(), client.height());
+  }
+  painter.drawImage(client.topLeft(), m_buffer);
+}
+
+void CLabel::PaintFrame(QPainter& painter) const {
+  QRect outline = rect();
+  if (m_style & WS_BORDER) {
+    painter.setPen(Qt::black);
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    outline.adjust(1, 1, -1, -1);
+  }
+  if (m_exStyle & WS_EX_STATICEDGE) {
+    const QPalette& colours = QApplication::palette();
+    painter.setPen(colours.color(QPalette::Dark));
+    painter.drawLine(outline.topLeft(), outline.topRight());
+    painter.drawLine(outline.topLeft(), outline.bottomLeft());
+    painter.setPen(colours.color(QPalette::Light));
+    painter.drawLine(outline.bottomLeft(), outline.bottomRight());
+    painter.drawLine(outline.topRight(), outline.bottomRight());
+  }
+}
+
+void CLabel::PaintClient(QPainter& surface, int width, int height) const {
+  const QString text = m_caption;
+  const QRect client(0, 0, width, height);
+  surface.setFont(m_font);
+  surface.setPen(ToQColor(m_textColour));
+
+  if (!m_transparent) {
+    if (m_gradient) {
+      GradientFill(surface, client, m_fillColour, m_secondColour, kGradientBands);
+    } else {
+      surface.fillRect(client, ToQColor(m_fillBrush.value_or(m_defaultBackground)));
+    }
+  }
+
+  // In the off phase of a text flash the text takes the fill brush's colour (black without
+  // one), so that on a solid fill only the highlight copy stays visible.
+  if (m_flashPhase == 0 && m_flashMode == 1) surface.setPen(ToQColor(m_fillBrush.value_or(0)));
+
+  if (m_rotated) {
+    // The left end of the baseline sits at the label's centre; the text runs along the
+    // escapement, counter-clockwise.
+    surface.save();
+    surface.translate(width / 2, height / 2);
+    surface.rotate(-m_logFont.lfEscapement / 10.0);
+    surface.drawText(QPointF(0, 0), text);
+    surface.restore();
+    return;
+  }
+  const unsigned format = TextFormatForStyle(m_style, text);
+  DrawFormattedText(surface, client, text, format);
+  if (m_highlight) {
+    surface.setPen(ToQColor(m_highlightColour));
+    const int offset = m_highlightDirection ? 1 : -1;
+    DrawFormattedText(surface, client.translated(offset, offset), text, format);
+  }
+}
+
+QImage CLabel::RenderToImage() {
+  TakeWindowTextIfEmpty();
+  const QRect client = ClientRect();
+  if (client.isEmpty()) return QImage();
+  QImage image(client.size(), m_transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (m_transparent) image.fill(Qt::transparent);
+  QPainter surface(&image);
+  PaintClient(surface, client.width(), client.height());
+  return image;
+}
+
+void CLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  OnLinkClicked();
+  event->accept();
+}
+
+void CLabel::OnLinkClicked() {
+  if (m_notifyParent) {
+    emit notify(GetDlgCtrlID(), kLabelLinkNotifyCode);
+    return;
+  }
+  const QString text = WindowText();
+  if (m_linkKind == 1) {
+    ShellOpen("open", ToLocal8Bit(m_linkTarget.isEmpty() ? text : m_linkTarget));
+  } else if (m_linkKind == 2) {
+    ShellOpen("", ToLocal8Bit(QLatin1String("mailto:") + text));
+  }
+}
+
+void CLabel::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_flashTimer.timerId()) {
+    FlashTick();
+    return;
+  }
+  QWidget::timerEvent(event);
+}
+
+void CLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    // The default background follows the system's button colour; the text colour stays.
+    m_defaultBackground = ButtonFaceColour();
+    RepaintNow();
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace jurex
