@@ -11,6 +11,7 @@
 // GetDlgItem finds whatever widget currently carries an id.
 #include <functional>
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,12 +30,28 @@ struct DialogBaseUnits {
 };
 
 DialogBaseUnits BaseUnitsFor(const DialogTemplate& dialogTemplate);
+// The template's font (face and points, through the font substitutes); the built dialog and
+// all its controls carry it.
+QFont TemplateFont(const DialogTemplate& dialogTemplate);
 // x px = x dlu * cx / 4, y px = y dlu * cy / 8, rounded to the nearest pixel.
 QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+
+// Width in pixels of the border that the window styles give a control, on each side:
+// WS_BORDER 1, WS_EX_CLIENTEDGE 2, WS_EX_STATICEDGE or SS_SUNKEN (statics) 1,
+// WS_EX_DLGMODALFRAME 3. Static controls built here show a frame of that width.
+int ControlFrameWidth(ControlKind kind, std::uint32_t style, std::uint32_t exStyle);
 
 // Builds the controls of the template into the dialog: sets the caption, the font, the client
 // size, creates every control in template order (tab order follows), and returns nothing; the
 // controls are found afterwards with GetDlgItem.
+//   - Radio buttons form one exclusive group per WS_GROUP span of the template.
+//   - Bitmaps take the size of their picture (plus their border) at the template position.
+//   - Group boxes, etched frames and lines lie beneath the other controls and let the mouse
+//     through; among the other controls the first in the template lies on top.
+//   - The list view is an empty QTreeWidget without columns (its user adds them).
+//   - Controls with WS_TABSTOP take the focus by Tab and by click, other buttons, edits and
+//     lists by click only, statics never.
+// The dialog also carries "dlgTemplateId", "winStyle" and "winExStyle".
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // The child widget of the dialog that carries this control id, or nullptr.

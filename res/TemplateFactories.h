@@ -1,0 +1,31 @@
+#pragma once
+// Builders of the individual dialog templates, and a shorthand for one control line.
+// Internal to res/: callers use FindDialogTemplate.
+#include "res/DialogTemplate.h"
+
+namespace jurex::templates {
+
+// One control; WS_CHILD | WS_VISIBLE are added to the given style, as every control has them.
+inline ControlTemplate Control(int id, ControlKind kind, std::string text, std::uint32_t style,
+                               std::uint32_t exStyle, int x, int y, int cx, int cy,
+                               int bitmapId = 0) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.style = WS_CHILD | WS_VISIBLE | style;
+  c.exStyle = exStyle;
+  c.x = x;
+  c.y = y;
+  c.cx = cx;
+  c.cy = cy;
+  c.bitmapId = bitmapId;
+  return c;
+}
+
+DialogTemplate MakeAboutTemplate();
+DialogTemplate MakeMainWindowTemplate();
+DialogTemplate MakeSplashTemplate();
+DialogTemplate MakeStartupOptionsTemplate();
+
+}  // namespace jurex::templates

@@ -1,0 +1,210 @@
+#include "ui/builder/ControlFactory.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTreeWidget>
+
+#include "res/Resources.h"
+#include "ui/builder/DialogBuilder.h"
+
+namespace jurex {
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+bool Has(std::uint32_t style, std::uint32_t bits) { return (style & bits) == bits; }
+
+Qt::Alignment StaticAlignment(std::uint32_t style) {
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER:
+      horizontal = Qt::AlignHCenter;
+      break;
+    case SS_RIGHT:
+      horizontal = Qt::AlignRight;
+      break;
+    default:
+      break;
+  }
+  // SS_CENTERIMAGE centres a single line of text vertically; otherwise text starts at the top.
+  return horizontal | (Has(style, SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+// The frame that the border styles give a static: a plain box for WS_BORDER alone,
+// otherwise a sunken panel as wide as all the borders together.
+void ApplyStaticFrame(QFrame& frame, const ControlTemplate& control) {
+  const int width = ControlFrameWidth(control.kind, control.style, control.exStyle);
+  if (width == 0) {
+    frame.setFrameStyle(QFrame::NoFrame);
+    return;
+  }
+  const bool borderOnly = width == 1 && Has(control.style, WS_BORDER);
+  frame.setFrameStyle(borderOnly ? (QFrame::Box | QFrame::Plain)
+                                 : (QFrame::Panel | QFrame::Sunken));
+  frame.setLineWidth(width);
+}
+
+QWidget* CreatePushButton(QWidget& parent, const ControlTemplate& control) {
+  auto* button = new QPushButton(ToQString(control.text), &parent);
+  button->setDefault((control.style & 0xFu) == BS_DEFPUSHBUTTON);
+  return button;
+}
+
+QWidget* CreateRadioButton(QWidget& parent, const ControlTemplate& control) {
+  auto* button = new QRadioButton(ToQString(control.text), &parent);
+  // Exclusivity comes from the template's groups (QButtonGroup), not from the common parent.
+  button->setAutoExclusive(false);
+  return button;
+}
+
+QWidget* CreateCheckBox(QWidget& parent, const ControlTemplate& control) {
+  auto* box = new QCheckBox(ToQString(control.text), &parent);
+  if (Has(control.style, BS_LEFTTEXT)) box->setLayoutDirection(Qt::RightToLeft);
+  return box;
+}
+
+QWidget* CreateGroupBox(QWidget& parent, const ControlTemplate& control) {
+  auto* box = new QGroupBox(ToQString(control.text), &parent);
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return box;
+}
+
+QWidget* CreateStatic(QWidget& parent, const ControlTemplate& control) {
+  auto* label = new QLabel(&parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQString(control.text));
+  label->setAlignment(StaticAlignment(control.style));
+  label->setWordWrap(!Has(control.style, SS_CENTERIMAGE) &&
+                     (control.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP);
+  label->setIndent(0);
+  label->setMargin(0);
+  ApplyStaticFrame(*label, control);
+  return label;
+}
+
+QWidget* CreateEtched(QWidget& parent, const ControlTemplate& control) {
+  auto* frame = new QFrame(&parent);
+  const bool line = control.kind == ControlKind::EtchedLine;
+  frame->setFrameStyle((line ? QFrame::HLine : QFrame::Box) | QFrame::Sunken);
+  frame->setLineWidth(1);
+  frame->setMidLineWidth(0);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return frame;
+}
+
+QWidget* CreateBitmap(QWidget& parent, const ControlTemplate& control) {
+  auto* label = new QLabel(&parent);
+  label->setPixmap(LoadBitmapResource(control.bitmapId));
+  label->setAlignment(Qt::AlignCenter);
+  label->setMargin(0);
+  label->setIndent(0);
+  ApplyStaticFrame(*label, control);
+  return label;
+}
+
+QWidget* CreateEdit(QWidget& parent, const ControlTemplate& control) {
+  auto* edit = new QLineEdit(ToQString(control.text), &parent);
+  edit->setReadOnly(Has(control.style, ES_READONLY));
+  edit->setFrame(Has(control.style, WS_BORDER) || Has(control.exStyle, WS_EX_CLIENTEDGE));
+  return edit;
+}
+
+QWidget* CreateListView(QWidget& parent, const ControlTemplate& control) {
+  auto* list = new QTreeWidget(&parent);
+  list->setColumnCount(0);
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setSortingEnabled(false);
+  list->setHeaderHidden(false);
+  list->header()->setSectionsMovable(false);
+  list->header()->setStretchLastSection(false);
+  list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(Has(control.style, LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                           : QAbstractItemView::ExtendedSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return list;
+}
+
+QWidget* CreateWidget(QWidget& parent, const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::PushButton:
+      return CreatePushButton(parent, control);
+    case ControlKind::RadioButton:
+      return CreateRadioButton(parent, control);
+    case ControlKind::CheckBox:
+      return CreateCheckBox(parent, control);
+    case ControlKind::GroupBox:
+      return CreateGroupBox(parent, control);
+    case ControlKind::Static:
+      return CreateStatic(parent, control);
+    case ControlKind::EtchedFrame:
+    case ControlKind::EtchedLine:
+      return CreateEtched(parent, control);
+    case ControlKind::Bitmap:
+      return CreateBitmap(parent, control);
+    case ControlKind::Edit:
+      return CreateEdit(parent, control);
+    case ControlKind::ListView:
+      return CreateListView(parent, control);
+  }
+  return nullptr;
+}
+
+Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::Edit:
+    case ControlKind::ListView:
+      return Has(control.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+    default:
+      return Qt::NoFocus;
+  }
+}
+
+}  // namespace
+
+QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, const DialogBaseUnits& units) {
+  QWidget* widget = CreateWidget(parent, control);
+  widget->setProperty("dlgId", control.id);
+  widget->setProperty("dlgKind", static_cast<int>(control.kind));
+  widget->setProperty("winStyle", static_cast<uint>(control.style));
+  widget->setProperty("winExStyle", static_cast<uint>(control.exStyle));
+  widget->setProperty("windowText", ToQString(control.text));
+  widget->setFocusPolicy(FocusPolicyFor(control));
+
+  QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
+  if (control.kind == ControlKind::Bitmap) {
+    // A bitmap static takes the size of its picture; the template keeps only the position.
+    const auto* label = static_cast<QLabel*>(widget);
+    const int frame = 2 * label->frameWidth();
+    rect.setSize(label->pixmap().size() + QSize(frame, frame));
+  }
+  widget->setGeometry(rect);
+  widget->setEnabled(!Has(control.style, WS_DISABLED));
+  if (!Has(control.style, WS_VISIBLE)) widget->setVisible(false);
+  return widget;
+}
+
+int ControlFrameWidth(ControlKind kind, std::uint32_t style, std::uint32_t exStyle) {
+  const bool isStatic = kind == ControlKind::Static || kind == ControlKind::Bitmap;
+  int width = 0;
+  if (Has(style, WS_BORDER)) width += 1;
+  if (Has(exStyle, WS_EX_CLIENTEDGE)) width += 2;
+  if (Has(exStyle, WS_EX_STATICEDGE) || (isStatic && Has(style, SS_SUNKEN))) width += 1;
+  if (Has(exStyle, WS_EX_DLGMODALFRAME)) width += 3;
+  return width;
+}
+
+}  // namespace jurex

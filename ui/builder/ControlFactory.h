@@ -1,0 +1,15 @@
+#pragma once
+// Creates the Qt widget for one template control (internal to the builder).
+#include "res/DialogTemplate.h"
+
+class QWidget;
+
+namespace jurex {
+
+struct DialogBaseUnits;
+
+// The widget for the control, a child of parent, with its geometry, properties, frame, text
+// and focus policy set. Grouping of radio buttons, tab order and stacking are the caller's.
+QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, const DialogBaseUnits& units);
+
+}  // namespace jurex
