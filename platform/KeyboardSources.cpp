@@ -1,0 +1,118 @@
+#include "platform/KeyboardSources.h"
+
+#include "platform/onscreen/OnScreenKeyboardSource.h"
+#ifdef _WIN32
+#include "platform/windows/RawInputKeyboardSource.h"
+#else
+#include "platform/evdev/EvdevKeyboardSource.h"
+#include "platform/x11/X11KeyboardSource.h"
+#endif
+
+namespace jurex {
+namespace {
+
+constexpr const char* kXWaylandNote =
+    "The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told "
+    "apart through X11.";
+constexpr const char* kEvdevHint =
+    "To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) "
+    "and start with --input=evdev.";
+
+KeyboardSourceFactories PlatformFactories() {
+  KeyboardSourceFactories f;
+#ifndef _WIN32
+  f.x11 = [](std::string& message, bool& xwayland) -> std::unique_ptr<KeyboardSource> {
+    auto source = X11KeyboardSource::Open(message);
+    xwayland = source && source->IsXWayland();
+    return source;
+  };
+  f.evdev = [](std::string& message) -> std::unique_ptr<KeyboardSource> { return EvdevKeyboardSource::Open(message); };
+#endif
+  f.onScreen = [] { return std::make_unique<OnScreenKeyboardSource>(); };
+  return f;
+}
+
+std::string Unavailable(const std::string& option) { return "Keyboard input '" + option + "' is not available"; }
+
+}  // namespace
+
+std::unique_ptr<KeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
+                                                     const KeyboardSourceFactories& factories) {
+  message.clear();
+  if (option == "onscreen") {
+    message = "Keyboard input: on-screen keypads.";
+    return factories.onScreen();
+  }
+  if (option == "x11") {
+    if (!factories.x11) {
+      message = Unavailable(option) + " on this system.";
+      return nullptr;
+    }
+    std::string why;
+    bool xwayland = false;
+    auto source = factories.x11(why, xwayland);
+    if (!source) {
+      message = Unavailable(option) + ": " + why;
+      return nullptr;
+    }
+    message = "Keyboard input: " + why;
+    if (xwayland) message += std::string(" Warning: ") + kXWaylandNote + " Start with --input=evdev instead.";
+    return source;
+  }
+  if (option == "evdev") {
+    if (!factories.evdev) {
+      message = Unavailable(option) + " on this system.";
+      return nullptr;
+    }
+    std::string why;
+    auto source = factories.evdev(why);
+    message = source ? "Keyboard input: " + why : Unavailable(option) + ": " + why;
+    return source;
+  }
+  if (!option.empty()) {
+    message = "Unknown keyboard input '" + option + "': use x11, evdev or onscreen.";
+    return nullptr;
+  }
+
+  // No option: the first source that can tell keyboards apart.
+  std::string notes;
+  bool xwayland = false;
+  if (factories.x11) {
+    std::string why;
+    auto source = factories.x11(why, xwayland);
+    if (source && !xwayland) {
+      message = "Keyboard input: " + why;
+      return source;
+    }
+    notes = xwayland ? std::string(kXWaylandNote) : why;
+  }
+  if (factories.evdev) {
+    std::string why;
+    auto source = factories.evdev(why);
+    if (source) {
+      message = "Keyboard input: " + why + (notes.empty() ? "" : " (" + notes + ")");
+      return source;
+    }
+    notes += (notes.empty() ? "" : " ") + why;
+  }
+  message = "Keyboard input: on-screen keypads.";
+  if (!notes.empty()) message += " No keyboard can be read on its own here. " + notes;
+  if (xwayland) message += std::string(" ") + kEvdevHint;
+  return factories.onScreen();
+}
+
+std::unique_ptr<KeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message) {
+#ifdef _WIN32
+  if (option.empty()) {
+    message = "Keyboard input: Raw Input.";
+    return std::make_unique<RawInputKeyboardSource>();
+  }
+#endif
+  return ChooseKeyboardSource(option, message, PlatformFactories());
+}
+
+void ShowKeypadsForJudges(KeyboardSource& source, int judges) {
+  if (auto* onScreen = dynamic_cast<OnScreenKeyboardSource*>(&source)) onScreen->SetKeypadCount(judges);
+}
+
+}  // namespace jurex

@@ -1,0 +1,36 @@
+#pragma once
+// The key events of one evdev keyboard turned into raw keyboard events, with the keyboard's NumLock
+// state kept from its NumLock LED (set by whoever owns the keyboard: the console's kernel keyboard
+// handler, the compositor or the X server, which keep the keyboards of a seat in step) and, for a
+// keyboard whose LED nobody drives, from its own NumLock key.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/KeyboardEvent.h"
+#include "core/Types.h"
+
+namespace jurex {
+
+class EvdevKeyState {
+ public:
+  EvdevKeyState(DeviceHandle device, bool numLock) : device_(device), numLock_(numLock) {}
+
+  // One input event of the device (type, code, value as in struct input_event). Key presses
+  // (value 1), kernel auto-repeats (value 2) and releases (value 0) of keyboard keys give an event;
+  // everything else gives none.
+  std::optional<KeyboardEvent> OnInputEvent(std::uint16_t type, std::uint16_t code, std::int32_t value);
+
+  bool NumLock() const { return numLock_; }
+  DeviceHandle Device() const { return device_; }
+
+ private:
+  DeviceHandle device_;
+  bool numLock_;
+};
+
+// True for a device that reports the keys a keypad or keyboard has: digits, keypad digits, Enter
+// or space. Power buttons, lid switches, mice and the like are not keyboards here.
+bool LooksLikeKeyboard(const std::function<bool(std::uint16_t code)>& hasKey);
+
+}  // namespace jurex

@@ -1,0 +1,177 @@
+#include "platform/evdev/EvdevKeyboardSource.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <libevdev/libevdev.h>
+#include <libudev.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/evdev/EvdevAccess.h"
+#include "platform/evdev/EvdevKeyState.h"
+
+namespace jurex {
+
+struct EvdevKeyboardSource::Device {
+  std::string path;
+  int fd = -1;
+  libevdev* evdev = nullptr;
+  std::unique_ptr<EvdevKeyState> state;
+  std::unique_ptr<QSocketNotifier> notifier;
+};
+
+namespace {
+
+// event0, event1, ... event10 in numeric order.
+std::vector<std::string> EventNodes(const std::string& dir) {
+  std::vector<std::pair<int, std::string>> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("event", 0) != 0 || name.size() == 5) continue;
+    if (!std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    found.emplace_back(std::stoi(name.substr(5)), entry.path().string());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> paths;
+  for (auto& [number, path] : found) paths.push_back(std::move(path));
+  return paths;
+}
+
+}  // namespace
+
+EvdevKeyboardSource::EvdevKeyboardSource(std::string dir) : dir_(std::move(dir)) {}
+
+EvdevKeyboardSource::~EvdevKeyboardSource() {
+  while (!devices_.empty()) CloseDevice(devices_.back().get());
+  monitorNotifier_.reset();
+  if (monitor_) udev_monitor_unref(monitor_);
+  if (udev_) udev_unref(udev_);
+}
+
+std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& message, const std::string& dir) {
+  std::unique_ptr<EvdevKeyboardSource> source(new EvdevKeyboardSource(dir));
+  std::vector<EvdevNodeReport> reports;
+  for (const std::string& path : EventNodes(dir)) {
+    EvdevNodeReport report;
+    report.path = path;
+    report.error = source->OpenNode(path, report.keyboard);
+    reports.push_back(report);
+  }
+  message = DescribeEvdevProblem(reports, dir);
+  if (!message.empty()) return nullptr;
+  source->StartHotplug();
+  message = "evdev: reading " + std::to_string(source->DeviceCount()) + " keyboard device(s) in " + dir + ".";
+  return source;
+}
+
+int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
+  keyboard = false;
+  for (const auto& device : devices_)
+    if (device->path == path) return 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  libevdev* evdev = nullptr;
+  const int rc = libevdev_new_from_fd(fd, &evdev);
+  if (rc < 0) {
+    ::close(fd);
+    return -rc;
+  }
+  keyboard = libevdev_has_event_type(evdev, EV_KEY) &&
+             LooksLikeKeyboard([evdev](std::uint16_t code) { return libevdev_has_event_code(evdev, EV_KEY, code) != 0; });
+  if (!keyboard) {
+    libevdev_free(evdev);
+    ::close(fd);
+    return 0;
+  }
+  // A keyboard without a NumLock LED is taken to start with NumLock on, as keypads do.
+  const bool numLock = !libevdev_has_event_code(evdev, EV_LED, LED_NUML) ||
+                       libevdev_get_event_value(evdev, EV_LED, LED_NUML) != 0;
+  auto device = std::make_unique<Device>();
+  device->path = path;
+  device->fd = fd;
+  device->evdev = evdev;
+  device->state = std::make_unique<EvdevKeyState>(nextHandle_++, numLock);
+  device->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  Device* raw = device.get();
+  QObject::connect(device->notifier.get(), &QSocketNotifier::activated, [this, raw] { ReadDevice(raw); });
+  devices_.push_back(std::move(device));
+  return 0;
+}
+
+void EvdevKeyboardSource::ReadDevice(Device* device) {
+  input_event ev{};
+  unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
+  for (;;) {
+    const int rc = libevdev_next_event(device->evdev, flags, &ev);
+    if (rc == LIBEVDEV_READ_STATUS_SYNC) {
+      // Events were dropped: libevdev now replays the changes of key and LED state that were lost,
+      // then normal reading goes on.
+      flags = LIBEVDEV_READ_FLAG_SYNC;
+      if (ev.type == EV_SYN && ev.code == SYN_DROPPED) continue;
+    } else if (rc == -EAGAIN) {
+      if (flags == LIBEVDEV_READ_FLAG_SYNC) {
+        flags = LIBEVDEV_READ_FLAG_NORMAL;
+        continue;
+      }
+      return;
+    } else if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
+      CloseDevice(device);  // unplugged (ENODEV) or unreadable
+      return;
+    }
+    if (auto event = device->state->OnInputEvent(ev.type, ev.code, ev.value)) Deliver(*event);
+  }
+}
+
+void EvdevKeyboardSource::CloseDevice(Device* device) {
+  auto it = std::find_if(devices_.begin(), devices_.end(), [device](const auto& d) { return d.get() == device; });
+  if (it == devices_.end()) return;
+  std::unique_ptr<Device> owned = std::move(*it);
+  devices_.erase(it);
+  // The notifier may be the one whose signal is running: let the event loop delete it.
+  owned->notifier->setEnabled(false);
+  owned->notifier.release()->deleteLater();
+  libevdev_free(owned->evdev);
+  ::close(owned->fd);
+}
+
+void EvdevKeyboardSource::StartHotplug() {
+  udev_ = udev_new();
+  if (!udev_) return;
+  monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
+  if (!monitor_ || udev_monitor_filter_add_match_subsystem_devtype(monitor_, "input", nullptr) < 0 ||
+      udev_monitor_enable_receiving(monitor_) < 0) {
+    // No hot-plug (e.g. no udev in a container): the keyboards found at start-up still work.
+    if (monitor_) udev_monitor_unref(monitor_);
+    monitor_ = nullptr;
+    return;
+  }
+  monitorNotifier_ = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor_), QSocketNotifier::Read);
+  QObject::connect(monitorNotifier_.get(), &QSocketNotifier::activated, [this] { ReadHotplug(); });
+}
+
+void EvdevKeyboardSource::ReadHotplug() {
+  while (udev_device* dev = udev_monitor_receive_device(monitor_)) {
+    const char* action = udev_device_get_action(dev);
+    const char* node = udev_device_get_devnode(dev);
+    if (action && node && std::string(node).rfind(dir_ + "/event", 0) == 0) {
+      const std::string path = node;
+      if (std::string(action) == "add") {
+        bool keyboard = false;
+        OpenNode(path, keyboard);
+      } else if (std::string(action) == "remove") {
+        auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d->path == path; });
+        if (it != devices_.end()) CloseDevice(it->get());
+      }
+    }
+    udev_device_unref(dev);
+  }
+}
+
+bool EvdevKeyboardSource::DoRegister(std::uint32_t) { return true; }
+
+}  // namespace jurex

@@ -1,0 +1,165 @@
+#include "platform/x11/X11KeyboardSource.h"
+
+#include <QSocketNotifier>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/keymap/EvdevKeymap.h"
+#include "platform/x11/X11Keymap.h"
+
+namespace jurex {
+namespace {
+
+// Catches the X errors of one request instead of letting Xlib's default handler end the process.
+class ScopedXErrorTrap {
+ public:
+  explicit ScopedXErrorTrap(Display* display) : display_(display) {
+    XSync(display_, False);
+    failed_ = false;
+    previous_ = XSetErrorHandler(&ScopedXErrorTrap::OnError);
+  }
+  ~ScopedXErrorTrap() { XSetErrorHandler(previous_); }
+  bool Failed() {
+    XSync(display_, False);
+    return failed_;
+  }
+
+ private:
+  static int OnError(Display*, XErrorEvent*) {
+    failed_ = true;
+    return 0;
+  }
+  Display* display_;
+  int (*previous_)(Display*, XErrorEvent*) = nullptr;
+  static inline bool failed_ = false;
+};
+
+bool HasXWaylandDevices(Display* display) {
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+  bool found = false;
+  for (int i = 0; i < count && !found; ++i)
+    found = devices[i].name && std::strncmp(devices[i].name, "xwayland-", 9) == 0;
+  if (devices) XIFreeDeviceInfo(devices);
+  return found;
+}
+
+}  // namespace
+
+std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message, const char* displayName) {
+  const char* name = displayName ? displayName : std::getenv("DISPLAY");
+  if (!name || !*name) {
+    message = "X11: no X display (DISPLAY is not set).";
+    return nullptr;
+  }
+  Display* display = XOpenDisplay(name);
+  if (!display) {
+    message = std::string("X11: cannot open the X display ") + name + ".";
+    return nullptr;
+  }
+  int opcode = 0, event = 0, error = 0;
+  if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) {
+    XCloseDisplay(display);
+    message = std::string("X11: the X server of ") + name + " has no XInput extension.";
+    return nullptr;
+  }
+  // 2.2 delivers raw events to the root window even while another client holds a grab.
+  int major = 2, minor = 2;
+  if (XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 2)) {
+    XCloseDisplay(display);
+    message = "X11: the X server offers XInput " + std::to_string(major) + "." + std::to_string(minor) +
+              ", but per-keyboard input needs XInput 2.2.";
+    return nullptr;
+  }
+  int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
+  XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor);
+
+  int waylandOpcode = 0;
+  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+  const bool xwayland = XQueryExtension(display, "XWAYLAND", &waylandOpcode, &event, &error) ||
+                        HasXWaylandDevices(display) || (waylandDisplay && *waylandDisplay);
+
+  std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xwayland));
+  message = std::string("X11: XInput 2 raw key events on display ") + name + ".";
+  return source;
+}
+
+X11KeyboardSource::X11KeyboardSource(_XDisplay* display, int xiOpcode, bool xwayland)
+    : display_(display), xiOpcode_(xiOpcode), xwayland_(xwayland) {
+  numLockMask_ = XkbKeysymToModifiers(display_, XK_Num_Lock);
+}
+
+X11KeyboardSource::~X11KeyboardSource() {
+  notifier_.reset();
+  XCloseDisplay(display_);
+}
+
+bool X11KeyboardSource::DoRegister(std::uint32_t) {
+  if (notifier_) return true;
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
+  XIEventMask mask;
+  mask.deviceid = XIAllDevices;
+  mask.mask_len = sizeof(bits);
+  mask.mask = bits;
+  ScopedXErrorTrap trap(display_);
+  XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+  if (trap.Failed()) return false;
+  notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { ReadEvents(); });
+  return true;
+}
+
+void X11KeyboardSource::ReadEvents() {
+  // Events that Xlib read while waiting for a reply are already queued and would not wake the
+  // notifier again, so the queue is emptied whole.
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    XGenericEventCookie* cookie = &event.xcookie;
+    if (cookie->type != GenericEvent || cookie->extension != xiOpcode_ || !XGetEventData(display_, cookie)) continue;
+    int device = 0;
+    unsigned keycode = 0;
+    bool released = false;
+    bool take = false;
+    if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
+      const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+      // Each key comes once from the slave device and once more through its master; the slave's
+      // copy is the one kept, which also covers floating keyboards.
+      take = raw->deviceid == raw->sourceid;
+      device = raw->sourceid;
+      keycode = static_cast<unsigned>(raw->detail);
+      released = cookie->evtype == XI_RawKeyRelease;
+    }
+    XFreeEventData(display_, cookie);
+    if (take) HandleKey(device, keycode, released);
+  }
+}
+
+void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
+  const auto code = EvdevCodeOfX11Keycode(keycode);
+  const bool numLock = code && IsNumLockDependentKey(*code) ? NumLockOn(device) : true;
+  const TranslatedKey key = code ? TranslateEvdevKey(*code, numLock) : TranslatedKey{kUnknownVirtualKey, 0};
+  Deliver(MakeKeyEvent(static_cast<DeviceHandle>(device), key, released));
+}
+
+bool X11KeyboardSource::NumLockOn(int device) {
+  XkbStateRec state{};
+  Status status = BadImplementation;
+  {
+    ScopedXErrorTrap trap(display_);
+    status = XkbGetState(display_, static_cast<unsigned>(device), &state);
+    if (trap.Failed()) status = BadImplementation;
+  }
+  if (status != Success) status = XkbGetState(display_, XkbUseCoreKbd, &state);
+  return status == Success && (state.locked_mods & numLockMask_) != 0;
+}
+
+}  // namespace jurex

@@ -1,0 +1,44 @@
+#pragma once
+// Keyboard events of every X input device, read as XInput 2 raw key events on a connection of the
+// console's own, so that each physical keyboard (each slave device) has its own handle. NumLock is
+// the X server's: the locked modifiers of the keyboard the key came from, which the server keeps
+// in step with its master keyboard and shows on the LEDs.
+#include <memory>
+#include <string>
+
+#include "core/KeyboardSource.h"
+
+class QSocketNotifier;
+struct _XDisplay;
+
+namespace jurex {
+
+class X11KeyboardSource : public KeyboardSource {
+ public:
+  // Opens its own connection to the display (nullptr: $DISPLAY) and checks for XInput 2.2.
+  // Returns nullptr with the reason in message when it cannot serve.
+  static std::unique_ptr<X11KeyboardSource> Open(std::string& message, const char* displayName = nullptr);
+  ~X11KeyboardSource() override;
+
+  std::string Name() const override { return "X11"; }
+  // True on XWayland, where the keyboards of a Wayland seat all come as one X device.
+  bool IsXWayland() const { return xwayland_; }
+  // Reads and delivers the events that have arrived (the socket notifier calls it too).
+  void ReadEvents();
+
+ protected:
+  bool DoRegister(std::uint32_t flags) override;
+
+ private:
+  explicit X11KeyboardSource(_XDisplay* display, int xiOpcode, bool xwayland);
+  void HandleKey(int device, unsigned keycode, bool released);
+  bool NumLockOn(int device);
+
+  _XDisplay* display_;
+  int xiOpcode_;
+  bool xwayland_;
+  unsigned numLockMask_ = 0;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace jurex
