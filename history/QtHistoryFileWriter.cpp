@@ -17,11 +17,19 @@ bool QtHistoryFileWriter::Save(const std::string& path, const std::string& conte
   QFile::copy(target, backup);
 
   // The content goes to a temporary file beside the target, which replaces the target only once
-  // every byte is written; any failure discards it and leaves the target untouched.
+  // every byte is written; any failure discards it and leaves the target untouched. The writes go
+  // straight to the file: through QFileDevice's buffer a short write (disk full, size limit) is
+  // lost at the flush and the commit would put an incomplete file in place.
   QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const qint64 size = static_cast<qint64>(content.size());
-  if (file.write(content.data(), size) != size) return false;  // the destructor discards it
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const char* data = content.data();
+  qint64 left = static_cast<qint64>(content.size());
+  while (left > 0) {
+    const qint64 written = file.write(data, left);
+    if (written <= 0) return false;  // the destructor discards the temporary file
+    data += written;
+    left -= written;
+  }
   return file.commit();
 }
 
