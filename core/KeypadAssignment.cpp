@@ -35,6 +35,9 @@ void JudgingCore::OnSetupKeypads() {
   m_judgeDevice.fill(kNoDevice);
   m_mainKeyboardDevice = kNoDevice;
   m_keypadSetupActive = 1;
+  // Start Voting stays disabled until the sequence completes again: starting with the bindings
+  // just cleared would leave judges unbound, so their votes could never complete.
+  m_host.EnableControl(IDC_START_VOTING, false);
   ClearPanels(31, true);
   m_step = 0;
   OnKeypadSetup(kNoDevice);

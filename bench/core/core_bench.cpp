@@ -97,6 +97,38 @@ void BM_FiveJudgeVote(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveJudgeVote);
 
+// One key event of a judge through the whole path the window takes: decoding the raw event, then
+// the posted message dispatched to vote collection and score entry. The judge types 8 and takes it
+// back with Backspace in turn (range 1 to 100, so 8 alone does not cast), keeping the vote open.
+void BM_OneKeyEventThroughDecodingEntryAndCollection(benchmark::State& state) {
+  NullHost host;
+  std::array<NullLabel, 7> labels;
+  JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
+  JudgingSettings settings;
+  settings.numJudges = 3;
+  settings.scoreRangeHigh = 1;
+  core.ApplySettings(settings);
+  for (std::size_t k = 0; k < 3; ++k) core.m_judgeDevice[k] = 0x101 + k;
+  core.m_mainKeyboardDevice = 0x200;
+  core.m_votingActive = 1;
+  core.m_pictureNumber = 1;
+  core.m_step = VOTE_PROMPT;
+  core.OnKeypadKey(kNoDevice, 0);
+  KeyboardEvent event;
+  event.device = 0x102;
+  event.flags = RI_KEY_BREAK;
+  bool digit = true;
+  for (auto _ : state) {
+    event.vkey = digit ? static_cast<std::uint16_t>(VK_NUMPAD0 + 8) : VK_BACK;
+    for (const PostedMessage& message :
+         DecodeKeyboardEvent(event, core.m_keypadSetupActive != 0, core.m_votingActive != 0, core.m_numericMode != 0))
+      benchmark::DoNotOptimize(core.Dispatch(message));
+    digit = !digit;
+  }
+  if (core.m_step != VOTE_COLLECTING || core.m_votedMask != 0) state.SkipWithError("the vote did not stay open");
+}
+BENCHMARK(BM_OneKeyEventThroughDecodingEntryAndCollection);
+
 void BM_ComputeNumericResult(benchmark::State& state) {
   JudgingSettings settings;
   settings.numJudges = 5;

@@ -106,7 +106,7 @@ TEST_F(KeypadAssignment, KeysAfterCompletionHaveNoEffect) {
   EXPECT_EQ(core.m_mainKeyboardDevice, kMainKeyboard);
 }
 
-TEST_F(KeypadAssignment, SecondClickStartsOverAndKeepsStartVotingEnabled) {
+TEST_F(KeypadAssignment, SecondClickStartsOverAndDisablesStartVotingUntilComplete) {
   Begin(2);
   Release(kKeypad1);
   Release(kKeypad2);
@@ -118,10 +118,15 @@ TEST_F(KeypadAssignment, SecondClickStartsOverAndKeepsStartVotingEnabled) {
   EXPECT_EQ(core.m_mainKeyboardDevice, kNoDevice);
   EXPECT_EQ(panel1.caption, "Press Judge 1 Keypad");
   EXPECT_EQ(core.m_step, 1);
-  EXPECT_TRUE(host.IsEnabled(IDC_START_VOTING));
+  // Voting cannot start with the bindings cleared: judges left unbound could never vote.
+  EXPECT_FALSE(host.IsEnabled(IDC_START_VOTING));
   // Judge 1's old keypad may now be bound to any slot again: here it becomes judge 1 once more.
   Release(kKeypad2);
   EXPECT_EQ(core.m_judgeDevice[0], kKeypad2);
+  EXPECT_FALSE(host.IsEnabled(IDC_START_VOTING));
+  Release(kKeypad1);
+  Release(kMainKeyboard);
+  EXPECT_TRUE(host.IsEnabled(IDC_START_VOTING));
 }
 
 TEST_F(KeypadAssignment, ClickInTheMiddleStartsOver) {
