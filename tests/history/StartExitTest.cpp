@@ -1,0 +1,234 @@
+// Start Voting (first start and restart) and Exit.
+#include <gtest/gtest.h>
+
+#include "core/ControlIds.h"
+#include "tests/history/HistoryFixture.h"
+
+namespace jurex::test {
+namespace {
+
+const char* const kRestartQuestion =
+    "\n  Are you sure you want to restart the voting process?  \n"
+    "  This will clear the history list, set the picture count to 1,  \n"
+    "  and reset the filename that the history list is saved to.  \n\n"
+    "  If AutoSave is set for the History List, you will be prompted \n"
+    "  next to select a new filename. \n";
+
+class StartExit : public HistoryFixture {};
+
+TEST(FirstStart, OpensVotingWithoutAQuestion) {
+  for (std::uint16_t judges : {1, 2, 3, 5}) {
+    SCOPED_TRACE(judges);
+    HistoryRun f;
+    f.Prepare(HistoryRun::Options(judges, true), "show.csv");
+    f.core.m_keypadSetupActive = 1;
+    f.journal.clear();
+    f.history.OnStartVoting();
+
+    EXPECT_TRUE(f.host.messageBoxes.empty());
+    EXPECT_TRUE(f.prompts.fileRequests.empty());
+    EXPECT_EQ(f.host.controlTexts[IDC_START_VOTING], "Restart Voting");
+    EXPECT_FALSE(f.host.IsEnabled(IDC_SETUP_KEYPADS));
+    EXPECT_TRUE(f.host.IsEnabled(IDC_RESET_VOTE));
+    EXPECT_FALSE(f.host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+    EXPECT_EQ(f.host.IsEnabled(IDC_IN_OUT), judges > 2);
+    EXPECT_EQ(f.host.IsEnabled(IDC_NUMERIC), judges > 2);
+    EXPECT_EQ(f.core.m_keypadSetupActive, 0u);
+    EXPECT_EQ(f.core.m_votingActive, 1u);
+    EXPECT_EQ(f.core.m_pictureNumber, 1);
+    EXPECT_EQ(f.core.m_step, VOTE_COLLECTING);  // the first vote is open
+    // The file from the startup options stays, and the header names it.
+    EXPECT_EQ(f.core.m_settings.historyFileName, "show.csv");
+    EXPECT_EQ(f.header.caption, " AutoSave History to: show.csv");
+    EXPECT_EQ(f.header.fill, 0xE0FFE0u);
+    // Button, status line, buttons and header in order; then the prompt of picture 1; the mode
+    // buttons last.
+    const std::string mode = judges > 2 ? "1)" : "0)";
+    const std::vector<std::string> head = {
+        "host.SetControlText(1001,Restart Voting)", "status.SetPointSize(11)", "status.SetBold(0)",
+        "status.SetCaption()", "host.EnableControl(1000,0)", "host.EnableControl(1003,1)",
+        "host.EnableControl(1015,0)", "header.SetPointSize(7)", "header.SetFaceName(Arial,0)", "header.SetBold(0)",
+        "header.SetTextColour(0x0)", "header.SetFill(0xe0ffe0,0x0,0)", "header.SetCaption( AutoSave History to: show.csv)"};
+    const std::vector<std::string> tail = {"host.EnableControl(1007," + mode, "host.EnableControl(1006," + mode};
+    const auto& j = f.journal;
+    ASSERT_GT(j.size(), head.size() + tail.size());
+    EXPECT_EQ(std::vector<std::string>(j.begin(), j.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    EXPECT_EQ(std::vector<std::string>(j.end() - 2, j.end()), tail);
+    EXPECT_NE(f.status.caption, "");
+  }
+}
+
+TEST_F(StartExit, HeaderResetIsOneChain) {
+  Prepare(Options(3, false));
+  EXPECT_EQ(header.calls, (std::vector<std::string>{"SetPointSize(7)", "SetFaceName(Arial,0)", "SetBold(0)",
+                                                    "SetTextColour(0x0)", "SetFill(0x5cffff,0x0,0)",
+                                                    "SetCaption( History: Not Saved)"}));
+}
+
+TEST(Restart, AnsweredNoKeepsEverything) {
+  for (bool autoSave : {true, false}) {
+    SCOPED_TRACE(autoSave);
+    HistoryRun f;
+    f.Begin(HistoryRun::Options(3, autoSave), "show.csv");
+    f.Vote({"7", "8", "7"});
+    f.Vote({"8", "8", "8"});
+    const std::vector<std::string> lines = f.history.HistoryLines();
+    std::optional<std::string> fileAtQuestion;
+    f.host.whileMessageBoxOpen = [&](const MessageBoxCall&) { fileAtQuestion = ReadFile(f.PathOf("show.csv")); };
+    f.host.answers = {IDNO};
+    f.history.OnStartVoting();
+
+    ASSERT_EQ(f.host.messageBoxes.size(), 1u);
+    EXPECT_EQ(f.host.messageBoxes[0].text, kRestartQuestion);
+    EXPECT_EQ(f.host.messageBoxes[0].caption, "Restart Voting");
+    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONQUESTION | MB_YESNO);
+    // With autosave the history was written before the question.
+    if (autoSave) {
+      EXPECT_EQ(fileAtQuestion, "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n");
+    } else {
+      EXPECT_FALSE(fileAtQuestion);
+    }
+    EXPECT_EQ(f.history.HistoryLines(), lines);
+    EXPECT_EQ(f.list.rows.size(), 2u);
+    EXPECT_EQ(f.core.m_pictureNumber, 3);
+    EXPECT_EQ(f.core.m_settings.historyFilePath, f.PathOf("show.csv"));
+    EXPECT_TRUE(f.prompts.fileRequests.empty());
+  }
+}
+
+TEST_F(StartExit, RestartWithAutosaveOffClearsAndForgetsTheFile) {
+  Begin(Options(3, false), "show.csv");
+  Vote({"7", "8", "7"});
+  host.answers = {IDYES};
+  history.OnStartVoting();
+  EXPECT_TRUE(list.rows.empty());
+  EXPECT_TRUE(history.HistoryLines().empty());
+  EXPECT_EQ(history.HistoryCount(), 0);
+  EXPECT_FALSE(host.IsEnabled(IDC_SAVE_HISTORY));
+  EXPECT_FALSE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+  EXPECT_EQ(header.caption, " History: Not Saved");
+  EXPECT_EQ(header.fill, 0x5CFFFFu);
+  EXPECT_EQ(core.m_settings.historyFilePath, "");
+  EXPECT_EQ(core.m_settings.historyFileName, "");
+  EXPECT_EQ(core.m_pictureNumber, 1);
+  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_TRUE(prompts.fileRequests.empty());
+  EXPECT_FALSE(ReadFile(PathOf("show.csv")));
+  // The next save by hand asks for a file.
+  Vote({"5", "5", "5"});
+  history.OnSaveHistory();
+  EXPECT_EQ(prompts.fileRequests.size(), 1u);
+  EXPECT_EQ(history.HistoryLines(), (std::vector<std::string>{"1, 5.0, 5, 5, 5"}));
+}
+
+TEST_F(StartExit, RestartWithAutosaveOnSavesTheOldFileAndAsksForANewOne) {
+  Begin(Options(3, true), "old.csv");
+  Vote({"7", "8", "7"});
+  Vote({"8", "8", "8"});
+  host.answers = {IDYES};
+  prompts.files = {Choice("new.csv")};
+  history.OnStartVoting();
+  EXPECT_EQ(ReadFile(PathOf("old.csv")), "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n");
+  EXPECT_EQ(prompts.fileRequests.size(), 1u);
+  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{RIDEV_NOLEGACY, 0, RIDEV_NOLEGACY}));
+  EXPECT_EQ(core.m_settings.historyFileName, "new.csv");
+  EXPECT_EQ(core.m_settings.autoSaveHistoryList, 1u);
+  EXPECT_EQ(header.caption, " AutoSave History to: new.csv");
+  EXPECT_EQ(header.fill, 0xE0FFE0u);
+  EXPECT_TRUE(history.HistoryLines().empty());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Restart Voting"}));
+  // The new run's third vote writes the new file only.
+  Votes(3);
+  EXPECT_EQ(LineCount(ReadFile(PathOf("new.csv"))), 3);
+  EXPECT_EQ(LineCount(ReadFile(PathOf("old.csv"))), 2);
+}
+
+TEST_F(StartExit, RestartWithAutosaveOnAndTheDialogCancelledTurnsAutosaveOff) {
+  Begin(Options(3, true), "old.csv");
+  Vote({"7", "8", "7"});
+  host.answers = {IDYES};
+  history.OnStartVoting();
+  EXPECT_EQ(prompts.fileRequests.size(), 1u);
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"Restart Voting", "Set History List Filename"}));
+  EXPECT_EQ(host.messageBoxes[1].text, "\n  No history filename was selected. Autosave will be shut off.");
+  EXPECT_EQ(host.messageBoxes[1].type, MB_ICONINFORMATION);
+  EXPECT_EQ(core.m_settings.autoSaveHistoryList, 0u);
+  EXPECT_EQ(keyboard.RegisteredFlags(), RIDEV_NOLEGACY);
+  EXPECT_EQ(header.caption, " History: Not Saved");
+  EXPECT_EQ(header.fill, 0x5CFFFFu);
+  EXPECT_EQ(core.m_pictureNumber, 1);
+  // No more autosave; the next save by hand asks again.
+  Votes(3);
+  EXPECT_EQ(prompts.fileRequests.size(), 1u);
+  prompts.files = {Choice("later.csv")};
+  history.OnSaveHistory();
+  EXPECT_EQ(prompts.fileRequests.size(), 2u);
+  EXPECT_EQ(LineCount(ReadFile(PathOf("later.csv"))), 3);
+  EXPECT_EQ(header.caption, " History saved to: later.csv");
+}
+
+TEST_F(StartExit, RestartWithAnUnwritableFileStillAsksAndClears) {
+  WriteFile(PathOf("plain"), "x");
+  Prepare(Options(3, true));
+  core.m_settings.historyFilePath = PathOf("plain") + "/show.csv";
+  core.m_settings.historyFileName = "show.csv";
+  history.OnStartVoting();
+  Vote({"7", "8", "7"});
+  host.answers = {IDOK, IDYES};
+  prompts.files = {Choice("new.csv")};
+  history.OnStartVoting();
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"File Write Error", "Restart Voting"}));
+  EXPECT_TRUE(history.HistoryLines().empty());
+  EXPECT_EQ(core.m_settings.historyFileName, "new.csv");
+}
+
+TEST(Exit, AutosaveWritesBeforeTheQuestion) {
+  struct Case {
+    bool autoSave;
+    int answer;
+    bool ends;
+  };
+  const Case cases[] = {{true, IDNO, false}, {true, IDYES, true}, {false, IDNO, false}, {false, IDYES, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.autoSave) + " " + std::to_string(c.answer));
+    HistoryRun f;
+    f.Begin(HistoryRun::Options(3, c.autoSave), "show.csv");
+    f.Vote({"7", "8", "7"});
+    std::optional<std::string> fileAtQuestion;
+    f.host.whileMessageBoxOpen = [&](const MessageBoxCall&) { fileAtQuestion = ReadFile(f.PathOf("show.csv")); };
+    f.host.answers = {c.answer};
+    EXPECT_EQ(f.history.OnExit(), c.ends);
+    ASSERT_EQ(f.host.messageBoxes.size(), 1u);
+    EXPECT_EQ(f.host.messageBoxes[0].text, "\n  Are you sure you want to exit?  \n\n");
+    EXPECT_EQ(f.host.messageBoxes[0].caption, "Exit Vantor Judging System");
+    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONQUESTION | MB_YESNO);
+    if (c.autoSave) {
+      EXPECT_EQ(fileAtQuestion, "1, 7.3, 7, 8, 7\r\n");
+    } else {
+      EXPECT_FALSE(fileAtQuestion);
+    }
+  }
+}
+
+TEST_F(StartExit, ExitRightAfterARestartWritesAnEmptyFileAndBacksUpThePrevious) {
+  WriteFile(PathOf("show.csv"), "1, 5.0, 5, 5, 5\r\n");
+  Begin(Options(3, true), "show.csv");
+  host.answers = {IDYES};
+  EXPECT_TRUE(history.OnExit());
+  EXPECT_EQ(ReadFile(PathOf("show.csv")), "");
+  EXPECT_EQ(ReadFile(PathOf("show.csv.backup")), "1, 5.0, 5, 5, 5\r\n");
+}
+
+TEST_F(StartExit, TheExitQuestionAloneDoesNotSave) {
+  Begin(Options(3, true), "show.csv");
+  Vote({"7", "8", "7"});
+  host.answers = {IDNO};
+  EXPECT_FALSE(history.ConfirmExit());
+  host.answers = {IDYES};
+  EXPECT_TRUE(history.ConfirmExit());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Exit Vantor Judging System", "Exit Vantor Judging System"}));
+  EXPECT_FALSE(ReadFile(PathOf("show.csv")));
+}
+
+}  // namespace
+}  // namespace jurex::test
