@@ -78,20 +78,24 @@ std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message,
     return nullptr;
   }
   int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
-  XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor);
+  if (!XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) {
+    XCloseDisplay(display);
+    message = std::string("X11: the X server of ") + name + " has no XKB extension.";
+    return nullptr;
+  }
 
   int waylandOpcode = 0;
   const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   const bool xwayland = XQueryExtension(display, "XWAYLAND", &waylandOpcode, &event, &error) ||
                         HasXWaylandDevices(display) || (waylandDisplay && *waylandDisplay);
 
-  std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xwayland));
+  std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xkbEvent, xwayland));
   message = std::string("X11: XInput 2 raw key events on display ") + name + ".";
   return source;
 }
 
-X11KeyboardSource::X11KeyboardSource(_XDisplay* display, int xiOpcode, bool xwayland)
-    : display_(display), xiOpcode_(xiOpcode), xwayland_(xwayland) {
+X11KeyboardSource::X11KeyboardSource(_XDisplay* display, int xiOpcode, int xkbEventBase, bool xwayland)
+    : display_(display), xiOpcode_(xiOpcode), xkbEventBase_(xkbEventBase), xwayland_(xwayland) {
   numLockMask_ = XkbKeysymToModifiers(display_, XK_Num_Lock);
 }
 
@@ -105,6 +109,7 @@ bool X11KeyboardSource::DoRegister(std::uint32_t) {
   unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(bits, XI_RawKeyPress);
   XISetMask(bits, XI_RawKeyRelease);
+  XISetMask(bits, XI_HierarchyChanged);
   XIEventMask mask;
   mask.deviceid = XIAllDevices;
   mask.mask_len = sizeof(bits);
@@ -112,6 +117,7 @@ bool X11KeyboardSource::DoRegister(std::uint32_t) {
   ScopedXErrorTrap trap(display_);
   XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
   if (trap.Failed()) return false;
+  FollowKeyboards();
   notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { ReadEvents(); });
   return true;
@@ -123,12 +129,19 @@ void X11KeyboardSource::ReadEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (event.type == xkbEventBase_) {
+      const auto* xkb = reinterpret_cast<const XkbEvent*>(&event);
+      if (xkb->any.xkb_type == XkbStateNotify)
+        numLock_[xkb->state.device] = (xkb->state.locked_mods & numLockMask_) != 0;
+      continue;
+    }
     XGenericEventCookie* cookie = &event.xcookie;
     if (cookie->type != GenericEvent || cookie->extension != xiOpcode_ || !XGetEventData(display_, cookie)) continue;
     int device = 0;
     unsigned keycode = 0;
     bool released = false;
     bool take = false;
+    bool hierarchy = false;
     if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
       const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
       // Each key comes once from the slave device and once more through its master; the slave's
@@ -137,20 +150,48 @@ void X11KeyboardSource::ReadEvents() {
       device = raw->sourceid;
       keycode = static_cast<unsigned>(raw->detail);
       released = cookie->evtype == XI_RawKeyRelease;
+    } else if (cookie->evtype == XI_HierarchyChanged) {
+      const auto* change = static_cast<const XIHierarchyEvent*>(cookie->data);
+      for (int i = 0; i < change->num_info; ++i)
+        if (change->info[i].flags & (XIMasterRemoved | XISlaveRemoved)) numLock_.erase(change->info[i].deviceid);
+      hierarchy = (change->flags & (XIMasterAdded | XISlaveAdded | XIDeviceEnabled)) != 0;
     }
     XFreeEventData(display_, cookie);
+    if (hierarchy) FollowKeyboards();
     if (take) HandleKey(device, keycode, released);
   }
 }
 
 void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
   const auto code = EvdevCodeOfX11Keycode(keycode);
-  const bool numLock = code && IsNumLockDependentKey(*code) ? NumLockOn(device) : true;
+  bool numLock = true;
+  if (code && IsNumLockDependentKey(*code)) {
+    auto it = numLock_.find(device);
+    numLock = it != numLock_.end() ? it->second : QueryNumLock(device);
+  }
   const TranslatedKey key = code ? TranslateEvdevKey(*code, numLock) : TranslatedKey{kUnknownVirtualKey, 0};
   Deliver(MakeKeyEvent(static_cast<DeviceHandle>(device), key, released));
 }
 
-bool X11KeyboardSource::NumLockOn(int device) {
+void X11KeyboardSource::FollowKeyboards() {
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+  for (int i = 0; i < count; ++i) {
+    const XIDeviceInfo& info = devices[i];
+    const bool keyboard = info.use == XIMasterKeyboard || info.use == XISlaveKeyboard || info.use == XIFloatingSlave;
+    if (!keyboard || !info.enabled || numLock_.count(info.deviceid)) continue;
+    ScopedXErrorTrap trap(display_);
+    XkbSelectEventDetails(display_, static_cast<unsigned>(info.deviceid), XkbStateNotify, XkbModifierLockMask,
+                          XkbModifierLockMask);
+    XkbStateRec state{};
+    const Status status = XkbGetState(display_, static_cast<unsigned>(info.deviceid), &state);
+    // Floating pointers have no keyboard state; they are simply not followed.
+    if (!trap.Failed() && status == Success) numLock_[info.deviceid] = (state.locked_mods & numLockMask_) != 0;
+  }
+  if (devices) XIFreeDeviceInfo(devices);
+}
+
+bool X11KeyboardSource::QueryNumLock(int device) {
   XkbStateRec state{};
   Status status = BadImplementation;
   {

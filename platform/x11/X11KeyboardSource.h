@@ -2,9 +2,12 @@
 // Keyboard events of every X input device, read as XInput 2 raw key events on a connection of the
 // console's own, so that each physical keyboard (each slave device) has its own handle. NumLock is
 // the X server's: the locked modifiers of the keyboard the key came from, which the server keeps
-// in step with its master keyboard and shows on the LEDs.
+// in step with its master keyboard and shows on the LEDs. They are followed through XKB state
+// notifications, which arrive in order with the key events, so that a key typed just before a
+// NumLock press is still read with the state it was typed in.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/KeyboardSource.h"
 
@@ -30,12 +33,17 @@ class X11KeyboardSource : public KeyboardSource {
   bool DoRegister(std::uint32_t flags) override;
 
  private:
-  explicit X11KeyboardSource(_XDisplay* display, int xiOpcode, bool xwayland);
+  explicit X11KeyboardSource(_XDisplay* display, int xiOpcode, int xkbEventBase, bool xwayland);
   void HandleKey(int device, unsigned keycode, bool released);
-  bool NumLockOn(int device);
+  // Starts following the NumLock state of keyboards not yet followed.
+  void FollowKeyboards();
+  bool QueryNumLock(int device);
+
+  std::unordered_map<int, bool> numLock_;  // by device id
 
   _XDisplay* display_;
   int xiOpcode_;
+  int xkbEventBase_;
   bool xwayland_;
   unsigned numLockMask_ = 0;
   std::unique_ptr<QSocketNotifier> notifier_;
