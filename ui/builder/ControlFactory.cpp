@@ -1,6 +1,7 @@
 #include "ui/builder/ControlFactory.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -8,8 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QString>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "res/Resources.h"
 #include "ui/builder/DialogBuilder.h"
@@ -63,6 +66,32 @@ QWidget* CreateRadioButton(QWidget& parent, const ControlTemplate& control) {
   // Exclusivity comes from the template's groups (QButtonGroup), not from the common parent.
   button->setAutoExclusive(false);
   return button;
+}
+
+// The width a check box or radio button leaves for its text beside the indicator.
+int TextRoomBesideIndicator(const QAbstractButton& button, bool radio) {
+  const QStyle* style = button.style();
+  const int indicator = style->pixelMetric(
+      radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button);
+  const int spacing = style->pixelMetric(
+      radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+      &button);
+  return button.width() - indicator - spacing;
+}
+
+// The substitute dialog font runs a few per cent wider than the one the templates were laid
+// out with, so a long text beside an indicator can overrun its control by a few pixels. Such
+// a text is set a little tighter (at most 0.2 pixel per letter) so that it shows whole.
+void TightenTextToFit(QAbstractButton& button, bool radio) {
+  const QString text = button.text();
+  if (text.isEmpty()) return;
+  const int overrun = QFontMetrics(button.font()).horizontalAdvance(text) -
+                      TextRoomBesideIndicator(button, radio);
+  if (overrun <= 0) return;
+  const qreal perLetter = std::min<qreal>(0.2, (overrun + 0.5) / text.size());
+  QFont font = button.font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -perLetter);
+  button.setFont(font);
 }
 
 QWidget* CreateCheckBox(QWidget& parent, const ControlTemplate& control) {
@@ -175,9 +204,11 @@ Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control) {
 
 }  // namespace
 
-QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, const DialogBaseUnits& units) {
+QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, int index,
+                       const DialogBaseUnits& units) {
   QWidget* widget = CreateWidget(parent, control);
   widget->setProperty("dlgId", control.id);
+  widget->setProperty("dlgIndex", index);
   widget->setProperty("dlgKind", static_cast<int>(control.kind));
   widget->setProperty("winStyle", static_cast<uint>(control.style));
   widget->setProperty("winExStyle", static_cast<uint>(control.exStyle));
@@ -192,6 +223,9 @@ QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, const Di
     rect.setSize(label->pixmap().size() + QSize(frame, frame));
   }
   widget->setGeometry(rect);
+  if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton)
+    TightenTextToFit(*static_cast<QAbstractButton*>(widget),
+                     control.kind == ControlKind::RadioButton);
   widget->setEnabled(!Has(control.style, WS_DISABLED));
   if (!Has(control.style, WS_VISIBLE)) widget->setVisible(false);
   return widget;

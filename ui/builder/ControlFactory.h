@@ -8,8 +8,9 @@ namespace jurex {
 
 struct DialogBaseUnits;
 
-// The widget for the control, a child of parent, with its geometry, properties, frame, text
+// The widget for the control (the index-th of its template), a child of parent, with its geometry, properties, frame, text
 // and focus policy set. Grouping of radio buttons, tab order and stacking are the caller's.
-QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, const DialogBaseUnits& units);
+QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, int index,
+                       const DialogBaseUnits& units);
 
 }  // namespace jurex

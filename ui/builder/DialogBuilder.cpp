@@ -91,8 +91,8 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
 
   std::vector<QWidget*> widgets;
   widgets.reserve(t.controls.size());
-  for (const ControlTemplate& control : t.controls)
-    widgets.push_back(CreateControl(dialog, control, units));
+  for (std::size_t i = 0; i < t.controls.size(); ++i)
+    widgets.push_back(CreateControl(dialog, t.controls[i], static_cast<int>(i), units));
 
   GroupRadioButtons(dialog, t, widgets);
   SetTabOrder(widgets);
@@ -100,14 +100,17 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
 }
 
 QWidget* GetDlgItem(const QWidget& dialog, int id) {
-  // The latest child wins, so that a control that replaced another (a label taking over a
-  // static) is found even while the replaced one still waits for its deletion.
+  // When two children carry the id (a label has taken over a static that is hidden or waits
+  // for its deletion), the one not hidden wins, then the one on top.
   const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QWidget* hiddenMatch = nullptr;
   for (auto it = children.crbegin(); it != children.crend(); ++it) {
     const QVariant value = (*it)->property("dlgId");
-    if (value.isValid() && value.toInt() == id) return *it;
+    if (!value.isValid() || value.toInt() != id) continue;
+    if (!(*it)->isHidden()) return *it;
+    if (!hiddenMatch) hiddenMatch = *it;
   }
-  return nullptr;
+  return hiddenMatch;
 }
 
 QRect GetItemRect(const QWidget& dialog, int id) {

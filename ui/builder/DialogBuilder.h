@@ -51,10 +51,12 @@ int ControlFrameWidth(ControlKind kind, std::uint32_t style, std::uint32_t exSty
 //   - The list view is an empty QTreeWidget without columns (its user adds them).
 //   - Controls with WS_TABSTOP take the focus by Tab and by click, other buttons, edits and
 //     lists by click only, statics never.
-// The dialog also carries "dlgTemplateId", "winStyle" and "winExStyle".
+// Each control also carries "dlgIndex" (its place in the template) and "dlgKind" (its
+// ControlKind as int); the dialog carries "dlgTemplateId", "winStyle" and "winExStyle".
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
-// The child widget of the dialog that carries this control id, or nullptr.
+// The child widget of the dialog that carries this control id, or nullptr. Should two carry it
+// (a label took over a static that is hidden or not yet deleted), the one not hidden wins.
 QWidget* GetDlgItem(const QWidget& dialog, int id);
 
 // A control's rectangle in pixels, in client coordinates of its dialog.
