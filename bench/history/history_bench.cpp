@@ -1,0 +1,113 @@
+// Saving a history of 10,000 votes of five judges: the file content alone, the writer (backup copy
+// and the whole file through QSaveFile), and the Save History command as a whole.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "core/JudgingCore.h"
+#include "core/KeyboardSource.h"
+#include "history/HistoryLines.h"
+#include "history/JudgingHistory.h"
+#include "history/QtHistoryFileWriter.h"
+
+namespace jurex {
+namespace {
+
+constexpr int kRows = 10000;
+
+class NullLabel : public ILabel {
+ public:
+  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
+  ILabel& SetTextColour(COLORREF) override { return *this; }
+  ILabel& SetCaption(const std::string&) override { return *this; }
+  ILabel& SetBold(bool) override { return *this; }
+  ILabel& SetFaceName(const std::string&, std::uint8_t) override { return *this; }
+  ILabel& SetPointSize(int) override { return *this; }
+  ILabel& FlashText(bool) override { return *this; }
+  ILabel& SetHighlight(bool, bool) override { return *this; }
+  ILabel& SetHighlightColour(COLORREF) override { return *this; }
+  ILabel& SetLogFont(const LogFont&) override { return *this; }
+  ILabel& SetFontExtent(const LogFont&) override { return *this; }
+  int GetCaptionLength() const override { return 0; }
+};
+
+class NullHost : public IConsoleHost {
+ public:
+  void EnableControl(int, bool) override {}
+  void SetControlText(int, const std::string&) override {}
+  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
+  void Wait(int) override {}
+  void ActivateResetButton() override {}
+  void SetResetButtonPressed(bool) override {}
+  void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override {}
+};
+
+class CountingList : public IHistoryListView {
+ public:
+  void InsertColumn(int, const std::string&, bool, int) override {}
+  void SetBackgroundColours(COLORREF, COLORREF) override {}
+  int InsertItem(int index, const std::string&) override {
+    ++count;
+    return index;
+  }
+  void SetItemText(int, int, const std::string&) override {}
+  void EnsureVisible(int) override {}
+  void DeleteItem(int) override { --count; }
+  void DeleteAllItems() override { count = 0; }
+  int GetItemCount() const override { return count; }
+  int count = 0;
+};
+
+std::vector<std::string> FiveJudgeLines() {
+  std::vector<std::string> lines;
+  lines.reserve(kRows);
+  for (int i = 1; i <= kRows; ++i)
+    lines.push_back(BuildHistoryRow(static_cast<std::uint16_t>(i), "47.3", {"45.5", "48", "0:47", "49.1", "46.9"},
+                                    false, 5, true, false)
+                        .line);
+  return lines;
+}
+
+void BM_FileContent(benchmark::State& state) {
+  const std::vector<std::string> lines = FiveJudgeLines();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHistoryFileContent(lines, lines.size()));
+}
+BENCHMARK(BM_FileContent)->Unit(benchmark::kMillisecond);
+
+void BM_WriterSave(benchmark::State& state) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("show.csv").toStdString();
+  const std::string content = BuildHistoryFileContent(FiveJudgeLines(), kRows);
+  QtHistoryFileWriter writer;
+  for (auto _ : state) benchmark::DoNotOptimize(writer.Save(path, content));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(content.size()));
+}
+BENCHMARK(BM_WriterSave)->Unit(benchmark::kMillisecond);
+
+// Save History with 10,000 rows in the history, the backup of the previous file included.
+void BM_OnSaveHistory(benchmark::State& state) {
+  QTemporaryDir dir;
+  NullHost host;
+  NullLabel panel, display, status, header;
+  JudgingCore core(host, {&panel, &panel, &panel, &panel, &panel}, display, status);
+  JudgingSettings settings;
+  settings.numJudges = 5;
+  settings.historyFilePath = dir.filePath("show.csv").toStdString();
+  settings.historyFileName = "show.csv";
+  core.ApplySettings(settings);
+  CountingList list;
+  ScriptedKeyboardSource keyboard;
+  QtHistoryFileWriter writer;
+  JudgingHistory history(core, host, header, status, list, keyboard, writer);
+  for (int i = 1; i <= kRows; ++i)
+    history.AddHistoryRow(static_cast<std::uint16_t>(i), "47.3", {"45.5", "48", "0:47", "49.1", "46.9"}, false);
+  for (auto _ : state) history.OnSaveHistory();
+}
+BENCHMARK(BM_OnSaveHistory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace jurex
+
+BENCHMARK_MAIN();
