@@ -1,0 +1,277 @@
+// Key translation of the evdev and X11 sources, the evdev per-device state, and Raw Input records.
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "core/KeypadDecoder.h"
+#include "platform/evdev/EvdevAccess.h"
+#include "platform/evdev/EvdevKeyState.h"
+#include "platform/keymap/EvdevKeymap.h"
+#include "platform/keymap/VirtualKeyNames.h"
+#include "platform/windows/RawInputRecord.h"
+#include "platform/x11/X11Keymap.h"
+
+namespace jurex {
+namespace {
+
+constexpr std::uint16_t E0 = RI_KEY_E0;
+
+struct TranslationCase {
+  std::uint16_t code;
+  bool numLock;
+  TranslatedKey expected;
+};
+
+TEST(EvdevKeymap, TranslatesKeysIntoVirtualKeysAndPrefixFlags) {
+  const TranslationCase cases[] = {
+      // The keypad with NumLock on: digits and point, no prefix.
+      {KEY_KP0, true, {VK_NUMPAD0, 0}},
+      {KEY_KP1, true, {VK_NUMPAD1, 0}},
+      {KEY_KP5, true, {VK_NUMPAD5, 0}},
+      {KEY_KP9, true, {VK_NUMPAD9, 0}},
+      {KEY_KPDOT, true, {VK_DECIMAL, 0}},
+      // The keypad with NumLock off: the navigation keys, still without the E0 prefix.
+      {KEY_KP0, false, {VK_INSERT, 0}},
+      {KEY_KP1, false, {VK_END, 0}},
+      {KEY_KP2, false, {VK_DOWN, 0}},
+      {KEY_KP3, false, {VK_NEXT, 0}},
+      {KEY_KP4, false, {VK_LEFT, 0}},
+      {KEY_KP5, false, {VK_CLEAR, 0}},
+      {KEY_KP6, false, {VK_RIGHT, 0}},
+      {KEY_KP7, false, {VK_HOME, 0}},
+      {KEY_KP8, false, {VK_UP, 0}},
+      {KEY_KP9, false, {VK_PRIOR, 0}},
+      {KEY_KPDOT, false, {VK_DELETE, 0}},
+      // Keypad keys that NumLock leaves alone.
+      {KEY_KPENTER, true, {VK_RETURN, E0}},
+      {KEY_KPENTER, false, {VK_RETURN, E0}},
+      {KEY_KPSLASH, false, {VK_DIVIDE, E0}},
+      {KEY_KPMINUS, false, {VK_SUBTRACT, 0}},
+      {KEY_KPPLUS, true, {VK_ADD, 0}},
+      {KEY_KPASTERISK, true, {VK_MULTIPLY, 0}},
+      {KEY_NUMLOCK, true, {VK_NUMLOCK, 0}},
+      // The separate navigation block and the right-hand modifiers carry E0.
+      {KEY_INSERT, true, {VK_INSERT, E0}},
+      {KEY_DELETE, false, {VK_DELETE, E0}},
+      {KEY_HOME, true, {VK_HOME, E0}},
+      {KEY_END, true, {VK_END, E0}},
+      {KEY_PAGEUP, true, {VK_PRIOR, E0}},
+      {KEY_PAGEDOWN, true, {VK_NEXT, E0}},
+      {KEY_LEFT, true, {VK_LEFT, E0}},
+      {KEY_UP, true, {VK_UP, E0}},
+      {KEY_RIGHT, true, {VK_RIGHT, E0}},
+      {KEY_DOWN, true, {VK_DOWN, E0}},
+      {KEY_RIGHTCTRL, true, {VK_CONTROL, E0}},
+      {KEY_RIGHTALT, true, {VK_MENU, E0}},
+      {KEY_LEFTCTRL, true, {VK_CONTROL, 0}},
+      {KEY_LEFTALT, true, {VK_MENU, 0}},
+      {KEY_RIGHTSHIFT, true, {VK_SHIFT, 0}},
+      {KEY_PAUSE, true, {VK_PAUSE, RI_KEY_E1}},
+      // The main block.
+      {KEY_0, true, {'0', 0}},
+      {KEY_1, false, {'1', 0}},
+      {KEY_9, true, {'9', 0}},
+      {KEY_A, true, {'A', 0}},
+      {KEY_Z, true, {'Z', 0}},
+      {KEY_MINUS, true, {VK_OEM_MINUS, 0}},
+      {KEY_DOT, true, {VK_OEM_PERIOD, 0}},
+      {KEY_BACKSPACE, true, {VK_BACK, 0}},
+      {KEY_ENTER, true, {VK_RETURN, 0}},
+      {KEY_SPACE, true, {VK_SPACE, 0}},
+      {KEY_ESC, true, {VK_ESCAPE, 0}},
+      {KEY_F1, true, {VK_F1, 0}},
+      {KEY_F12, true, {static_cast<std::uint16_t>(VK_F1 + 11), 0}},
+      {KEY_F24, true, {static_cast<std::uint16_t>(VK_F1 + 23), 0}},
+      // Keys without a virtual key of their own.
+      {KEY_KPEQUAL, true, {kUnknownVirtualKey, 0}},
+      {KEY_PROG1, true, {kUnknownVirtualKey, 0}},
+  };
+  for (const TranslationCase& c : cases) {
+    const TranslatedKey got = TranslateEvdevKey(c.code, c.numLock);
+    EXPECT_EQ(got, c.expected) << "code " << c.code << " numLock " << c.numLock << ": got vkey 0x" << std::hex
+                               << got.vkey << " flags " << got.flags;
+  }
+}
+
+TEST(EvdevKeymap, OnlyTheElevenKeypadKeysDependOnNumLock) {
+  int dependent = 0;
+  for (std::uint16_t code = 0; code < KEY_MAX; ++code) {
+    if (!IsNumLockDependentKey(code)) {
+      EXPECT_EQ(TranslateEvdevKey(code, true), TranslateEvdevKey(code, false)) << code;
+      continue;
+    }
+    ++dependent;
+    EXPECT_NE(TranslateEvdevKey(code, true).vkey, TranslateEvdevKey(code, false).vkey) << code;
+  }
+  EXPECT_EQ(dependent, 11);
+}
+
+TEST(EvdevKeymap, TellsKeyboardKeysFromOtherButtons) {
+  for (std::uint16_t code : {KEY_ESC, KEY_KP0, KEY_KPENTER, KEY_F24, KEY_OK, KEY_MACRO1})
+    EXPECT_TRUE(IsKeyboardKeyCode(code)) << code;
+  for (std::uint16_t code : {KEY_RESERVED, BTN_LEFT, BTN_JOYSTICK, BTN_TOUCH, BTN_DPAD_UP, BTN_TRIGGER_HAPPY})
+    EXPECT_FALSE(IsKeyboardKeyCode(code)) << code;
+}
+
+TEST(X11Keymap, XKeycodesAreEvdevCodesPlusEight) {
+  EXPECT_EQ(EvdevCodeOfX11Keycode(8 + KEY_KP7), KEY_KP7);
+  EXPECT_EQ(EvdevCodeOfX11Keycode(9), KEY_ESC);
+  EXPECT_EQ(EvdevCodeOfX11Keycode(255), 247);
+  EXPECT_EQ(EvdevCodeOfX11Keycode(7), std::nullopt);
+  EXPECT_EQ(EvdevCodeOfX11Keycode(256), std::nullopt);
+}
+
+// What the judging decoder makes of translated keys: ordinary keys act when released, extended
+// keys when pressed, and a keypad with NumLock off types no digits.
+struct DecodeCase {
+  const char* what;
+  std::uint16_t code;
+  bool numLock;
+  bool released;
+  bool numericMode;
+  std::optional<KeypadCode> posted;  // UWM_KEYPAD_KEY's code, or nothing posted
+};
+
+TEST(EvdevKeymap, TranslatedKeysDecodeAsTheJudgingRulesExpect) {
+  const DecodeCase cases[] = {
+      {"keypad 7 released", KEY_KP7, true, true, true, 7},
+      {"keypad 7 pressed", KEY_KP7, true, false, true, std::nullopt},
+      {"keypad Enter pressed", KEY_KPENTER, true, false, true, KC_ENTER},
+      {"keypad Enter released", KEY_KPENTER, true, true, true, std::nullopt},
+      {"main Enter released", KEY_ENTER, true, true, true, KC_ENTER},
+      {"main Enter pressed", KEY_ENTER, true, false, true, std::nullopt},
+      {"keypad point", KEY_KPDOT, true, true, true, KC_DEL},
+      {"keypad minus", KEY_KPMINUS, false, true, true, KC_BACK},
+      {"main minus", KEY_MINUS, true, true, true, KC_BACK},
+      {"backspace", KEY_BACKSPACE, true, true, true, KC_BACK},
+      {"NumLock off: keypad 7", KEY_KP7, false, true, true, std::nullopt},
+      {"NumLock off: keypad 0", KEY_KP0, false, true, true, std::nullopt},
+      {"NumLock off: keypad point", KEY_KPDOT, false, true, true, std::nullopt},
+      {"NumLock off: keypad Enter", KEY_KPENTER, false, false, true, KC_ENTER},
+      {"NumLock off, IN/OUT: keypad 0 is IN", KEY_KP0, false, true, false, KC_INS},
+      {"NumLock off, IN/OUT: keypad point is OUT", KEY_KPDOT, false, true, false, KC_DEL},
+      {"NumLock on, IN/OUT: keypad 0 is IN", KEY_KP0, true, true, false, KC_INS},
+      {"IN/OUT: separate Insert pressed", KEY_INSERT, true, false, false, KC_INS},
+      {"IN/OUT: separate Delete released", KEY_DELETE, true, true, false, std::nullopt},
+  };
+  for (const DecodeCase& c : cases) {
+    const KeyboardEvent event = MakeKeyEvent(42, TranslateEvdevKey(c.code, c.numLock), c.released);
+    const DecodedMessages messages = DecodeKeyboardEvent(event, false, true, c.numericMode);
+    std::optional<KeypadCode> posted;
+    for (const PostedMessage& m : messages)
+      if (m.message == UWM_KEYPAD_KEY) {
+        EXPECT_EQ(m.wParam, 42u) << c.what;
+        posted = static_cast<KeypadCode>(m.lParam);
+      }
+    EXPECT_EQ(posted, c.posted) << c.what;
+  }
+}
+
+TEST(EvdevKeyState, PressesRepeatsAndReleasesBecomeEvents) {
+  EvdevKeyState state(7, true);
+  const std::optional<KeyboardEvent> press = state.OnInputEvent(EV_KEY, KEY_KPENTER, 1);
+  const std::optional<KeyboardEvent> repeat = state.OnInputEvent(EV_KEY, KEY_KPENTER, 2);
+  const std::optional<KeyboardEvent> release = state.OnInputEvent(EV_KEY, KEY_KPENTER, 0);
+  EXPECT_EQ(press, (KeyboardEvent{RIM_TYPEKEYBOARD, 7, E0, VK_RETURN}));
+  EXPECT_EQ(repeat, press);  // an automatic repeat is one more press
+  EXPECT_EQ(release, (KeyboardEvent{RIM_TYPEKEYBOARD, 7, E0 | RI_KEY_BREAK, VK_RETURN}));
+}
+
+TEST(EvdevKeyState, IgnoresWhatIsNotAKeyboardKey) {
+  EvdevKeyState state(7, true);
+  EXPECT_FALSE(state.OnInputEvent(EV_SYN, SYN_REPORT, 0));
+  EXPECT_FALSE(state.OnInputEvent(EV_MSC, MSC_SCAN, 0x70059));
+  EXPECT_FALSE(state.OnInputEvent(EV_KEY, BTN_LEFT, 1));
+  EXPECT_FALSE(state.OnInputEvent(EV_REL, REL_X, 3));
+  EXPECT_FALSE(state.OnInputEvent(EV_KEY, KEY_A, 3));
+}
+
+TEST(EvdevKeyState, NumLockFollowsTheLedAndTheKeyboardsOwnNumLockKey) {
+  EvdevKeyState state(1, true);
+  auto vkeyOfKp1 = [&] { return state.OnInputEvent(EV_KEY, KEY_KP1, 0)->vkey; };
+  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+
+  // The NumLock key is reported, then toggles; its repeats do not toggle again.
+  EXPECT_EQ(state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 1)->vkey, VK_NUMLOCK);
+  state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 2);
+  state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 0);
+  EXPECT_FALSE(state.NumLock());
+  EXPECT_EQ(vkeyOfKp1(), VK_END);
+
+  // The LED, set by whoever owns the keyboard (perhaps after NumLock on another keyboard), wins.
+  state.OnInputEvent(EV_LED, LED_NUML, 1);
+  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+  state.OnInputEvent(EV_LED, LED_CAPSL, 0);
+  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+  state.OnInputEvent(EV_LED, LED_NUML, 0);
+  EXPECT_EQ(vkeyOfKp1(), VK_END);
+}
+
+TEST(EvdevKeyState, KeyboardsAreDevicesWithDigitsEnterOrSpace) {
+  auto with = [](std::vector<std::uint16_t> keys) {
+    return LooksLikeKeyboard([keys](std::uint16_t code) {
+      return std::find(keys.begin(), keys.end(), code) != keys.end();
+    });
+  };
+  EXPECT_TRUE(with({KEY_KP0, KEY_KP1, KEY_KPENTER, KEY_NUMLOCK}));  // a numeric keypad
+  EXPECT_TRUE(with({KEY_A, KEY_1, KEY_SPACE}));                     // a full keyboard
+  EXPECT_FALSE(with({KEY_POWER}));                                  // the power button
+  EXPECT_FALSE(with({KEY_BRIGHTNESSUP, KEY_BRIGHTNESSDOWN}));       // video bus
+  EXPECT_FALSE(with({BTN_LEFT, BTN_RIGHT}));                        // a mouse
+}
+
+TEST(EvdevAccess, NamesThePermissionWhenKeyboardsCannotBeRead) {
+  const std::string denied = DescribeEvdevProblem(
+      {{"/dev/input/event0", EACCES, false}, {"/dev/input/event1", EACCES, false}}, "/dev/input");
+  EXPECT_NE(denied.find("permission denied for /dev/input/event0 /dev/input/event1"), std::string::npos) << denied;
+  EXPECT_NE(denied.find("'input' group"), std::string::npos) << denied;
+  EXPECT_NE(denied.find("udev rule"), std::string::npos) << denied;
+
+  EXPECT_EQ(DescribeEvdevProblem({{"/dev/input/event0", EACCES, false}, {"/dev/input/event1", 0, true}}, "/dev/input"),
+            "");
+  EXPECT_EQ(DescribeEvdevProblem({}, "/dev/input"), "No input devices were found in /dev/input.");
+  EXPECT_EQ(DescribeEvdevProblem({{"/dev/input/event0", 0, false}, {"/dev/input/event1", 0, false}}, "/dev/input"),
+            "None of the 2 input devices in /dev/input is a keyboard.");
+  const std::string other = DescribeEvdevProblem({{"/dev/input/event4", ENODEV, false}}, "/dev/input");
+  EXPECT_NE(other.find("/dev/input/event4 (" + std::string(std::strerror(ENODEV)) + ")"), std::string::npos) << other;
+  EXPECT_EQ(other.find("'input' group"), std::string::npos) << other;
+}
+
+// A record laid out as GetRawInputData returns it.
+std::vector<unsigned char> RawRecord(std::uint32_t type, std::uintptr_t device, std::uint16_t flags, std::uint16_t vkey) {
+  RawInputHeaderRecord header{type, 0, device, 0};
+  RawKeyboardRecord keyboard{0x1C, flags, 0, vkey, 0x0100, 0};
+  header.dwSize = sizeof header + sizeof keyboard;
+  std::vector<unsigned char> data(header.dwSize);
+  std::memcpy(data.data(), &header, sizeof header);
+  std::memcpy(data.data() + sizeof header, &keyboard, sizeof keyboard);
+  return data;
+}
+
+TEST(RawInputRecord, KeyboardRecordsGiveTheirDeviceFlagsAndVirtualKey) {
+  const auto data = RawRecord(RIM_TYPEKEYBOARD, 0x10045, RI_KEY_E0 | RI_KEY_BREAK, VK_RETURN);
+  EXPECT_EQ(TranslateRawInput(data.data(), data.size()),
+            (KeyboardEvent{RIM_TYPEKEYBOARD, 0x10045, RI_KEY_E0 | RI_KEY_BREAK, VK_RETURN}));
+}
+
+TEST(RawInputRecord, OtherRecordsKeepTheirTypeForTheDecoderToDrop) {
+  const auto data = RawRecord(RIM_TYPEMOUSE, 0x2002, 0, 0);
+  const auto event = TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord));
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->type, RIM_TYPEMOUSE);
+  EXPECT_TRUE(DecodeKeyboardEvent(*event, true, true, true).empty());
+}
+
+TEST(RawInputRecord, ShortDataGivesNoEvent) {
+  const auto data = RawRecord(RIM_TYPEKEYBOARD, 1, 0, 'A');
+  EXPECT_FALSE(TranslateRawInput(data.data(), data.size() - 1));
+  EXPECT_FALSE(TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord) - 1));
+  EXPECT_FALSE(TranslateRawInput(nullptr, data.size()));
+}
+
+}  // namespace
+}  // namespace jurex
