@@ -12,9 +12,11 @@
 
 namespace jurex {
 
-// Value types of the store (the registry's numbers).
+// Value types of the store (the registry's numbers). The Windows headers define them as macros.
+#ifndef REG_DWORD
 constexpr std::uint32_t REG_SZ = 1;
 constexpr std::uint32_t REG_DWORD = 4;
+#endif
 
 constexpr std::size_t kStoredSettingCount = 8;
 
