@@ -1,4 +1,6 @@
 // Attaching a label to a static control, the caption rules and which operations repaint at once.
+#include <functional>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
