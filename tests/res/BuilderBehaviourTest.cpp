@@ -47,6 +47,28 @@ void PressLeft(QWidget* w) {
   QApplication::sendEvent(w, &release);
 }
 
+TEST(Builder, WindowStylesGiveTheFrameAndSizing) {
+  struct Case {
+    int templateId;
+    bool frameless;
+    bool resizable;
+    bool minMaxButtons;
+  };
+  const Case cases[] = {{IDD_JUREX_DIALOG, false, true, true},
+                        {IDD_STARTUP_OPTIONS, false, false, false},
+                        {IDD_ABOUTBOX, false, false, false},
+                        {IDD_SPLASH, true, false, false}};
+  for (const Case& c : cases) {
+    auto dialog = Build(c.templateId);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless) << c.templateId;
+    EXPECT_EQ(dialog->minimumSize() != dialog->maximumSize(), c.resizable) << c.templateId;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minMaxButtons) << c.templateId;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.minMaxButtons) << c.templateId;
+    EXPECT_EQ(flags.testFlag(Qt::WindowContextHelpButtonHint), false) << c.templateId;
+  }
+}
+
 TEST(Builder, RadioButtonsAreExclusiveWithinTheirTemplateGroupOnly) {
   auto dialog = Build(IDD_STARTUP_OPTIONS);
   auto* judges1 = Item<QRadioButton>(*dialog, 1040);
