@@ -1,0 +1,284 @@
+// On-screen keypads, the legacy key filter and the choice of source (offscreen Qt).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/KeyboardSource.h"
+#include "platform/KeyboardSources.h"
+#include "platform/LegacyKeyFilter.h"
+#include "platform/keymap/VirtualKeyNames.h"
+#include "platform/onscreen/OnScreenKeyboardSource.h"
+#include "platform/onscreen/OnScreenKeys.h"
+#include "tests/platform/QtTestApp.h"
+
+namespace jurex {
+namespace {
+
+// Makes the application before the fixture's widgets.
+class WithQtApp : public ::testing::Test {
+ protected:
+  WithQtApp() { testing::QtTestApp(); }
+};
+
+class OnScreenKeypadsTest : public WithQtApp {
+ protected:
+  void SetUp() override {
+    source_.SetSink([this](const KeyboardEvent& e) { events_.push_back(e); });
+    ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  }
+  std::vector<KeyboardEvent> Click(int keypad, const char* key) {
+    QAbstractButton* button = source_.Button(keypad, key);
+    EXPECT_NE(button, nullptr) << keypad << " " << key;
+    if (!button) return {};
+    QTest::mouseClick(button, Qt::LeftButton);
+    std::vector<KeyboardEvent> taken;
+    taken.swap(events_);
+    return taken;
+  }
+  static std::vector<KeyboardEvent> PressRelease(DeviceHandle device, std::uint16_t vkey, std::uint16_t flags = 0) {
+    return {{RIM_TYPEKEYBOARD, device, flags, vkey},
+            {RIM_TYPEKEYBOARD, device, static_cast<std::uint16_t>(flags | RI_KEY_BREAK), vkey}};
+  }
+
+  OnScreenKeyboardSource source_;
+  std::vector<KeyboardEvent> events_;
+};
+
+TEST_F(OnScreenKeypadsTest, ShowsItsWindowWhenRegistered) { EXPECT_TRUE(source_.Window()->isVisible()); }
+
+TEST_F(OnScreenKeypadsTest, ButtonsSendTheKeysOfARealKeypad) {
+  const DeviceHandle pad = OnScreenKeyboardSource::KeypadDevice(2);
+  struct Case {
+    const char* key;
+    std::uint16_t vkey;
+    std::uint16_t flags;
+  } cases[] = {{"7", VK_NUMPAD7, 0},       {"0", VK_NUMPAD0, 0},        {"decimal", VK_DECIMAL, 0},
+               {"enter", VK_RETURN, RI_KEY_E0}, {"divide", VK_DIVIDE, RI_KEY_E0}, {"subtract", VK_SUBTRACT, 0},
+               {"back", VK_BACK, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Click(2, c.key), PressRelease(pad, c.vkey, c.flags)) << c.key;
+
+  const DeviceHandle op = OnScreenKeyboardSource::OperatorDevice();
+  EXPECT_EQ(Click(0, "space"), PressRelease(op, VK_SPACE));
+  EXPECT_EQ(Click(0, "enter"), PressRelease(op, VK_RETURN));
+  EXPECT_EQ(Click(0, "5"), PressRelease(op, '5'));
+  EXPECT_EQ(Click(0, "insert"), PressRelease(op, VK_INSERT, RI_KEY_E0));
+  EXPECT_EQ(Click(0, "delete"), PressRelease(op, VK_DELETE, RI_KEY_E0));
+}
+
+TEST_F(OnScreenKeypadsTest, EachKeypadAndTheOperatorKeyboardIsItsOwnDevice) {
+  std::set<DeviceHandle> devices;
+  for (int keypad = 0; keypad <= OnScreenKeyboardSource::kMaxKeypads; ++keypad) {
+    const auto events = Click(keypad, "1");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NE(events[0].device, kNoDevice);
+    devices.insert(events[0].device);
+  }
+  EXPECT_EQ(devices.size(), 6u);
+}
+
+TEST_F(OnScreenKeypadsTest, NumLockOffTurnsOneKeypadsDigitsIntoNavigationKeys) {
+  const auto numLock = Click(1, kNumLockKeyName);
+  EXPECT_EQ(numLock, PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_NUMLOCK));
+  EXPECT_FALSE(source_.NumLock(1));
+  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_END));
+  EXPECT_EQ(Click(1, "0"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_INSERT));
+  EXPECT_EQ(Click(1, "decimal"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_DELETE));
+  EXPECT_EQ(Click(1, "enter"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_RETURN, RI_KEY_E0));
+  EXPECT_EQ(Click(3, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), VK_NUMPAD1));  // others unchanged
+  Click(1, kNumLockKeyName);
+  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_NUMPAD1));
+}
+
+TEST_F(OnScreenKeypadsTest, ShowsOneKeypadPerJudgeInUse) {
+  ShowKeypadsForJudges(source_, 3);
+  EXPECT_EQ(source_.KeypadCount(), 3);
+  EXPECT_NE(source_.Button(3, "1"), nullptr);
+  EXPECT_EQ(source_.Button(4, "1"), nullptr);
+  EXPECT_NE(source_.Button(0, "space"), nullptr);
+  EXPECT_EQ(Click(3, "9"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), VK_NUMPAD9));
+  ShowKeypadsForJudges(source_, 5);
+  EXPECT_NE(source_.Button(5, "1"), nullptr);
+}
+
+TEST_F(OnScreenKeypadsTest, ButtonsNeverTakeTheKeyboardFocus) {
+  for (QAbstractButton* button : source_.Window()->findChildren<QAbstractButton*>())
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+}
+
+// A dialog with a default button, a text field and a shortcut, as the console's windows have.
+class LegacyKeyFilterTest : public WithQtApp {
+ protected:
+  void SetUp() override {
+    auto* layout = new QVBoxLayout(&dialog_);
+    edit_ = new QLineEdit(&dialog_);
+    button_ = new QPushButton("Reset", &dialog_);
+    button_->setDefault(true);
+    layout->addWidget(edit_);
+    layout->addWidget(button_);
+    shortcut_ = new QShortcut(QKeySequence("Ctrl+S"), &dialog_);
+    dialog_.show();
+    dialog_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
+    edit_->setFocus();
+    qApp->installEventFilter(&filter_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&filter_); }
+
+  // Types into the dialog; tells how many clicks, characters and shortcuts got through.
+  struct Seen {
+    int clicks, characters, shortcuts;
+  };
+  Seen Type() {
+    QSignalSpy clicks(button_, &QPushButton::clicked);
+    QSignalSpy shortcuts(shortcut_, &QShortcut::activated);
+    edit_->clear();
+    QTest::keyClicks(edit_, "7 ");
+    QTest::keyClick(edit_, Qt::Key_Return);
+    QTest::keyClick(edit_, Qt::Key_S, Qt::ControlModifier);
+    return {static_cast<int>(clicks.count()), static_cast<int>(edit_->text().size()),
+            static_cast<int>(shortcuts.count())};
+  }
+
+  ScriptedKeyboardSource source_;
+  LegacyKeyFilter filter_{source_};
+  QDialog dialog_;
+  QLineEdit* edit_ = nullptr;
+  QPushButton* button_ = nullptr;
+  QShortcut* shortcut_ = nullptr;
+};
+
+TEST_F(LegacyKeyFilterTest, RegisteredWithNoLegacyNoKeyReachesTheWindows) {
+  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  const Seen seen = Type();
+  EXPECT_EQ(seen.clicks, 0);
+  EXPECT_EQ(seen.characters, 0);
+  EXPECT_EQ(seen.shortcuts, 0);
+}
+
+TEST_F(LegacyKeyFilterTest, RegisteredWithFlagsZeroKeysPass) {
+  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  ASSERT_TRUE(source_.Register(0));  // as while the history file dialog is open
+  const Seen seen = Type();
+  EXPECT_EQ(seen.clicks, 1);
+  EXPECT_EQ(seen.characters, 2);
+  EXPECT_EQ(seen.shortcuts, 1);
+}
+
+TEST_F(LegacyKeyFilterTest, BeforeAnyRegistrationKeysPass) {
+  const Seen seen = Type();
+  EXPECT_EQ(seen.clicks, 1);
+  EXPECT_EQ(seen.characters, 2);
+}
+
+TEST_F(LegacyKeyFilterTest, AFailedRegistrationKeepsTheFlagsInForce) {
+  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  source_.SetRegisterResult(false);
+  EXPECT_FALSE(source_.Register(0));
+  EXPECT_EQ(Type().characters, 0);
+}
+
+// The choice of source, with sources that can or cannot serve.
+class NamedSource : public ScriptedKeyboardSource {
+ public:
+  explicit NamedSource(std::string name) : name_(std::move(name)) {}
+  std::string Name() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
+struct World {
+  enum class X11 { None, Ok, XWayland } x11 = X11::None;
+  bool evdev = false;
+  std::vector<std::string> tried;
+
+  KeyboardSourceFactories Factories() {
+    KeyboardSourceFactories f;
+    f.x11 = [this](std::string& message, bool& xwayland) -> std::unique_ptr<KeyboardSource> {
+      tried.push_back("x11");
+      xwayland = x11 == X11::XWayland;
+      message = x11 == X11::None ? "X11: no X display (DISPLAY is not set)." : "X11: raw keys on :0.";
+      return x11 == X11::None ? nullptr : std::make_unique<NamedSource>("X11");
+    };
+    f.evdev = [this](std::string& message) -> std::unique_ptr<KeyboardSource> {
+      tried.push_back("evdev");
+      message = evdev ? "evdev: reading 2 keyboard device(s)." : "permission denied: the 'input' group.";
+      return evdev ? std::make_unique<NamedSource>("evdev") : nullptr;
+    };
+    f.onScreen = [this] {
+      tried.push_back("onscreen");
+      return std::make_unique<NamedSource>("on-screen");
+    };
+    return f;
+  }
+};
+
+struct ChoiceCase {
+  const char* what;
+  std::string option;
+  World::X11 x11;
+  bool evdev;
+  const char* chosen;  // nullptr: none
+  std::vector<std::string> tried;
+  std::vector<std::string> said;  // parts of the message
+};
+
+TEST(ChooseKeyboardSource, TakesTheFirstSourceThatTellsKeyboardsApart) {
+  using X = World::X11;
+  const ChoiceCase cases[] = {
+      {"X11 first", "", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}},
+      {"evdev without X", "", X::None, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "DISPLAY is not set"}},
+      {"on-screen as the last resort", "", X::None, false, "on-screen", {"x11", "evdev", "onscreen"},
+       {"on-screen keypads", "DISPLAY is not set", "'input' group"}},
+      {"XWayland: evdev instead", "", X::XWayland, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "XWayland"}},
+      {"XWayland without evdev", "", X::XWayland, false, "on-screen", {"x11", "evdev", "onscreen"},
+       {"XWayland", "every keyboard looks like one device", "--input=evdev", "'input' group"}},
+      {"x11 asked", "x11", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}},
+      {"x11 asked on XWayland serves, with a warning", "x11", X::XWayland, true, "X11", {"x11"},
+       {"Warning", "every keyboard looks like one device", "--input=evdev"}},
+      {"x11 asked, none there", "x11", X::None, true, nullptr, {"x11"}, {"'x11' is not available", "DISPLAY"}},
+      {"evdev asked", "evdev", X::Ok, true, "evdev", {"evdev"}, {"evdev: reading"}},
+      {"evdev asked, not readable", "evdev", X::Ok, false, nullptr, {"evdev"}, {"'evdev' is not available",
+                                                                                  "'input' group"}},
+      {"onscreen asked", "onscreen", X::Ok, true, "on-screen", {"onscreen"}, {"on-screen keypads"}},
+      {"unknown option", "wayland", X::Ok, true, nullptr, {}, {"Unknown keyboard input 'wayland'", "x11, evdev or onscreen"}},
+  };
+  for (const ChoiceCase& c : cases) {
+    World world;
+    world.x11 = c.x11;
+    world.evdev = c.evdev;
+    std::string message;
+    auto source = ChooseKeyboardSource(c.option, message, world.Factories());
+    if (c.chosen) {
+      ASSERT_TRUE(source) << c.what;
+      EXPECT_EQ(source->Name(), c.chosen) << c.what;
+    } else {
+      EXPECT_FALSE(source) << c.what;
+    }
+    EXPECT_EQ(world.tried, c.tried) << c.what;
+    for (const std::string& part : c.said) EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST(CreateKeyboardSource, OnScreenAlwaysServes) {
+  testing::QtTestApp();
+  std::string message;
+  auto source = CreateKeyboardSource("onscreen", message);
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->Name(), "on-screen");
+  EXPECT_TRUE(source->Register(RIDEV_NOLEGACY));
+}
+
+}  // namespace
+}  // namespace jurex
