@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QString>
-#include <QUrl>
 
 namespace jurex {
 
@@ -14,15 +13,13 @@ ShellOpenHook& Hook() {
   return hook;
 }
 
-// A relative path that exists under the working directory becomes a file URL; anything else is
-// read as a URL, a bare host name counting as a web address.
-QUrl TargetToUrl(const std::string& target) {
+}  // namespace
+
+QUrl ShellTargetUrl(const std::string& target) {
   QString text = QString::fromLocal8Bit(target.data(), static_cast<qsizetype>(target.size()));
   if (text.startsWith(QLatin1String(".\\"))) text.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return QUrl::fromUserInput(text, QDir::currentPath());
 }
-
-}  // namespace
 
 void ShellOpen(const std::string& verb, const std::string& target) {
   if (Hook()) {
@@ -30,7 +27,7 @@ void ShellOpen(const std::string& verb, const std::string& target) {
     return;
   }
   // The desktop offers one action per kind of target: "open" and the default verb are the same.
-  QDesktopServices::openUrl(TargetToUrl(target));
+  QDesktopServices::openUrl(ShellTargetUrl(target));
 }
 
 void SetShellOpenHook(ShellOpenHook hook) { Hook() = std::move(hook); }
