@@ -1,0 +1,79 @@
+#include "app/SplashDialog.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTimerEvent>
+
+#include "core/Types.h"
+#include "res/DialogTemplate.h"
+#include "ui/builder/DialogBuilder.h"
+
+namespace jurex {
+
+namespace {
+constexpr COLORREF kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
+}
+
+CSplashDialog::CSplashDialog(QWidget* parent) : QDialog(parent) {
+  if (const DialogTemplate* t = FindDialogTemplate(IDD_SPLASH)) {
+    BuildDialog(*this, *t);
+    // A popup with a thin border and no caption bar: frameless, the border is drawn by paintEvent.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ConnectCommands(*this, [this](int id) { OnCommand(id); });
+    m_built = true;
+  }
+}
+
+CSplashDialog::~CSplashDialog() = default;
+
+int CSplashDialog::DoModal() {
+  if (!m_built || !OnInitDialog()) return -1;
+  return exec();
+}
+
+void CSplashDialog::DoDataExchange() {
+  m_title.Attach(GetDlgItem(*this, IDC_SPLASH_TITLE));
+  m_company.Attach(GetDlgItem(*this, IDC_SPLASH_COMPANY));
+  m_slogan.Attach(GetDlgItem(*this, IDC_SPLASH_SLOGAN));
+  m_web.Attach(GetDlgItem(*this, IDC_SPLASH_WEB));
+}
+
+bool CSplashDialog::OnInitDialog() {
+  DoDataExchange();
+  m_title.SetFaceName("Verdana", ANSI_CHARSET).SetPointSize(14);
+  m_company.SetFaceName("Verdana", ANSI_CHARSET).SetPointSize(12);
+  m_slogan.SetFaceName("Arial", ANSI_CHARSET).SetPointSize(12).SetBold(false);
+  m_web.SetFaceName("Arial", ANSI_CHARSET)
+      .SetPointSize(10)
+      .SetBold(true)
+      .SetTextColour(kLinkBlue)
+      .SetUnderline(true)
+      .SetLink(true, false)
+      .SetLinkCursor(QCursor(Qt::PointingHandCursor));
+  m_timerId = startTimer(kSplashTimerMs);
+  return true;
+}
+
+void CSplashDialog::OnCommand(int id) {
+  // The OK button ends the dialog at once; its timer dies with it.
+  if (id == IDC_SPLASH_OK) done(IDOK);
+}
+
+void CSplashDialog::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_timerId && m_timerId != 0) {
+    killTimer(m_timerId);
+    m_timerId = 0;
+    done(IDCANCEL);
+    return;
+  }
+  QDialog::timerEvent(event);
+}
+
+void CSplashDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace jurex

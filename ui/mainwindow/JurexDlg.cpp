@@ -1,0 +1,370 @@
+#include "ui/mainwindow/JurexDlg.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QThread>
+#include <QTreeWidget>
+
+#include "app/AboutDialog.h"
+#include "app/SplashDialog.h"
+#include "core/ControlIds.h"
+#include "core/KeypadDecoder.h"
+#include "history/QtHistoryListView.h"
+#include "platform/KeyboardSources.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "res/DialogTemplate.h"
+#include "res/Resources.h"
+#include "res/StringTable.h"
+#include "settings/StartupOptionsDlg.h"
+#include "ui/builder/DialogBuilder.h"
+
+namespace jurex {
+
+namespace {
+
+constexpr char kHelpPage[] = "./html/index.htm";
+
+QTreeWidget& HistoryTree(QDialog& dialog) {
+  if (auto* tree = qobject_cast<QTreeWidget*>(GetDlgItem(dialog, IDC_HISTORY_LIST))) return *tree;
+  // Without a template list there is still a list to keep the rows in; it is never shown.
+  auto* tree = new QTreeWidget(&dialog);
+  tree->hide();
+  return *tree;
+}
+
+Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+}  // namespace
+
+CJurexDlg::CJurexDlg(KeyboardSource& keyboard, JurexDlgHooks hooks)
+    : QDialog(nullptr),
+      m_core(*this, {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5}, m_display,
+             m_statusLine),
+      m_keyboard(keyboard),
+      m_hooks(std::move(hooks)) {
+  if (const DialogTemplate* t = FindDialogTemplate(IDD_JUREX_DIALOG)) {
+    BuildDialog(*this, *t);
+    m_built = true;
+  }
+  m_historyList = std::make_unique<QtHistoryListView>(HistoryTree(*this));
+  m_history = std::make_unique<JudgingHistory>(m_core, *this, m_historyHeader, m_statusLine, *m_historyList,
+                                               m_keyboard, m_historyWriter);
+  ConnectCommands(*this, [this](int id) { OnCommand(id); });
+
+  m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
+  for (std::uint32_t message : {UWM_KEYPAD_SETUP, UWM_KEYPAD_KEY, UWM_KEYPAD_SPACE})
+    m_messageMap.Add(message, [this, message](std::uintptr_t w, std::intptr_t l) {
+      return m_core.Dispatch(PostedMessage{message, w, l});
+    });
+
+  m_keyboard.SetSink([this](const KeyboardEvent& e) { OnKeyboardInput(e); });
+  m_hIcon = LoadAppIcon();
+}
+
+CJurexDlg::~CJurexDlg() { m_keyboard.SetSink(nullptr); }
+
+int CJurexDlg::DoModal() {
+  if (!m_built) return -1;
+  OnInitDialog();
+  return exec();
+}
+
+void CJurexDlg::DoDataExchange() {
+  m_judgePanel1.Attach(GetDlgItem(*this, IDC_JUDGE1_PANEL));
+  m_judgePanel2.Attach(GetDlgItem(*this, IDC_JUDGE2_PANEL));
+  m_judgePanel3.Attach(GetDlgItem(*this, IDC_JUDGE3_PANEL));
+  m_judgePanel4.Attach(GetDlgItem(*this, IDC_JUDGE4_PANEL));
+  m_judgePanel5.Attach(GetDlgItem(*this, IDC_JUDGE5_PANEL));
+  m_display.Attach(GetDlgItem(*this, IDC_DISPLAY));
+  m_statusLine.Attach(GetDlgItem(*this, IDC_STATUS_LINE));
+  m_historyHeader.Attach(GetDlgItem(*this, IDC_HISTORY_HEADER));
+}
+
+bool CJurexDlg::OnInitDialog() {
+  DoDataExchange();
+
+  // The About item: on Linux the window manager owns the system menu, so the window's context
+  // menu carries the separator and the item.
+  const std::string about = LoadResourceString(IDS_ABOUTBOX);
+  if (!about.empty()) {
+    m_systemMenu = new QMenu(this);
+    m_systemMenu->addSeparator();
+    QAction* item = m_systemMenu->addAction(QString::fromLocal8Bit(about.c_str()));
+    connect(item, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+  }
+
+  setWindowIcon(m_hIcon);
+
+  for (CLabel* panel : {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5})
+    panel->SetPointSize(12).SetFaceName("Verdana", ANSI_CHARSET).SetCaption("").SetFill(kPanelGrey, 0, false);
+  m_display.SetPointSize(12).SetFaceName("Verdana", ANSI_CHARSET).SetFill(kPanelGrey, 0, false).SetCaption("");
+  m_statusLine.SetPointSize(11)
+      .SetFaceName("Verdana", ANSI_CHARSET)
+      .SetTextColour(kBlack)
+      .SetFill(kWhite, 0, false)
+      .FlashText(true)
+      .SetBold(false)
+      .SetCaption("Plug keypads in - click 'Setup Keypads'");
+
+  m_core.m_keypadSetupActive = 0;
+  m_core.m_votingActive = 0;
+  m_core.m_numericMode = 1;
+  m_core.m_settings.historyFilePath.clear();
+  m_core.m_settings.historyFileName.clear();
+  m_core.m_settings.autoSaveHistoryList = 0;
+
+  if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC))) numeric->setChecked(true);
+
+  for (int id : {IDC_START_VOTING, IDC_RESET_VOTE, IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_IN_OUT, IDC_NUMERIC})
+    EnableControl(id, false);
+
+  if (m_hooks.runSplash) {
+    m_hooks.runSplash();
+  } else {
+    CSplashDialog splash;
+    splash.DoModal();
+  }
+
+  JudgingSettings chosen = m_core.m_settings;
+  bool accepted = false;
+  if (m_hooks.runStartupOptions) {
+    accepted = m_hooks.runStartupOptions(chosen);
+  } else {
+    CStartupOptionsDlg options;
+    options.DoModal();
+    accepted = options.GetChosenOptions(chosen) == 1;
+  }
+  if (accepted) {
+    m_core.m_settings = chosen;
+  }
+
+  m_history->ResetHistoryHeader();
+  m_history->InitHistoryList();
+
+  const std::uint16_t judges = m_core.m_settings.numJudges;
+  if (judges <= 4) MarkJudgeUnused(m_judgePanel5);
+  if (judges <= 3) MarkJudgeUnused(m_judgePanel4);
+  if (judges <= 2) MarkJudgeUnused(m_judgePanel3);
+  if (judges <= 1) MarkJudgeUnused(m_judgePanel2);
+
+  // The judge mask and the score range follow from the options now in force.
+  m_core.ApplySettings(m_core.m_settings);
+
+  PostMessage(this, PostedMessage{UWM_POSTINIT, 0, 0});
+  return true;
+}
+
+void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
+  panel.SetPointSize(32)
+      .SetBold(false)
+      .SetTextColour(kBlack)
+      .SetHighlight(true, false)
+      .SetHighlightColour(kHighlightGrey)
+      .SetCaption("N/A");
+}
+
+int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
+  // On-screen keypads (when that is the source) show one keypad per judge in use.
+  ShowKeypadsForJudges(m_keyboard, m_core.m_settings.numJudges);
+  if (!m_keyboard.Register(RIDEV_NOLEGACY)) return 0;
+  CaptureLayout();
+  BuildPanelFonts();
+  FitToDesktop();
+  return 0;
+}
+
+void CJurexDlg::CaptureLayout() {
+  m_layout[LayoutRects::kClient] = Rect{0, 0, width(), height()};
+  m_layout[LayoutRects::kWindow] = ToRect(frameGeometry());
+  for (std::size_t i = 0; i < kLayoutControlIds.size(); ++i)
+    m_layout[i + 2] = ToRect(GetItemRect(*this, kLayoutControlIds[i]));
+  // From now on the window keeps a minimum size of 800 × 600 including its frame.
+  const QSize frame = frameGeometry().size() - size();
+  setMinimumSize(kMinWindowWidth - frame.width(), kMinWindowHeight - frame.height());
+}
+
+void CJurexDlg::FitToDesktop() {
+  QRect desktop;
+  if (m_hooks.desktopRect) {
+    desktop = m_hooks.desktopRect();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    desktop = screen->geometry();
+  }
+  const auto placement =
+      SmallDesktopFit(desktop.x() + desktop.width(), desktop.y() + desktop.height(), m_layout.Window());
+  if (!placement) return;
+  const QSize frame = frameGeometry().size() - size();
+  resize(placement->width - frame.width(), placement->height - frame.height());
+  move(placement->left, placement->top);
+  repaint();
+}
+
+void CJurexDlg::OnSize(int cx, int cy) {
+  if (!m_layout.IsCaptured()) return;
+  const LayoutMoves moves = ComputeLayout(m_layout, cx, cy);
+  setUpdatesEnabled(false);
+  for (const ControlMove& m : moves) {
+    QWidget* control = GetDlgItem(*this, m.id);
+    if (!control) continue;
+    if (m.move && m.size) {
+      control->setGeometry(m.x, m.y, m.width, m.height);
+    } else if (m.size) {
+      control->resize(m.width, m.height);
+    } else {
+      control->move(m.x, m.y);
+    }
+  }
+  setUpdatesEnabled(true);
+  update();
+  BuildPanelFonts();
+}
+
+void CJurexDlg::BuildPanelFonts() {
+  const QRect judgeClient = m_judgePanel1.ClientRect();
+  const QRect displayClient = m_display.ClientRect();
+  PanelFontTargets targets;
+  targets.judgePanels = {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5};
+  targets.display = &m_display;
+  targets.numJudges = m_core.m_settings.numJudges;
+  targets.judgeClientWidth = judgeClient.width();
+  targets.judgeClientHeight = judgeClient.height();
+  targets.displayClientWidth = displayClient.width();
+  targets.displayClientHeight = displayClient.height();
+  jurex::BuildPanelFonts(targets, m_core.m_judgeFonts, m_core.m_displayFonts);
+}
+
+void CJurexDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  OnSize(event->size().width(), event->size().height());
+}
+
+bool CJurexDlg::event(QEvent* event) {
+  if (event->type() == PostedMessageEvent::EventType()) {
+    m_messageMap.Dispatch(static_cast<PostedMessageEvent*>(event)->Message());
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void CJurexDlg::OnKeyboardInput(const KeyboardEvent& event) {
+  const DecodedMessages messages = DecodeKeyboardEvent(event, m_core.m_keypadSetupActive != 0,
+                                                       m_core.m_votingActive != 0, m_core.m_numericMode != 0);
+  for (const PostedMessage& message : messages) PostMessage(this, message);
+}
+
+void CJurexDlg::OnCommand(int id) {
+  switch (id) {
+    case IDC_SETUP_KEYPADS: m_core.OnSetupKeypads(); break;
+    case IDC_START_VOTING: m_history->OnStartVoting(); break;
+    case IDC_RESET_VOTE: m_core.OnResetVote(); break;
+    case IDC_NUMERIC: m_core.OnNumeric(); break;
+    case IDC_IN_OUT: m_core.OnInOut(); break;
+    case IDC_SAVE_HISTORY: m_history->OnSaveHistory(); break;
+    case IDC_REVOKE_LAST_VOTE: m_history->OnRevokeLastVote(); break;
+    case IDC_LOGO: OnLogoClicked(); break;
+    case IDC_EXIT: OnConfirmedExit(); break;
+    case IDC_HELP_BUTTON: OnHelpButton(); break;
+    default: break;
+  }
+}
+
+void CJurexDlg::OnSysCommand(unsigned nID) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    RunAbout();
+  } else if (nID == SC_CLOSE) {
+    OnConfirmedExit();
+  }
+}
+
+void CJurexDlg::OnConfirmedExit() {
+  // The same path for Exit, the close command and Escape: with autosave on the history is
+  // written first, then the exit question; only Yes ends the window.
+  if (m_history->OnExit()) done(IDOK);
+}
+
+void CJurexDlg::OnLogoClicked() { RunAbout(); }
+
+void CJurexDlg::RunAbout() {
+  if (m_hooks.runAbout) {
+    m_hooks.runAbout();
+    return;
+  }
+  CAboutDlg about;
+  about.DoModal();
+}
+
+void CJurexDlg::OnHelpButton() { ShellOpen("open", kHelpPage); }
+
+void CJurexDlg::closeEvent(QCloseEvent* event) {
+  // The window stays unless the exit is confirmed; a confirmed exit ends the modal loop itself.
+  event->ignore();
+  OnSysCommand(SC_CLOSE);
+}
+
+void CJurexDlg::reject() { OnSysCommand(SC_CLOSE); }
+
+void CJurexDlg::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_systemMenu) m_systemMenu->exec(event->globalPos());
+}
+
+CLabel& CJurexDlg::JudgePanel(int judge) {
+  switch (judge) {
+    case 1: return m_judgePanel1;
+    case 2: return m_judgePanel2;
+    case 3: return m_judgePanel3;
+    case 4: return m_judgePanel4;
+    default: return m_judgePanel5;
+  }
+}
+
+// --- IConsoleHost ---
+
+void CJurexDlg::EnableControl(int id, bool enable) {
+  if (QWidget* control = GetDlgItem(*this, id)) control->setEnabled(enable);
+}
+
+void CJurexDlg::SetControlText(int id, const std::string& text) {
+  QWidget* control = GetDlgItem(*this, id);
+  const QString qtext = QString::fromLocal8Bit(text.c_str());
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(qtext);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(qtext);
+  }
+}
+
+int CJurexDlg::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  return Prompts().MessageBox(this, text, caption, type);
+}
+
+void CJurexDlg::Wait(int milliseconds) {
+  // Pending paints are done now so the change shows during the wait; posted messages (keypad
+  // keys) stay queued and run afterwards, in order.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void CJurexDlg::ActivateResetButton() { activateWindow(); }
+
+void CJurexDlg::SetResetButtonPressed(bool pressed) {
+  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) {
+    button->setDown(pressed);
+    button->repaint();
+  }
+}
+
+void CJurexDlg::AddHistoryRow(std::uint16_t picture, const std::string& result,
+                              const std::array<std::string, 5>& judges, bool special) {
+  m_history->AddHistoryRow(picture, result, judges, special);
+}
+
+}  // namespace jurex

@@ -1,0 +1,138 @@
+#pragma once
+// CJurexDlg: the one main window of the console (template 102). It owns the judge panels, the
+// large display, the status line, the history list and the buttons, holds the judging core and
+// the history, and hosts the whole judging run: start-up (splash, startup options, keyboard
+// registration, layout capture), posted keypad messages, commands, resizing and closing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QDialog>
+#include <QIcon>
+#include <QRect>
+
+#include "core/ConsoleHost.h"
+#include "core/JudgingCore.h"
+#include "core/JudgingSettings.h"
+#include "core/KeyboardSource.h"
+#include "history/JudgingHistory.h"
+#include "history/QtHistoryFileWriter.h"
+#include "ui/label/CLabel.h"
+#include "ui/mainwindow/PanelFonts.h"
+#include "ui/mainwindow/PostedMessages.h"
+#include "ui/mainwindow/WindowLayout.h"
+
+class QCloseEvent;
+class QContextMenuEvent;
+class QMenu;
+class QResizeEvent;
+
+namespace jurex {
+
+class QtHistoryListView;
+
+constexpr unsigned IDM_ABOUTBOX = 0x0010;
+constexpr unsigned SC_CLOSE = 0xF060;
+
+// The modal steps of start-up and the About box, replaceable so that tests can run the start-up
+// without real dialogs. Empty members take the real dialogs.
+struct JurexDlgHooks {
+  std::function<void()> runSplash;
+  // Runs the startup options and hands out the chosen options; false when none were handed out.
+  std::function<bool(JudgingSettings& chosen)> runStartupOptions;
+  std::function<void()> runAbout;
+  // The desktop window's rectangle (its right and bottom edges are the screen size).
+  std::function<QRect()> desktopRect;
+};
+
+class CJurexDlg : public QDialog, public IConsoleHost {
+  Q_OBJECT
+
+ public:
+  explicit CJurexDlg(KeyboardSource& keyboard, JurexDlgHooks hooks = {});
+  ~CJurexDlg() override;
+
+  // Initialises the dialog (splash, startup options, panels) and runs it modally; the result is
+  // IDOK when the dialog ended through Exit or the close command.
+  int DoModal();
+  // The start-up work done before the modal loop; DoModal calls it. Returns TRUE.
+  bool OnInitDialog();
+  // Handler of UWM_POSTINIT: keyboard registration, layout capture, fonts, small-desktop fit.
+  int OnPostInit(std::uintptr_t wParam, std::intptr_t lParam);
+
+  // Window commands.
+  void OnSysCommand(unsigned nID);
+  void OnLogoClicked();
+  void OnHelpButton();
+  // Routes a control's command (a click) to its handler, as the message map does.
+  void OnCommand(int id);
+
+  // Layout.
+  void OnSize(int cx, int cy);
+  void BuildPanelFonts();
+
+  // IConsoleHost
+  void EnableControl(int id, bool enable) override;
+  void SetControlText(int id, const std::string& text) override;
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  void Wait(int milliseconds) override;
+  void ActivateResetButton() override;
+  void SetResetButtonPressed(bool pressed) override;
+  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                     bool special) override;
+
+  // A raw keyboard event from the keyboard source: decoded and posted in order.
+  void OnKeyboardInput(const KeyboardEvent& event);
+
+  JudgingCore& Core() { return m_core; }
+  JudgingHistory& History() { return *m_history; }
+  CLabel& JudgePanel(int judge);
+  CLabel& Display() { return m_display; }
+  CLabel& StatusLine() { return m_statusLine; }
+  CLabel& HistoryHeader() { return m_historyHeader; }
+  const LayoutRects& Layout() const { return m_layout; }
+  // The About item of the context menu (the system menu's on Windows); null when string 101 is empty.
+  QMenu* SystemMenu() const { return m_systemMenu; }
+  const QIcon& Icon() const { return m_hIcon; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  // Escape: the confirmed close, as the close command.
+  void reject() override;
+
+ private:
+  void DoDataExchange();
+  void MarkJudgeUnused(ILabel& panel);
+  void CaptureLayout();
+  void FitToDesktop();
+  void RunAbout();
+  // The close command, Escape and the Exit button: autosave, then the exit question.
+  void OnConfirmedExit();
+
+  QIcon m_hIcon;
+  CLabel m_judgePanel1;
+  CLabel m_judgePanel2;
+  CLabel m_judgePanel3;
+  CLabel m_judgePanel4;
+  CLabel m_judgePanel5;
+  CLabel m_display;
+  CLabel m_statusLine;
+  CLabel m_historyHeader;
+  std::unique_ptr<QtHistoryListView> m_historyList;
+  QtHistoryFileWriter m_historyWriter;
+  JudgingCore m_core;
+  std::unique_ptr<JudgingHistory> m_history;
+  LayoutRects m_layout;
+
+  KeyboardSource& m_keyboard;
+  JurexDlgHooks m_hooks;
+  MessageMap m_messageMap;
+  QMenu* m_systemMenu = nullptr;
+  bool m_built = false;
+};
+
+}  // namespace jurex
