@@ -56,8 +56,10 @@ void CLabel::Attach(QWidget* staticControl) {
   } else if (const auto* label = qobject_cast<const QLabel*>(staticControl)) {
     m_windowText = label->text();
   }
+  // Every property the dialog builder gave the control (id, style bits, kind, template index).
+  for (const QByteArray& name : staticControl->dynamicPropertyNames())
+    setProperty(name.constData(), staticControl->property(name.constData()));
   setProperty("windowText", m_windowText);
-  setProperty("dlgId", staticControl->property("dlgId"));
   m_style = staticControl->property("winStyle").toUInt();
   m_exStyle = staticControl->property("winExStyle").toUInt();
   // The platform's static control turns SS_SUNKEN into a static edge when it is created.

@@ -35,9 +35,9 @@ class CLabel : public QWidget, public ILabel {
   CLabel();
   ~CLabel() override;
 
-  // Takes over the static control: parent, geometry, stacking and tab position, visibility, the
-  // properties "dlgId", "winStyle", "winExStyle" and "windowText", and the control's font as the
-  // font description. The static is hidden, loses its id and is deleted later. SS_SUNKEN
+  // Takes over the static control: parent, geometry, stacking and tab position, visibility,
+  // every dynamic property ("dlgId", "winStyle", "winExStyle", "windowText" and the builder's
+  // others), and the control's font as the font description. The static is hidden, loses its id and is deleted later. SS_SUNKEN
   // gives the label the static edge that the platform's static control would have.
   void Attach(QWidget* staticControl);
   bool IsWindow() const { return m_attached; }
