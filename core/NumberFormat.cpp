@@ -31,11 +31,12 @@ std::string FormatFixed(double value, int decimals) {
   // Scaled integer of the result in units of 10^-decimals, as a decimal digit string.
   std::string scaled;
   if (keep < 0) {
-    scaled = "0";
+    scaled.assign(1, '0');
   } else if (keep == 0) {
-    scaled = digits[0] >= '5' ? "1" : "0";
+    scaled.assign(1, digits[0] >= '5' ? '1' : '0');
   } else if (keep >= static_cast<long>(digits.size())) {
-    scaled = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+    scaled = digits;
+    scaled.append(static_cast<std::size_t>(keep) - digits.size(), '0');
   } else {
     scaled = digits.substr(0, static_cast<std::size_t>(keep));
     if (digits[static_cast<std::size_t>(keep)] >= '5') {
