@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,6 +42,28 @@ QTreeWidget& HistoryTree(QDialog& dialog) {
   return *tree;
 }
 
+// A multi-line push button breaks its text at blanks to fit its width, as the platform's
+// BS_MULTILINE button does; Qt's button does not wrap by itself.
+QString WrapButtonText(const QAbstractButton& button, const QString& text) {
+  const std::uint32_t style = button.property("winStyle").toUInt();
+  if ((style & BS_MULTILINE) == 0 || text.contains('\n')) return text;
+  const QFontMetrics metrics(button.font());
+  const int room = button.width() - 6;
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  QString wrapped;
+  QString line;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > room) {
+      wrapped += line + '\n';
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  return wrapped + line;
+}
+
 Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 }  // namespace
@@ -55,6 +78,9 @@ CJurexDlg::CJurexDlg(KeyboardSource& keyboard, JurexDlgHooks hooks)
     BuildDialog(*this, *t);
     m_built = true;
   }
+  // Modal to its own window only: it has no parent, so other top-level windows of the
+  // application (the on-screen keypads) keep receiving input while it runs.
+  setWindowModality(Qt::WindowModal);
   m_historyList = std::make_unique<QtHistoryListView>(HistoryTree(*this));
   m_history = std::make_unique<JudgingHistory>(m_core, *this, m_historyHeader, m_statusLine, *m_historyList,
                                                m_keyboard, m_historyWriter);
@@ -336,7 +362,7 @@ void CJurexDlg::SetControlText(int id, const std::string& text) {
   QWidget* control = GetDlgItem(*this, id);
   const QString qtext = QString::fromLocal8Bit(text.c_str());
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    button->setText(qtext);
+    button->setText(WrapButtonText(*button, qtext));
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(qtext);
   }

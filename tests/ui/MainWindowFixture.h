@@ -1,0 +1,92 @@
+#pragma once
+// A main window started up on the offscreen platform without real dialogs: the splash and the
+// startup options are hooks, the keyboard is a scripted source, prompts are scripted.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "core/ControlIds.h"
+#include "core/KeyboardSource.h"
+#include "platform/ScriptedPrompts.h"
+#include "ui/builder/DialogBuilder.h"
+#include "ui/mainwindow/JurexDlg.h"
+#include "ui/mainwindow/PostedMessages.h"
+
+namespace jurex::test {
+
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ui_tests";
+  static char* argv[] = {name, nullptr};
+  // Kept until the process ends: destroying it among the static destructors crashes.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() { settings.numJudges = 3; }
+
+  // Builds the window with hooks that record into the journal.
+  CJurexDlg& Make() {
+    JurexDlgHooks hooks;
+    hooks.runSplash = [this] {
+      journal.push_back("splash");
+      if (onSplash) onSplash();
+    };
+    hooks.runStartupOptions = [this](JudgingSettings& chosen) {
+      journal.push_back("options");
+      if (onOptions) onOptions();
+      chosen = settings;
+      return true;
+    };
+    hooks.runAbout = [this] { journal.push_back("about"); };
+    hooks.desktopRect = [this] { return desktop; };
+    dlg = std::make_unique<CJurexDlg>(keyboard, hooks);
+    return *dlg;
+  }
+
+  // OnInitDialog, show, and the posted UWM_POSTINIT: the state the modal loop reaches first.
+  CJurexDlg& StartUp() {
+    if (!dlg) Make();
+    dlg->OnInitDialog();
+    dlg->show();
+    RunPosted();
+    return *dlg;
+  }
+
+  void RunPosted() { QCoreApplication::sendPostedEvents(dlg.get(), PostedMessageEvent::EventType()); }
+
+  QWidget* Item(int id) const { return GetDlgItem(*dlg, id); }
+  bool Enabled(int id) const { return Item(id) && Item(id)->isEnabled(); }
+  std::string Text(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(Item(id));
+    return button ? button->text().toStdString() : std::string();
+  }
+
+  // A key released on a device (an ordinary key: flags RI_KEY_BREAK), then its messages handled.
+  void Release(DeviceHandle device, std::uint16_t vkey) {
+    keyboard.Feed(KeyboardEvent{RIM_TYPEKEYBOARD, device, RI_KEY_BREAK, vkey});
+    RunPosted();
+  }
+
+  QApplication& app = App();  // before any widget
+  ScriptedPrompts prompts;
+  ScopedPrompts scopedPrompts{prompts};
+  ScriptedKeyboardSource keyboard;
+  JudgingSettings settings;
+  QRect desktop{0, 0, 1280, 1024};
+  std::vector<std::string> journal;
+  std::function<void()> onSplash;
+  std::function<void()> onOptions;
+  std::unique_ptr<CJurexDlg> dlg;
+};
+
+}  // namespace jurex::test

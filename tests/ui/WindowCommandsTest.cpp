@@ -1,0 +1,233 @@
+// Window commands (close, Escape, About, Help), keyboard input reaching the judging core, and the
+// posted-message mechanism.
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "platform/Shell.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace jurex::test {
+namespace {
+
+const char kExitText[] = "\n  Are you sure you want to exit?  \n\n";
+const char kExitCaption[] = "Exit Vantor Judging System";
+
+// Prompts that note, at each question, whether the history file exists at that moment.
+class FileWatchingPrompts : public ScriptedPrompts {
+ public:
+  explicit FileWatchingPrompts(QString path) : path_(std::move(path)) {}
+  int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+    fileExistedWhenAsked.push_back(QFile::exists(path_));
+    return ScriptedPrompts::MessageBox(owner, text, caption, type);
+  }
+  std::vector<bool> fileExistedWhenAsked;
+
+ private:
+  QString path_;
+};
+
+enum class Way { CloseCommand, Escape, ExitButton };
+
+void Trigger(CJurexDlg& dlg, Way way) {
+  switch (way) {
+    case Way::CloseCommand:
+      dlg.close();
+      break;
+    case Way::Escape: {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(&dlg, &press);
+      break;
+    }
+    case Way::ExitButton:
+      qobject_cast<QAbstractButton*>(GetDlgItem(dlg, IDC_EXIT))->click();
+      break;
+  }
+}
+
+TEST_F(MainWindowTest, CloseEscapeAndExitAskFirstAndSaveWithAutosave) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.csv");
+  struct Case {
+    Way way;
+    const char* name;
+    bool autosave;
+    int answer;
+  } cases[] = {
+      {Way::CloseCommand, "close", true, IDNO},  {Way::CloseCommand, "close", true, IDYES},
+      {Way::CloseCommand, "close", false, IDYES}, {Way::Escape, "escape", true, IDNO},
+      {Way::Escape, "escape", true, IDYES},      {Way::Escape, "escape", false, IDNO},
+      {Way::ExitButton, "exit", true, IDYES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.autosave ? " autosave" : " no autosave") + (c.answer == IDYES ? " yes" : " no"));
+    QFile::remove(path);
+    FileWatchingPrompts watching(path);
+    ScopedPrompts scoped(watching);
+    watching.answers = {c.answer};
+    dlg.reset();
+    settings.autoSaveHistoryList = c.autosave ? 1 : 0;
+    settings.historyFilePath = c.autosave ? path.toStdString() : "";
+    settings.historyFileName = c.autosave ? "show.csv" : "";
+    StartUp();
+    ASSERT_TRUE(dlg->isVisible());
+
+    Trigger(*dlg, c.way);
+
+    ASSERT_EQ(watching.messages.size(), 1u);
+    EXPECT_EQ(watching.messages[0].text, kExitText);
+    EXPECT_EQ(watching.messages[0].caption, kExitCaption);
+    EXPECT_EQ(watching.messages[0].type, MB_ICONQUESTION | MB_YESNO);
+    // With autosave on the history is written before the question is asked.
+    EXPECT_EQ(watching.fileExistedWhenAsked, std::vector<bool>{c.autosave});
+    EXPECT_EQ(QFile::exists(path), c.autosave);
+    if (c.answer == IDYES) {
+      EXPECT_FALSE(dlg->isVisible());
+      EXPECT_EQ(dlg->result(), IDOK);
+    } else {
+      EXPECT_TRUE(dlg->isVisible());
+    }
+  }
+}
+
+TEST_F(MainWindowTest, CloseAnsweredNoLeavesTheVoteInProgress) {
+  prompts.answers = {IDNO};
+  settings.numJudges = 1;
+  StartUp();
+  dlg->Core().OnSetupKeypads();
+  Release(0x21, 0x61);
+  Release(0x99, 0x20);
+  dlg->OnCommand(IDC_START_VOTING);
+  Release(0x21, 0x61);  // judge 1 types "1": not yet cast (a 0 may follow)
+  ASSERT_EQ(dlg->JudgePanel(1).Caption().toStdString(), "#");
+  dlg->close();
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->JudgePanel(1).Caption().toStdString(), "#");
+  Release(0x21, 0x60);  // and "0": cast, and with one judge the vote completes
+  EXPECT_EQ(dlg->Display().Caption().toStdString(), "10.0");
+}
+
+TEST_F(MainWindowTest, AboutFromContextMenuAndLogo) {
+  StartUp();
+  QMenu* menu = dlg->SystemMenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_TRUE(actions[0]->isSeparator());
+  EXPECT_EQ(actions[1]->text().toStdString(), "&About Jurex...");
+  actions[1]->trigger();
+  EXPECT_EQ(journal.back(), "about");
+
+  // A click on the logo (a static with SS_NOTIFY) reaches the same About box.
+  QWidget* logo = Item(IDC_LOGO);
+  ASSERT_NE(logo, nullptr);
+  const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, logo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, logo->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(logo, &press);
+  QCoreApplication::sendEvent(logo, &release);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "about"), 2);
+
+  // Other system commands do nothing here; the About command ignores its four low bits.
+  dlg->OnSysCommand(0xF020);
+  dlg->OnSysCommand(IDM_ABOUTBOX | 0x3);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "about"), 3);
+  EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheWorkingDirectory) {
+  std::vector<std::pair<std::string, std::string>> opened;
+  ScopedShellOpenHook hook([&opened](const std::string& verb, const std::string& target) {
+    opened.emplace_back(verb, target);
+  });
+  StartUp();
+  qobject_cast<QAbstractButton*>(Item(IDC_HELP_BUTTON))->click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"open", "./html/index.htm"}));
+}
+
+TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
+  settings.numJudges = 3;
+  StartUp();
+  qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
+  for (DeviceHandle keypad : {0x31, 0x32, 0x33}) Release(keypad, 0x65);
+  Release(0x40, 0x20);  // main keyboard
+  EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Setup Is Complete - Click 'Start Voting'");
+  ASSERT_TRUE(Enabled(IDC_START_VOTING));
+
+  qobject_cast<QAbstractButton*>(Item(IDC_START_VOTING))->click();
+  EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 1 : Waiting for vote (1-10)");
+  Release(0x31, 0x67);  // 7
+  Release(0x32, 0x68);  // 8
+  EXPECT_EQ(dlg->JudgePanel(2).Caption().toStdString(), "CAST");
+  Release(0x33, 0x69);  // 9
+  EXPECT_EQ(dlg->Display().Caption().toStdString(), "8.0");
+  EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 1 : Score 8.0");
+  EXPECT_EQ(dlg->History().HistoryLines(), std::vector<std::string>{"1, 8.0, 7, 8, 9"});
+  auto* list = qobject_cast<QTreeWidget*>(Item(IDC_HISTORY_LIST));
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), "8.0");
+  EXPECT_EQ(Text(IDC_START_VOTING).find("Restart"), 0u);
+
+  // The main keyboard's space bar opens the next picture, showing the reset button pressed.
+  Release(0x40, 0x20);
+  EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 2 : Waiting for vote (1-10)");
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE))->isDown());
+}
+
+TEST_F(MainWindowTest, MultiLineButtonWrapsANewText) {
+  StartUp();
+  dlg->SetControlText(IDC_START_VOTING, "Restart Voting");
+  EXPECT_EQ(Text(IDC_START_VOTING), "Restart\nVoting");
+  // Single-line buttons keep their text as given.
+  dlg->SetControlText(IDC_RESET_VOTE, "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
+  EXPECT_EQ(Text(IDC_RESET_VOTE), "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
+}
+
+TEST_F(MainWindowTest, PostedMessagesRunInOrderInNestedLoopsButNotDuringAWait) {
+  StartUp();
+  dlg->Core().OnSetupKeypads();
+  // Three key releases queued: judge 1, judge 2 (one judge: 3), main keyboard.
+  for (DeviceHandle device : {0x51, 0x52, 0x53, 0x54})
+    keyboard.Feed(KeyboardEvent{RIM_TYPEKEYBOARD, device, RI_KEY_BREAK, 0x65});
+
+  // A blocking wait repaints but handles no queued message.
+  dlg->Wait(5);
+  EXPECT_EQ(dlg->Core().m_step, 1);
+
+  // A nested modal loop (a message box, the file dialog) handles them, in posting order.
+  QEventLoop nested;
+  QTimer::singleShot(50, &nested, &QEventLoop::quit);
+  nested.exec();
+  EXPECT_EQ(dlg->Core().m_judgeDevice[0], 0x51u);
+  EXPECT_EQ(dlg->Core().m_judgeDevice[1], 0x52u);
+  EXPECT_EQ(dlg->Core().m_judgeDevice[2], 0x53u);
+  EXPECT_EQ(dlg->Core().m_mainKeyboardDevice, 0x54u);
+}
+
+TEST(MessageMap, DispatchesByMessageAndReportsUnmapped) {
+  MessageMap map;
+  std::vector<std::string> calls;
+  map.Add(UWM_KEYPAD_KEY, [&calls](std::uintptr_t w, std::intptr_t l) {
+    calls.push_back("key " + std::to_string(w) + " " + std::to_string(l));
+    return 1;
+  });
+  map.Add(UWM_POSTINIT, [&calls](std::uintptr_t, std::intptr_t) {
+    calls.push_back("postinit");
+    return 0;
+  });
+  EXPECT_EQ(map.Dispatch({UWM_KEYPAD_KEY, 7, 253}), 1);
+  EXPECT_EQ(map.Dispatch({UWM_POSTINIT, 0, 0}), 0);
+  EXPECT_EQ(map.Dispatch({UWM_KEYPAD_SPACE, 7, 0}), std::nullopt);
+  EXPECT_EQ(calls, (std::vector<std::string>{"key 7 253", "postinit"}));
+}
+
+}  // namespace
+}  // namespace jurex::test
