@@ -54,4 +54,6 @@ bool CAboutDlg::OnInitDialog() {
   return true;
 }
 
+void CAboutDlg::reject() { done(IDCANCEL); }
+
 }  // namespace jurex

@@ -27,6 +27,10 @@ class CAboutDlg : public QDialog {
   CLabel& Web() { return m_web; }
   CLabel& Email() { return m_email; }
 
+ protected:
+  // Escape and the inherited cancel end the dialog with IDCANCEL.
+  void reject() override;
+
  private:
   void DoDataExchange();
   bool OnInitDialog();

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPaintEvent>
-#include <QTimerEvent>
 
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
@@ -22,6 +21,9 @@ CSplashDialog::CSplashDialog(QWidget* parent) : QDialog(parent) {
     ConnectCommands(*this, [this](int id) { OnCommand(id); });
     m_built = true;
   }
+  m_timer.setInterval(kSplashTimerMs);
+  m_timer.setTimerType(Qt::PreciseTimer);
+  connect(&m_timer, &QTimer::timeout, this, &CSplashDialog::OnTimer);
 }
 
 CSplashDialog::~CSplashDialog() = default;
@@ -50,24 +52,21 @@ bool CSplashDialog::OnInitDialog() {
       .SetUnderline(true)
       .SetLink(true, false)
       .SetLinkCursor(QCursor(Qt::PointingHandCursor));
-  m_timerId = startTimer(kSplashTimerMs);
+  m_timer.start();
   return true;
 }
 
 void CSplashDialog::OnCommand(int id) {
-  // The OK button ends the dialog at once; its timer dies with it.
   if (id == IDC_SPLASH_OK) done(IDOK);
 }
 
-void CSplashDialog::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == m_timerId && m_timerId != 0) {
-    killTimer(m_timerId);
-    m_timerId = 0;
-    done(IDCANCEL);
-    return;
-  }
-  QDialog::timerEvent(event);
+void CSplashDialog::done(int result) {
+  // The timer ends with the dialog: no late tick reaches a dialog that has already ended.
+  m_timer.stop();
+  QDialog::done(result);
 }
+
+void CSplashDialog::OnTimer() { done(IDCANCEL); }
 
 void CSplashDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
@@ -75,5 +74,7 @@ void CSplashDialog::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+void CSplashDialog::reject() { done(IDCANCEL); }
 
 }  // namespace jurex

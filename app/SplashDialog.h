@@ -2,11 +2,11 @@
 // The splash screen shown at every start (template 141): product name, maker, slogan and web
 // link. It closes itself 5 seconds after it is shown, or at once with its OK button.
 #include <QDialog>
+#include <QTimer>
 
 #include "ui/label/CLabel.h"
 
 class QPaintEvent;
-class QTimerEvent;
 
 namespace jurex {
 
@@ -31,11 +31,15 @@ class CSplashDialog : public QDialog {
   CLabel& Company() { return m_company; }
   CLabel& Slogan() { return m_slogan; }
   CLabel& Web() { return m_web; }
-  bool TimerRunning() const { return m_timerId != 0; }
+  const QTimer& Timer() const { return m_timer; }
+  // The timer's tick: stops the timer and ends the dialog with IDCANCEL.
+  void OnTimer();
+  void done(int result) override;
 
  protected:
-  void timerEvent(QTimerEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Escape and the inherited cancel end the dialog with IDCANCEL.
+  void reject() override;
 
  private:
   void DoDataExchange();
@@ -46,7 +50,7 @@ class CSplashDialog : public QDialog {
   CLabel m_company;
   CLabel m_slogan;
   CLabel m_web;
-  int m_timerId = 0;
+  QTimer m_timer;
   bool m_built = false;
 };
 

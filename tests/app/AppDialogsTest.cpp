@@ -1,0 +1,154 @@
+// The splash and About dialogs, and the application object's start-up.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/AboutDialog.h"
+#include "app/JurexApp.h"
+#include "app/SplashDialog.h"
+#include "core/Types.h"
+#include "platform/Shell.h"
+#include "res/Branding.h"
+#include "ui/builder/DialogBuilder.h"
+#include "ui/label/LogFontMapping.h"
+
+namespace jurex {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  // Kept until the process ends: destroying it among the static destructors crashes.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void Click(QWidget* widget) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+struct Look {
+  const char* face;
+  int points;
+  bool bold;
+  bool underline;
+};
+
+void ExpectLook(const CLabel& label, const Look& look) {
+  const LogFont& font = label.GetLogFont();
+  EXPECT_EQ(font.FaceName(), look.face);
+  EXPECT_EQ(font.lfHeight, HeightFromPoints(look.points, ScreenDpiY()));
+  EXPECT_EQ(font.lfWeight >= FW_BOLD, look.bold);
+  EXPECT_EQ(font.lfUnderline != 0, look.underline);
+}
+
+class AppDialogs : public ::testing::Test {
+ protected:
+  QApplication& app = App();
+  std::vector<std::pair<std::string, std::string>> opened;
+  ScopedShellOpenHook hook{[this](const std::string& verb, const std::string& target) {
+    opened.emplace_back(verb, target);
+  }};
+};
+
+TEST_F(AppDialogs, SplashStylesItsLabelsAndEndsOnItsTimer) {
+  CSplashDialog splash;
+  int result = 0;
+  QTimer::singleShot(0, [&splash] {
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.Timer().isActive());
+    EXPECT_EQ(splash.Timer().interval(), 5000);
+    ExpectLook(splash.Title(), {"Verdana", 14, false, false});
+    ExpectLook(splash.Company(), {"Verdana", 12, false, false});
+    ExpectLook(splash.Slogan(), {"Arial", 12, false, false});
+    ExpectLook(splash.Web(), {"Arial", 10, true, true});
+    // The web line opens its text; the splash keeps counting down.
+    Click(&splash.Web());
+    EXPECT_TRUE(splash.Timer().isActive());
+    splash.OnTimer();
+  });
+  result = splash.DoModal();
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_FALSE(splash.Timer().isActive());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].second, branding::kWebAddress);
+}
+
+TEST_F(AppDialogs, SplashOkEndsItAtOnceAndStopsTheTimer) {
+  CSplashDialog splash;
+  QTimer::singleShot(0, [&splash] {
+    auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(splash, IDC_SPLASH_OK));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  EXPECT_EQ(splash.DoModal(), IDOK);
+  EXPECT_FALSE(splash.Timer().isActive());
+}
+
+TEST_F(AppDialogs, SplashLeftAloneClosesAfterFiveSeconds) {
+  CSplashDialog splash;
+  QTimer guard;  // ends a hung run instead of blocking the suite
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &splash, [&splash] { splash.done(-2); });
+  guard.start(15000);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(splash.DoModal(), IDCANCEL);
+  EXPECT_GE(clock.elapsed(), 4900);
+}
+
+TEST_F(AppDialogs, AboutStylesItsLabelsAndOpensItsLinksEachTime) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    opened.clear();
+    CAboutDlg about;
+    QTimer::singleShot(0, [&about] {
+      ExpectLook(about.Product(), {"Arial", 12, true, false});
+      ExpectLook(about.Model(), {"Arial", 12, true, false});
+      EXPECT_FALSE(about.Web().GetLogFont().lfWeight >= FW_BOLD);
+      EXPECT_EQ(about.Web().GetLogFont().lfUnderline, 1);
+      EXPECT_EQ(about.Email().GetLogFont().lfUnderline, 1);
+      Click(&about.Web());
+      Click(&about.Email());
+      qobject_cast<QAbstractButton*>(GetDlgItem(about, IDOK))->click();
+    });
+    EXPECT_EQ(about.DoModal(), IDOK);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].second, branding::kWebAddress);
+    EXPECT_EQ(opened[1].second, std::string("mailto:") + branding::kEmailAddress);
+  }
+}
+
+TEST_F(AppDialogs, AboutEndsOnEscape) {
+  CAboutDlg about;
+  QTimer::singleShot(0, [&about] {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&about, &escape);
+  });
+  EXPECT_EQ(about.DoModal(), IDCANCEL);
+}
+
+TEST_F(AppDialogs, ApplicationNamesItsOrganisationAndStopsWithoutAKeyboardSource) {
+  CJurexApp& application = CJurexApp::Instance();
+  application.ParseCommandLine({"--input=nonsense"});
+  EXPECT_EQ(application.InputOption(), "nonsense");
+  // An unknown source: the message is printed and no window is run.
+  EXPECT_FALSE(application.InitInstance());
+  EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "VantorProducts");
+}
+
+}  // namespace
+}  // namespace jurex
