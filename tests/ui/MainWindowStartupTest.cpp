@@ -27,6 +27,7 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
     EXPECT_EQ(dlg->Core().m_settings.autoSaveHistoryList, 0u);
     EXPECT_TRUE(dlg->Core().m_settings.historyFilePath.empty());
     ASSERT_NE(dlg->SystemMenu(), nullptr);
+    EXPECT_FALSE(dlg->windowIcon().isNull());
     // A resize before the capture moves nothing.
     panelBefore = Item(IDC_JUDGE1_PANEL)->geometry();
     dlg->resize(dlg->width() + 200, dlg->height() + 100);
