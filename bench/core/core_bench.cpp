@@ -10,48 +10,10 @@
 #include "core/KeypadDecoder.h"
 #include "core/NumberFormat.h"
 #include "core/VoteResult.h"
+#include "tests/support/NullConsole.h"
 
 namespace jurex {
 namespace {
-
-class NullLabel : public ILabel {
- public:
-  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
-  ILabel& SetTextColour(COLORREF) override { return *this; }
-  ILabel& SetCaption(const std::string& c) override {
-    length_ = static_cast<int>(c.size());
-    return *this;
-  }
-  ILabel& SetBold(bool) override { return *this; }
-  ILabel& SetFaceName(const std::string&, std::uint8_t) override { return *this; }
-  ILabel& SetPointSize(int) override { return *this; }
-  ILabel& FlashText(bool) override { return *this; }
-  ILabel& SetHighlight(bool, bool) override { return *this; }
-  ILabel& SetHighlightColour(COLORREF) override { return *this; }
-  ILabel& SetLogFont(const LogFont&) override { return *this; }
-  ILabel& SetFontExtent(const LogFont&) override { return *this; }
-  int GetCaptionLength() const override { return length_; }
-
- private:
-  int length_ = 0;
-};
-
-class NullHost : public IConsoleHost {
- public:
-  void EnableControl(int, bool) override {}
-  void SetControlText(int, const std::string&) override {}
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-  void Wait(int) override {}
-  void ActivateResetButton() override {}
-  void SetResetButtonPressed(bool) override {}
-  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>&,
-                     bool) override {
-    benchmark::DoNotOptimize(picture);
-    benchmark::DoNotOptimize(result.data());
-    ++rows;
-  }
-  long rows = 0;
-};
 
 void BM_DecodeKeyboardEvent(benchmark::State& state) {
   KeyboardEvent event;

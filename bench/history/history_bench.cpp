@@ -11,38 +11,12 @@
 #include "history/HistoryLines.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
+#include "tests/support/NullConsole.h"
 
 namespace jurex {
 namespace {
 
 constexpr int kRows = 10000;
-
-class NullLabel : public ILabel {
- public:
-  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
-  ILabel& SetTextColour(COLORREF) override { return *this; }
-  ILabel& SetCaption(const std::string&) override { return *this; }
-  ILabel& SetBold(bool) override { return *this; }
-  ILabel& SetFaceName(const std::string&, std::uint8_t) override { return *this; }
-  ILabel& SetPointSize(int) override { return *this; }
-  ILabel& FlashText(bool) override { return *this; }
-  ILabel& SetHighlight(bool, bool) override { return *this; }
-  ILabel& SetHighlightColour(COLORREF) override { return *this; }
-  ILabel& SetLogFont(const LogFont&) override { return *this; }
-  ILabel& SetFontExtent(const LogFont&) override { return *this; }
-  int GetCaptionLength() const override { return 0; }
-};
-
-class NullHost : public IConsoleHost {
- public:
-  void EnableControl(int, bool) override {}
-  void SetControlText(int, const std::string&) override {}
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-  void Wait(int) override {}
-  void ActivateResetButton() override {}
-  void SetResetButtonPressed(bool) override {}
-  void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override {}
-};
 
 class CountingList : public IHistoryListView {
  public:

@@ -1,0 +1,47 @@
+#pragma once
+// A label and a console host that do nothing, for benchmarks: the figures then show the judging
+// and history code's own cost. The host counts the history rows it is handed.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/ConsoleHost.h"
+#include "core/Label.h"
+
+namespace jurex {
+
+class NullLabel : public ILabel {
+ public:
+  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
+  ILabel& SetTextColour(COLORREF) override { return *this; }
+  ILabel& SetCaption(const std::string& caption) override {
+    length_ = static_cast<int>(caption.size());
+    return *this;
+  }
+  ILabel& SetBold(bool) override { return *this; }
+  ILabel& SetFaceName(const std::string&, std::uint8_t) override { return *this; }
+  ILabel& SetPointSize(int) override { return *this; }
+  ILabel& FlashText(bool) override { return *this; }
+  ILabel& SetHighlight(bool, bool) override { return *this; }
+  ILabel& SetHighlightColour(COLORREF) override { return *this; }
+  ILabel& SetLogFont(const LogFont&) override { return *this; }
+  ILabel& SetFontExtent(const LogFont&) override { return *this; }
+  int GetCaptionLength() const override { return length_; }
+
+ private:
+  int length_ = 0;
+};
+
+class NullHost : public IConsoleHost {
+ public:
+  void EnableControl(int, bool) override {}
+  void SetControlText(int, const std::string&) override {}
+  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
+  void Wait(int) override {}
+  void ActivateResetButton() override {}
+  void SetResetButtonPressed(bool) override {}
+  void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override { ++rows; }
+  long rows = 0;
+};
+
+}  // namespace jurex
