@@ -27,6 +27,7 @@
 #include "res/StringTable.h"
 #include "settings/StartupOptionsDlg.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/mainwindow/CaptionTrace.h"
 
 namespace jurex {
 
@@ -117,6 +118,10 @@ void CJurexDlg::DoDataExchange() {
 
 bool CJurexDlg::OnInitDialog() {
   DoDataExchange();
+  if (CaptionTrace::Enabled()) {
+    CaptionTrace::Watch(m_statusLine, "status");
+    CaptionTrace::Watch(m_historyHeader, "header");
+  }
 
   // The About item: on Linux the window manager owns the system menu, so the window's context
   // menu carries the separator and the item.
