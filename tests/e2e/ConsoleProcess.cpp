@@ -1,0 +1,78 @@
+#include "tests/e2e/ConsoleProcess.h"
+
+namespace jurex::testing {
+
+ConsoleProcess::~ConsoleProcess() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.terminate();
+  if (!process_.waitForFinished(3000)) {
+    process_.kill();
+    process_.waitForFinished(3000);
+  }
+}
+
+bool ConsoleProcess::Start(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment, const QString& workingDirectory) {
+  process_.setProcessEnvironment(environment);
+  process_.setWorkingDirectory(workingDirectory);
+  process_.setProcessChannelMode(QProcess::SeparateChannels);
+  process_.setStandardOutputFile(QProcess::nullDevice());
+  process_.start(program, arguments);
+  return process_.waitForStarted(5000);
+}
+
+void ConsoleProcess::Read() {
+  partial_ += process_.readAllStandardError().toStdString();
+  std::size_t end;
+  while ((end = partial_.find('\n')) != std::string::npos) {
+    lines_.push_back(partial_.substr(0, end));
+    partial_.erase(0, end + 1);
+  }
+}
+
+bool ConsoleProcess::WaitForLine(const std::string& line, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    Read();
+    for (std::size_t i = consumed_; i < lines_.size(); ++i) {
+      if (lines_[i] == line) {
+        consumed_ = i + 1;
+        return true;
+      }
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (process_.state() == QProcess::NotRunning) {
+      Read();
+      return false;
+    }
+    process_.waitForReadyRead(50);
+  }
+}
+
+std::vector<std::string> ConsoleProcess::LinesAfter(std::chrono::milliseconds settle) {
+  const auto deadline = std::chrono::steady_clock::now() + settle;
+  while (std::chrono::steady_clock::now() < deadline && process_.state() != QProcess::NotRunning) {
+    process_.waitForReadyRead(20);
+    Read();
+  }
+  Read();
+  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(consumed_), lines_.end());
+  consumed_ = lines_.size();
+  return fresh;
+}
+
+bool ConsoleProcess::WaitForExit(std::chrono::milliseconds timeout, int& exitCode) {
+  if (!process_.waitForFinished(static_cast<int>(timeout.count())) && process_.state() != QProcess::NotRunning)
+    return false;
+  Read();
+  exitCode = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  return true;
+}
+
+std::string ConsoleProcess::Transcript() const {
+  std::string all;
+  for (const std::string& line : lines_) all += line + "\n";
+  return all + partial_;
+}
+
+}  // namespace jurex::testing

@@ -1,0 +1,24 @@
+#pragma once
+// Where the console's buttons are inside its windows, found by building the same windows in the
+// test process (same templates and builder, same Qt, fonts and display) without showing them.
+// Clicks then land on the controls whatever the font metrics of the machine.
+#include <string>
+
+#include <QPoint>
+#include <QSize>
+
+namespace jurex::testing {
+
+struct ControlSpot {
+  QPoint centre;   // in the dialog's client coordinates
+  QSize dialog;    // the client size of the whole dialog
+};
+
+// The centre of a control of a dialog template as the builder lays it out.
+ControlSpot TemplateControl(int templateId, int controlId);
+
+// The centre of the Yes button of a yes/no question box with this text and caption, measured
+// from the box's bottom-right corner (the buttons sit at the bottom right), and the box's size.
+ControlSpot QuestionYesButton(const std::string& text, const std::string& caption);
+
+}  // namespace jurex::testing

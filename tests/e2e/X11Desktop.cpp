@@ -1,0 +1,146 @@
+#include "tests/e2e/X11Desktop.h"
+
+// Qt before Xlib: Xlib's macros (Status, None, ...) break Qt's headers.
+#include <QImage>
+#include <QString>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+#include <thread>
+
+namespace jurex::testing {
+namespace {
+
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+
+}  // namespace
+
+X11Desktop::X11Desktop(const std::string& display) {
+  display_ = XOpenDisplay(display.c_str());
+  if (!display_) return;
+  int major = 2, minor = 2;
+  XIQueryVersion(display_, &major, &minor);
+}
+
+X11Desktop::~X11Desktop() {
+  if (display_) XCloseDisplay(display_);
+}
+
+std::string X11Desktop::TitleOf(unsigned long window) const {
+  const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && type == utf8) {
+    title.assign(reinterpret_cast<const char*>(data), count);
+  } else {
+    char* name = nullptr;
+    if (XFetchName(display_, window, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+std::optional<X11Desktop::Window> X11Desktop::Find(const std::string& title) const {
+  if (!display_) return std::nullopt;
+  XSync(display_, False);
+  const ::Window root = DefaultRootWindow(display_);
+  ::Window rootReturn = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  std::optional<Window> found;
+  if (!XQueryTree(display_, root, &rootReturn, &parent, &children, &count)) return found;
+  // The last child is the top of the stack: prefer the window on top when titles repeat.
+  for (unsigned i = count; i-- > 0 && !found;) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    if (TitleOf(children[i]) != title) continue;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child);
+    found = Window{children[i], QRect(x, y, attributes.width, attributes.height)};
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+std::optional<X11Desktop::Window> X11Desktop::WaitFor(const std::string& title,
+                                                      std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (auto window = Find(title)) return window;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+bool X11Desktop::WaitGone(const std::string& title, std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (Find(title)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+void X11Desktop::MoveTo(QPoint at) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x(), at.y(), CurrentTime);
+  XSync(display_, False);
+  Pause();
+}
+
+void X11Desktop::Click(QPoint at) {
+  MoveTo(at);
+  XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+  XSync(display_, False);
+  Pause();
+  XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+  XSync(display_, False);
+  Pause();
+}
+
+bool X11Desktop::SaveScreen(const std::string& path) const {
+  if (!display_) return false;
+  const ::Window root = DefaultRootWindow(display_);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, root, &attributes)) return false;
+  XImage* shot = XGetImage(display_, root, 0, 0, static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!shot) return false;
+  QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x) {
+      const unsigned long pixel = XGetPixel(shot, x, y);
+      image.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (pixel & 0xFFFFFFu)));
+    }
+  XDestroyImage(shot);
+  return image.save(QString::fromStdString(path));
+}
+
+int X11Desktop::MasterOf(int slaveDevice) const {
+  if (!display_) return -1;
+  int count = 0;
+  XIDeviceInfo* info = XIQueryDevice(display_, slaveDevice, &count);
+  const int master = info && count == 1 && info->use == XISlaveKeyboard ? info->attachment : -1;
+  if (info) XIFreeDeviceInfo(info);
+  return master;
+}
+
+void X11Desktop::FocusKeyboard(int masterDevice, unsigned long window) {
+  XISetFocus(display_, masterDevice, window, CurrentTime);
+  XSync(display_, False);
+}
+
+}  // namespace jurex::testing

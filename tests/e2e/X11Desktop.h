@@ -1,0 +1,54 @@
+#pragma once
+// The test's hands and eyes on an X display without a window manager: finds the console's
+// top-level windows by title, reads where they are, clicks with the XTEST pointer, and points
+// a master keyboard's focus at a window.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <QPoint>
+#include <QRect>
+
+struct _XDisplay;
+
+namespace jurex::testing {
+
+class X11Desktop {
+ public:
+  explicit X11Desktop(const std::string& display);
+  ~X11Desktop();
+  X11Desktop(const X11Desktop&) = delete;
+  X11Desktop& operator=(const X11Desktop&) = delete;
+
+  bool Connected() const { return display_ != nullptr; }
+
+  struct Window {
+    unsigned long id = 0;
+    QRect rect;  // in root coordinates
+  };
+  // The viewable top-level window with exactly this title (_NET_WM_NAME, else WM_NAME).
+  std::optional<Window> Find(const std::string& title) const;
+  // Polls for the window until it shows or the time is up.
+  std::optional<Window> WaitFor(const std::string& title, std::chrono::milliseconds timeout) const;
+  // Polls until no viewable window has this title; false when one is still there at the end.
+  bool WaitGone(const std::string& title, std::chrono::milliseconds timeout) const;
+
+  // Moves the core pointer to a point in root coordinates, and clicks the left button there.
+  void MoveTo(QPoint at);
+  void Click(QPoint at);
+
+  // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
+  bool SaveScreen(const std::string& path) const;
+
+  // The master keyboard that a slave keyboard (an XTEST keyboard) is attached to, or -1.
+  int MasterOf(int slaveDevice) const;
+  // Gives a master keyboard's focus to a window: its ordinary key events go there.
+  void FocusKeyboard(int masterDevice, unsigned long window);
+
+ private:
+  std::string TitleOf(unsigned long window) const;
+
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace jurex::testing
