@@ -1,5 +1,11 @@
 #include "platform/KeyboardSources.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #ifdef _WIN32
 #include "platform/windows/RawInputKeyboardSource.h"
@@ -113,6 +119,24 @@ std::unique_ptr<KeyboardSource> CreateKeyboardSource(const std::string& option, 
 
 void ShowKeypadsForJudges(KeyboardSource& source, int judges) {
   if (auto* onScreen = dynamic_cast<OnScreenKeyboardSource*>(&source)) onScreen->SetKeypadCount(judges);
+}
+
+void PlaceKeypadsBelow(KeyboardSource& source, QWidget& console) {
+  auto* onScreen = dynamic_cast<OnScreenKeyboardSource*>(&source);
+  if (onScreen == nullptr || onScreen->Window() == nullptr) return;
+  QWidget& keypads = *onScreen->Window();
+  const QScreen* screen = console.screen() ? console.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  keypads.adjustSize();
+  const QSize pads = keypads.frameGeometry().size();
+  const int padsTop = std::max(available.top(), available.bottom() + 1 - pads.height());
+  keypads.move(available.left() + std::max(0, (available.width() - pads.width()) / 2), padsTop);
+  const QRect frame = console.frameGeometry();
+  if (frame.bottom() >= padsTop) {
+    const int top = std::max(available.top(), padsTop - frame.height());
+    console.move(frame.left(), top);
+  }
 }
 
 }  // namespace jurex

@@ -6,6 +6,8 @@
 
 #include "core/KeyboardSource.h"
 
+class QWidget;
+
 namespace jurex {
 
 // option "" chooses: X11 on an X server with XInput 2 (but not on XWayland, where every keyboard
@@ -28,5 +30,9 @@ std::unique_ptr<KeyboardSource> ChooseKeyboardSource(const std::string& option, 
 
 // Shows one on-screen keypad per judge in use; other sources have nothing to show.
 void ShowKeypadsForJudges(KeyboardSource& source, int judges);
+
+// Places the on-screen keypads at the bottom of the console's screen and, where they would cover
+// the console, moves the console up as far as the screen allows. Other sources have no window.
+void PlaceKeypadsBelow(KeyboardSource& source, QWidget& console);
 
 }  // namespace jurex

@@ -57,12 +57,15 @@ void OnScreenKeyboardSource::Rebuild() {
 QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   auto* box = new QGroupBox(keypad == 0 ? QStringLiteral("Operator keyboard") : QStringLiteral("Keypad %1").arg(keypad));
   auto* grid = new QGridLayout(box);
-  grid->setSpacing(3);
+  grid->setSpacing(2);
+  grid->setContentsMargins(4, 4, 4, 4);
   for (const OnScreenKey& key : keypad == 0 ? OperatorKeys() : KeypadKeys()) {
     auto* button = new QPushButton(QString::fromLatin1(key.label), box);
     button->setObjectName(ButtonName(keypad, key.name));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(44, 40);
+    // Compact enough that five keypads and the operator's pad fit beside each other on a
+    // 1280-pixel screen and below the console on a 1024-pixel one.
+    button->setMinimumSize(34, 28);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const bool numLockKey = keypad != 0 && std::strcmp(key.name, kNumLockKeyName) == 0;
     if (numLockKey) {

@@ -31,6 +31,7 @@ constexpr std::array kKeypad{
     OnScreenKey{"back", "Backspace", VK_BACK, 0, 0, 5, 0, 1, 4},
 };
 
+// Six columns, so the operator's pad is no wider than two judges' keypads.
 constexpr std::array kOperator{
     OnScreenKey{"1", "1", '1', 0, 0, 0, 0, 1, 1},
     OnScreenKey{"2", "2", '2', 0, 0, 0, 1, 1, 1},
@@ -38,17 +39,17 @@ constexpr std::array kOperator{
     OnScreenKey{"4", "4", '4', 0, 0, 0, 3, 1, 1},
     OnScreenKey{"5", "5", '5', 0, 0, 0, 4, 1, 1},
     OnScreenKey{"6", "6", '6', 0, 0, 0, 5, 1, 1},
-    OnScreenKey{"7", "7", '7', 0, 0, 0, 6, 1, 1},
-    OnScreenKey{"8", "8", '8', 0, 0, 0, 7, 1, 1},
-    OnScreenKey{"9", "9", '9', 0, 0, 0, 8, 1, 1},
-    OnScreenKey{"0", "0", '0', 0, 0, 0, 9, 1, 1},
-    OnScreenKey{"minus", "-", VK_OEM_MINUS, 0, 0, 0, 10, 1, 1},
-    OnScreenKey{"period", ".", VK_OEM_PERIOD, 0, 0, 0, 11, 1, 1},
-    OnScreenKey{"back", "Backspace", VK_BACK, 0, 0, 1, 0, 1, 3},
-    OnScreenKey{"insert", "Insert", VK_INSERT, 0, E0, 1, 3, 1, 2},
-    OnScreenKey{"delete", "Delete", VK_DELETE, 0, E0, 1, 5, 1, 2},
-    OnScreenKey{"enter", "Enter", VK_RETURN, 0, 0, 1, 9, 1, 3},
-    OnScreenKey{"space", "Space", VK_SPACE, 0, 0, 2, 2, 1, 8},
+    OnScreenKey{"7", "7", '7', 0, 0, 1, 0, 1, 1},
+    OnScreenKey{"8", "8", '8', 0, 0, 1, 1, 1, 1},
+    OnScreenKey{"9", "9", '9', 0, 0, 1, 2, 1, 1},
+    OnScreenKey{"0", "0", '0', 0, 0, 1, 3, 1, 1},
+    OnScreenKey{"minus", "-", VK_OEM_MINUS, 0, 0, 1, 4, 1, 1},
+    OnScreenKey{"period", ".", VK_OEM_PERIOD, 0, 0, 1, 5, 1, 1},
+    OnScreenKey{"back", "Backspace", VK_BACK, 0, 0, 2, 0, 1, 2},
+    OnScreenKey{"insert", "Insert", VK_INSERT, 0, E0, 2, 2, 1, 2},
+    OnScreenKey{"delete", "Delete", VK_DELETE, 0, E0, 2, 4, 1, 2},
+    OnScreenKey{"enter", "Enter", VK_RETURN, 0, 0, 3, 4, 1, 2},
+    OnScreenKey{"space", "Space", VK_SPACE, 0, 0, 3, 0, 1, 4},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,33 @@ TEST_F(OnScreenKeypadsTest, ShowsOneKeypadPerJudgeInUse) {
   EXPECT_EQ(Click(3, "9"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), VK_NUMPAD9));
   ShowKeypadsForJudges(source_, 5);
   EXPECT_NE(source_.Button(5, "1"), nullptr);
+}
+
+TEST_F(OnScreenKeypadsTest, FiveKeypadsAndTheOperatorFitAcrossA1280PixelScreen) {
+  ShowKeypadsForJudges(source_, 5);
+  source_.Window()->adjustSize();
+  EXPECT_LE(source_.Window()->width(), 1280);
+  EXPECT_LE(source_.Window()->height(), 1024 - 640);  // room below a centred console on 1280 x 1024
+}
+
+TEST_F(OnScreenKeypadsTest, KeypadsSitAtTheBottomAndTheConsoleMovesUpOutOfTheirWay) {
+  ShowKeypadsForJudges(source_, 1);
+  QWidget console;
+  console.resize(300, 200);
+  console.move(10, 380);
+  console.show();
+  const QRect available = console.screen()->availableGeometry();
+  PlaceKeypadsBelow(source_, console);
+  const QRect pads = source_.Window()->frameGeometry();
+  EXPECT_EQ(pads.bottom(), available.bottom());
+  EXPECT_LT(console.frameGeometry().bottom(), pads.top());
+  EXPECT_EQ(console.frameGeometry().left(), 10);
+
+  // Another source has no window: the console stays where it is.
+  ScriptedKeyboardSource other;
+  console.move(10, 380);
+  PlaceKeypadsBelow(other, console);
+  EXPECT_EQ(console.frameGeometry().topLeft(), QPoint(10, 380));
 }
 
 TEST_F(OnScreenKeypadsTest, ButtonsNeverTakeTheKeyboardFocus) {

@@ -210,6 +210,7 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
+  PlaceKeypadsBelow(m_keyboard, *this);
   return 0;
 }
 
