@@ -66,6 +66,10 @@ int JudgingCore::OnKeypadKey(DeviceHandle device, KeypadCode code) {
     case VOTE_COLLECTING: {
       for (std::size_t k = 0; k < 5; ++k) {
         const auto bit = static_cast<std::uint16_t>(1u << k);
+        // The slots of judges not in use hold the null handle; a key carrying that handle (input
+        // injected by software has no device) must not cast a vote for them, or the vote could
+        // never complete.
+        if ((m_judgeMask & bit) == 0) continue;
         if (device != m_judgeDevice[k] || (m_votedMask & bit) != 0) continue;
         if (!EnterJudgeKey(code, m_judgeEntry[k], *m_panels[k], m_votedMask, bit, numeric, m_settings, m_host))
           return 1;

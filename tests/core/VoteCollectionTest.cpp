@@ -208,6 +208,23 @@ TEST_F(VoteCollection, KeysFromOtherDevicesAndCastJudgesChangeNothing) {
             0);
 }
 
+TEST_F(VoteCollection, NullDeviceKeysReachNoUnusedJudge) {
+  // With three judges, slots 4 and 5 hold the null handle: a key without a device belongs to nobody.
+  StartVoting(Settings(3));
+  panel4.SetCaption("N/A");
+  journal.clear();
+  core.Dispatch({UWM_KEYPAD_KEY, kNoDevice, 7});
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(panel4.caption, "N/A");
+  Type(1, "7");
+  Type(2, "8");
+  Type(3, "8");
+  EXPECT_EQ(core.m_step, VOTE_DONE);
+  ASSERT_EQ(host.historyRows.size(), 1u);
+  EXPECT_EQ(host.historyRows[0].result, "7.7");
+}
+
 TEST_F(VoteCollection, RefusedKeyEndsTheMessageWithoutButtonChanges) {
   StartVoting(Settings(3));
   host.enabled.clear();
