@@ -107,9 +107,11 @@ bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint
     if (entry == (rangeHigh ? "100" : "10")) cast();
     entry += '.';
   } else {
-    // KC_INS is the digit 0; every other code is appended as its decimal value (the decoder
-    // sends only 0 to 9 here).
-    const std::string candidate = entry + std::to_string(code == KC_INS ? 0 : code);
+    // KC_INS is the digit 0; the other codes left are the digits 0 to 9. A code beyond them is
+    // no key at all and is refused like an invalid digit, so it can never extend or cast an entry.
+    const KeypadCode digit = code == KC_INS ? 0 : code;
+    if (digit > 9) return reject();
+    const std::string candidate = entry + static_cast<char>('0' + digit);
     const EntryCheck check = ValidateEntry(candidate, settings);
     if (!check.valid) return reject();
     entry = candidate;

@@ -124,8 +124,9 @@ TEST(EnterJudgeKey, NumericKeySequences) {
       {0, 0, 0, "E", "r", "", false},        {0, 0, 0, "B", "n", "", false},
       {0, 1, 0, "7B", "aa", "", false},      {1, 1, 0, "9.B5", "aaaa", "95", false},
       {1, 1, 0, "99BB", "aaaa", "", false},
-      // A code that is no key of the table is read as its decimal value.
-      {1, 0, 0, "X", "a", "42", true},       {0, 0, 0, "X", "r", "", false},
+      // A code that is no key of the table is refused, even where its decimal value would be a score.
+      {1, 0, 0, "X", "r", "", false},        {0, 0, 0, "X", "r", "", false},
+      {1, 1, 0, "9.X", "aar", "9.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " range " + std::to_string(c.rangeHigh) + " dec " +
