@@ -94,6 +94,11 @@ TEST_F(KeypadAssignment, AlreadyBoundDevicesAreIgnored) {
   EXPECT_EQ(core.m_step, 7);
   Release(kMainKeyboard);
   EXPECT_EQ(core.m_step, 8);
+  // Completion: the status text first, then the panels and display cleared, then Start Voting.
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "status.SetCaption(Setup Is Complete - Click 'Start Voting')");
+  EXPECT_EQ(journal[1], "judge1.SetFill(0x606060,0x0,0)");
+  EXPECT_EQ(journal.back(), "host.EnableControl(1001,1)");
 }
 
 TEST_F(KeypadAssignment, KeysAfterCompletionHaveNoEffect) {

@@ -13,7 +13,8 @@ using VoteCollection = CoreFixture;
 TEST_F(VoteCollection, OpeningAVoteShowsThePromptAndEmptiesTheEntries) {
   StartVoting(Settings(3));
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
-  EXPECT_EQ(status.textColour, kBlack);
+  EXPECT_EQ(std::vector<std::string>(status.calls.end() - 2, status.calls.end()),
+            (std::vector<std::string>{"SetCaption(Picture 1 : Waiting for vote (1-10))", "SetTextColour(0x0)"}));
   EXPECT_EQ(host.controlTexts[IDC_RESET_VOTE], "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
   EXPECT_EQ(core.m_step, VOTE_COLLECTING);
   EXPECT_TRUE(host.IsEnabled(IDC_IN_OUT));
@@ -86,6 +87,10 @@ TEST_F(VoteCollection, NumericVoteCompletesShowsRecordsAndAdvances) {
   for (const std::string& call : journal)
     if (call.rfind("display.", 0) == 0) displayCalls.push_back(call);
   EXPECT_EQ(displayCalls, expectedDisplay);
+  std::vector<std::string> statusCalls;
+  for (const std::string& call : journal)
+    if (call.rfind("status.", 0) == 0) statusCalls.push_back(call);
+  EXPECT_EQ(statusCalls, (std::vector<std::string>{"status.FlashText(0)", "status.SetCaption(Picture 1 : Score 7.7)"}));
   const auto position = [&](const std::string& call) {
     return std::find(journal.begin(), journal.end(), call) - journal.begin();
   };
