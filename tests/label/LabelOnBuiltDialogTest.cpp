@@ -1,11 +1,13 @@
 // Labels attached to the statics of the main window built from its template, as the main
 // dialog attaches its panels.
 #include <QDialog>
+#include <QPalette>
 #include <QTest>
 
 #include "core/ControlIds.h"
 #include "tests/label/LabelFixture.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/label/ColourConversion.h"
 
 namespace jurex::label_test {
 namespace {
@@ -48,6 +50,36 @@ TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
     EXPECT_GT(CountColour(image, kPanelGreen), image.width() * image.height() / 2) << c.id;
     EXPECT_EQ(label.grab().toImage().pixelColor(0, 0), c.framed ? QColor(Qt::black) : QColor(0x5C, 0xFF, 0x5C)) << c.id;
   }
+}
+
+// A change of the application's colours reaches a label inside a built dialog by itself (no
+// event is handed to it): its default background follows the new button colour, its text colour
+// stays.
+TEST(LabelOnBuiltDialogTest, ApplicationPaletteChangeReachesTheLabel) {
+  Application();
+  QDialog dialog;
+  BuildDialog(dialog, *FindDialogTemplate(IDD_JUREX_DIALOG));
+  CLabel label;
+  label.Attach(GetDlgItem(dialog, IDC_STATUS_LINE));
+  label.SetLogFont(CrispFont()).SetCaption("H");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const COLORREF textBefore = ToColorRef(QApplication::palette().color(QPalette::WindowText));
+
+  struct PaletteRestorer {
+    QPalette original = QApplication::palette();
+    ~PaletteRestorer() { QApplication::setPalette(original); }
+  } restorer;
+  QPalette changed = restorer.original;
+  changed.setColor(QPalette::Button, QColor(1, 2, 3));
+  changed.setColor(QPalette::WindowText, QColor(4, 5, 6));
+  QApplication::setPalette(changed);
+  QApplication::processEvents();
+
+  const QImage image = label.grab(label.ClientRect()).toImage();
+  EXPECT_GT(CountColour(image, RGB(1, 2, 3)), image.width() * image.height() / 2);
+  EXPECT_GT(CountColour(image, textBefore), 0);
+  EXPECT_EQ(CountColour(image, RGB(4, 5, 6)), 0);
 }
 
 }  // namespace
