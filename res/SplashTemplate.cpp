@@ -15,7 +15,7 @@ DialogTemplate MakeSplashTemplate() {
   t.cy = 174;
   t.fontFace = "MS Shell Dlg";
   t.fontPoints = 8;
-  t.style = WS_POPUP | WS_BORDER | DS_MODALFRAME | DS_SETFONT;
+  t.style = WS_POPUP | WS_BORDER | DS_SETFONT;
   t.controls = {
       Control(1028, K::Static, branding::kProductAndModel, kLine, 0, 20, 16, 261, 20),
       Control(IDC_STATIC, K::Bitmap, "", SS_BITMAP | WS_BORDER, 0, 258, 143, 37, 24,

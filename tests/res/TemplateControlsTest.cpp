@@ -130,15 +130,22 @@ struct TemplateCase {
   const char* caption;
   const char* font;
   int cx, cy;
+  std::uint32_t style, exStyle;  // the dialog's own styles, exactly
   const std::vector<Expected>* controls;
 };
 
 const TemplateCase kTemplates[] = {
-    {IDD_JUREX_DIALOG, "Vantor Judging System - K42 V1.0", "MS Shell Dlg", 583, 378, &kMainWindow},
+    {IDD_JUREX_DIALOG, "Vantor Judging System - K42 V1.0", "MS Shell Dlg", 583, 378,
+     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+         WS_MAXIMIZEBOX | DS_SHELLFONT | DS_CENTER,
+     WS_EX_APPWINDOW, &kMainWindow},
     {IDD_STARTUP_OPTIONS, "Vantor Judging System Startup Options", "MS Shell Dlg", 246, 260,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER, 0,
      &kStartupOptions},
-    {IDD_SPLASH, "", "MS Shell Dlg", 302, 174, &kSplash},
-    {IDD_ABOUTBOX, "About Judge System K42", "Microsoft Sans Serif", 287, 195, &kAbout},
+    // A popup with a thin border only: no caption and no dialog frame.
+    {IDD_SPLASH, "", "MS Shell Dlg", 302, 174, WS_POPUP | WS_BORDER | DS_SETFONT, 0, &kSplash},
+    {IDD_ABOUTBOX, "About Judge System K42", "Microsoft Sans Serif", 287, 195,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, &kAbout},
 };
 
 // Whether the widget is of the class that stands for the kind.
@@ -188,6 +195,8 @@ TEST(TemplateControls, TemplatesHoldTheirControlsInOrder) {
     EXPECT_EQ(t->fontPoints, 8);
     EXPECT_EQ(t->cx, tc.cx);
     EXPECT_EQ(t->cy, tc.cy);
+    EXPECT_EQ(t->style, tc.style);
+    EXPECT_EQ(t->exStyle, tc.exStyle);
     ASSERT_EQ(t->controls.size(), tc.controls->size());
     for (std::size_t i = 0; i < t->controls.size(); ++i) {
       const ControlTemplate& c = t->controls[i];
