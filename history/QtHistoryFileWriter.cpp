@@ -1,6 +1,7 @@
 #include "history/QtHistoryFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -13,8 +14,12 @@ bool QtHistoryFileWriter::Save(const std::string& path, const std::string& conte
   const QString backup = QString::fromLocal8Bit(BackupPathFor(path).c_str());
 
   // Keep the file as it was before this save; without a file (or if the copy fails) the save goes on.
-  QFile::remove(backup);
-  QFile::copy(target, backup);
+  // The older backup is replaced only by a copy that can be made: with no file to copy it stays.
+  const QFileInfo source(target);
+  if (source.isFile() && source.isReadable()) {
+    QFile::remove(backup);
+    QFile::copy(target, backup);
+  }
 
   // The content goes to a temporary file beside the target, which replaces the target only once
   // every byte is written; any failure discards it and leaves the target untouched. The writes go

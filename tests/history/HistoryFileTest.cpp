@@ -58,6 +58,17 @@ TEST_F(HistoryFile, BackupHoldsTheFileAsItWasBeforeTheLatestSave) {
   EXPECT_EQ(ReadFile(PathOf("show.csv.backup")), second);
 }
 
+TEST_F(HistoryFile, WithNoFileToCopyTheOlderBackupStays) {
+  // The history file was removed (or moved away) since the last save; its backup is still there.
+  WriteFile(PathOf("show.csv.backup"), kExampleFile);
+  Begin(Options(3, false), "show.csv");
+  Vote({"7", "8", "7"});
+  history.OnSaveHistory();
+  EXPECT_TRUE(host.messageBoxes.empty());
+  EXPECT_EQ(ReadFile(PathOf("show.csv")), "1, 7.3, 7, 8, 7\r\n");
+  EXPECT_EQ(ReadFile(PathOf("show.csv.backup")), kExampleFile);
+}
+
 TEST_F(HistoryFile, FirstSaveByHandAsksForTheFile) {
   Begin(Options(3, false));
   Vote({"7", "8", "7"});
