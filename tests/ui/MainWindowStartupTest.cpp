@@ -112,6 +112,11 @@ TEST_F(MainWindowTest, FailedRegistrationSkipsCaptureAndLayout) {
   const QRect before = Item(IDC_JUDGE3_PANEL)->geometry();
   dlg->resize(dlg->width() + 300, dlg->height() + 150);
   EXPECT_EQ(Item(IDC_JUDGE3_PANEL)->geometry(), before);
+  // No keyboard event reaches the judging logic: the keypad setup waits for judge 1 for ever.
+  qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
+  Release(0x21, 0x65);
+  EXPECT_EQ(dlg->Core().m_judgeDevice[0], kNoDevice);
+  EXPECT_EQ(dlg->JudgePanel(1).Caption().toStdString(), "Press Judge 1 Keypad");
 }
 
 TEST_F(MainWindowTest, SmallDesktopFit) {

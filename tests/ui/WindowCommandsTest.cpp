@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "platform/Shell.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -31,6 +32,21 @@ class FileWatchingPrompts : public ScriptedPrompts {
 
  private:
   QString path_;
+};
+
+// Notes, at each paint of a button, whether it was drawn pressed.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QAbstractButton& button) : button_(button) { button_.installEventFilter(this); }
+  ~PaintWatch() override { button_.removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &button_ && event->type() == QEvent::Paint) downStates.push_back(button_.isDown());
+    return false;
+  }
+  std::vector<bool> downStates;
+
+ private:
+  QAbstractButton& button_;
 };
 
 enum class Way { CloseCommand, Escape, ExitButton };
@@ -176,10 +192,16 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
   EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), "8.0");
   EXPECT_EQ(Text(IDC_START_VOTING).find("Restart"), 0u);
 
-  // The main keyboard's space bar opens the next picture, showing the reset button pressed.
+  // The main keyboard's space bar opens the next picture, showing the reset button pressed: it is
+  // painted down at once, then painted up again.
+  auto* reset = qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE));
+  QCoreApplication::processEvents();  // the window is exposed: paints can happen at once
+  ASSERT_TRUE(dlg->windowHandle()->isExposed());
+  PaintWatch paints(*reset);
   Release(0x40, 0x20);
   EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 2 : Waiting for vote (1-10)");
-  EXPECT_FALSE(qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE))->isDown());
+  EXPECT_FALSE(reset->isDown());
+  EXPECT_EQ(paints.downStates, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainWindowTest, MultiLineButtonWrapsANewText) {
