@@ -21,11 +21,15 @@ TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
+  // The frame around the client area, from the style bits of the template: WS_BORDER 1,
+  // SS_SUNKEN's static edge 1, WS_EX_CLIENTEDGE 2, WS_EX_DLGMODALFRAME 3 pixels on each side.
   struct Case {
     int id;
-    bool framed;  // WS_BORDER with SS_SUNKEN
+    int frame;
+    QColor corner;  // the outermost ring: the black border, or the modal frame's raised edge
   };
-  const Case cases[] = {{IDC_JUDGE1_PANEL, true}, {IDC_DISPLAY, true}, {IDC_STATUS_LINE, false}};
+  const QColor raised = QApplication::palette().color(QPalette::Midlight);
+  const Case cases[] = {{IDC_JUDGE1_PANEL, 4, Qt::black}, {IDC_DISPLAY, 4, Qt::black}, {IDC_STATUS_LINE, 5, raised}};
   for (const Case& c : cases) {
     QWidget* control = GetDlgItem(dialog, c.id);
     ASSERT_NE(control, nullptr) << c.id;
@@ -42,13 +46,16 @@ TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
     // The dialog's font: "MS Shell Dlg" 8 at the screen's resolution.
     EXPECT_EQ(label.GetLogFont().FaceName(), mainTemplate->fontFace) << c.id;
     EXPECT_EQ(label.GetLogFont().lfHeight, HeightFromPoints(mainTemplate->fontPoints, ScreenDpiY())) << c.id;
-    const int frame = c.framed ? 2 : 0;
+    const int frame = c.frame;
     EXPECT_EQ(label.ClientRect(), QRect(QPoint(0, 0), geometry.size()).adjusted(frame, frame, -frame, -frame)) << c.id;
 
     label.SetFill(kPanelGreen).SetTextColour(kBlack).SetCaption("8.5");
     const QImage image = label.RenderToImage();
     EXPECT_GT(CountColour(image, kPanelGreen), image.width() * image.height() / 2) << c.id;
-    EXPECT_EQ(label.grab().toImage().pixelColor(0, 0), c.framed ? QColor(Qt::black) : QColor(0x5C, 0xFF, 0x5C)) << c.id;
+    const QImage shown = label.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), c.corner.rgb()) << c.id;
+    EXPECT_EQ(shown.pixel(frame - 1, frame - 1), QApplication::palette().color(QPalette::Shadow).rgb()) << c.id;
+    EXPECT_EQ(shown.pixel(frame, frame), QColor(0x5C, 0xFF, 0x5C).rgb()) << c.id;
   }
 }
 

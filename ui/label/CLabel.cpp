@@ -294,7 +294,8 @@ void CLabel::ModifyStyleEx(std::uint32_t remove, std::uint32_t add) {
 // Mirrors the style bits into the window: the frame around the client area, and whether the
 // label takes the mouse at all (a static without SS_NOTIFY lets clicks through to its parent).
 void CLabel::ApplyStyle() {
-  const int frame = ((m_style & WS_BORDER) ? 1 : 0) + ((m_exStyle & WS_EX_STATICEDGE) ? 1 : 0);
+  const int frame = ((m_style & WS_BORDER) ? 1 : 0) + ((m_exStyle & WS_EX_STATICEDGE) ? 1 : 0) +
+                    ((m_exStyle & WS_EX_CLIENTEDGE) ? 2 : 0) + ((m_exStyle & WS_EX_DLGMODALFRAME) ? 3 : 0);
   setContentsMargins(frame, frame, frame, frame);
   setAttribute(Qt::WA_TransparentForMouseEvents, !(m_style & SS_NOTIFY));
   setProperty("winStyle", m_style);
@@ -331,21 +332,42 @@ void CLabel::paintEvent(QPaintEvent*) {
   painter.drawImage(client.topLeft(), m_buffer);
 }
 
+namespace {
+
+// One ring of a bevelled edge, one pixel wide: topLeft on the top and left sides, bottomRight on
+// the bottom and right; the outline moves one pixel inwards.
+void DrawEdgeRing(QPainter& painter, QRect& outline, const QColor& topLeft, const QColor& bottomRight) {
+  painter.setPen(topLeft);
+  painter.drawLine(outline.topLeft(), outline.topRight());
+  painter.drawLine(outline.topLeft(), outline.bottomLeft());
+  painter.setPen(bottomRight);
+  painter.drawLine(outline.bottomLeft(), outline.bottomRight());
+  painter.drawLine(outline.topRight(), outline.bottomRight());
+  outline.adjust(1, 1, -1, -1);
+}
+
+}  // namespace
+
+// The frame the style bits give the window, from the outside in: the modal dialog frame (a raised
+// edge and a face-coloured ring), the border, the static edge, the sunken client edge.
 void CLabel::PaintFrame(QPainter& painter) const {
   QRect outline = rect();
+  const QPalette& colours = QApplication::palette();
+  if (m_exStyle & WS_EX_DLGMODALFRAME) {
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Button), colours.color(QPalette::Button));
+  }
   if (m_style & WS_BORDER) {
     painter.setPen(Qt::black);
     painter.drawRect(outline.adjusted(0, 0, -1, -1));
     outline.adjust(1, 1, -1, -1);
   }
-  if (m_exStyle & WS_EX_STATICEDGE) {
-    const QPalette& colours = QApplication::palette();
-    painter.setPen(colours.color(QPalette::Dark));
-    painter.drawLine(outline.topLeft(), outline.topRight());
-    painter.drawLine(outline.topLeft(), outline.bottomLeft());
-    painter.setPen(colours.color(QPalette::Light));
-    painter.drawLine(outline.bottomLeft(), outline.bottomRight());
-    painter.drawLine(outline.topRight(), outline.bottomRight());
+  if (m_exStyle & WS_EX_STATICEDGE)
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+  if (m_exStyle & WS_EX_CLIENTEDGE) {
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    DrawEdgeRing(painter, outline, colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
   }
 }
 

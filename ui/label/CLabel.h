@@ -84,7 +84,8 @@ class CLabel : public QWidget, public ILabel {
   std::uint32_t GetStyle() const { return m_style; }
   std::uint32_t GetExStyle() const { return m_exStyle; }
   int GetDlgCtrlID() const;
-  // The client area: the widget less the frame of WS_BORDER and WS_EX_STATICEDGE.
+  // The client area: the widget less the frame of WS_BORDER (1 pixel), WS_EX_STATICEDGE (1),
+  // WS_EX_CLIENTEDGE (2) and WS_EX_DLGMODALFRAME (3).
   QRect ClientRect() const;
 
   // Flashing state: mode 0 none, 1 text, 2 fill; phase 0 is the off phase.
