@@ -15,6 +15,27 @@
 namespace jurex {
 namespace {
 
+// A judging core on do-nothing labels with keypads 0x101.. bound, the operator's keyboard 0x200,
+// voting started and the first vote open (range 1 to 100).
+struct VotingConsole {
+  explicit VotingConsole(std::uint16_t judges, std::uint32_t decimals) {
+    JudgingSettings settings;
+    settings.numJudges = judges;
+    settings.scoreRangeHigh = 1;
+    settings.allowDecPt = decimals;
+    core.ApplySettings(settings);
+    for (std::size_t k = 0; k < judges; ++k) core.m_judgeDevice[k] = 0x101 + k;
+    core.m_mainKeyboardDevice = 0x200;
+    core.m_votingActive = 1;
+    core.m_pictureNumber = 1;
+    core.m_step = VOTE_PROMPT;
+    core.OnKeypadKey(kNoDevice, 0);
+  }
+  NullHost host;
+  std::array<NullLabel, 7> labels;
+  JudgingCore core{host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]};
+};
+
 void BM_DecodeKeyboardEvent(benchmark::State& state) {
   KeyboardEvent event;
   event.device = 0x101;
@@ -32,20 +53,8 @@ BENCHMARK(BM_DecodeKeyboardEvent);
 // One five-judge vote, 1 to 100 with decimals: each judge types "87.5" (four keys), then the reset
 // opens the next picture. Reports the time per whole vote.
 void BM_FiveJudgeVote(benchmark::State& state) {
-  NullHost host;
-  std::array<NullLabel, 7> labels;
-  JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
-  JudgingSettings settings;
-  settings.numJudges = 5;
-  settings.scoreRangeHigh = 1;
-  settings.allowDecPt = 1;
-  core.ApplySettings(settings);
-  for (std::size_t k = 0; k < 5; ++k) core.m_judgeDevice[k] = 0x101 + k;
-  core.m_mainKeyboardDevice = 0x200;
-  core.m_votingActive = 1;
-  core.m_pictureNumber = 1;
-  core.m_step = VOTE_PROMPT;
-  core.OnKeypadKey(kNoDevice, 0);
+  VotingConsole console(5, 1);
+  JudgingCore& core = console.core;
   const KeypadCode keys[] = {8, 7, KC_DEL, 5};
   for (auto _ : state) {
     for (std::size_t k = 0; k < 5; ++k)
@@ -53,7 +62,7 @@ void BM_FiveJudgeVote(benchmark::State& state) {
     core.OnKeypadSpace(0x200);
     if (core.m_pictureNumber > 60000) core.m_pictureNumber = 1;
   }
-  if (host.rows != static_cast<long>(state.iterations())) state.SkipWithError("a vote did not complete");
+  if (console.host.rows != static_cast<long>(state.iterations())) state.SkipWithError("a vote did not complete");
   state.counters["keys"] = benchmark::Counter(20.0 * static_cast<double>(state.iterations()),
                                               benchmark::Counter::kIsRate);
 }
@@ -63,19 +72,8 @@ BENCHMARK(BM_FiveJudgeVote);
 // the posted message dispatched to vote collection and score entry. The judge types 8 and takes it
 // back with Backspace in turn (range 1 to 100, so 8 alone does not cast), keeping the vote open.
 void BM_OneKeyEventThroughDecodingEntryAndCollection(benchmark::State& state) {
-  NullHost host;
-  std::array<NullLabel, 7> labels;
-  JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
-  JudgingSettings settings;
-  settings.numJudges = 3;
-  settings.scoreRangeHigh = 1;
-  core.ApplySettings(settings);
-  for (std::size_t k = 0; k < 3; ++k) core.m_judgeDevice[k] = 0x101 + k;
-  core.m_mainKeyboardDevice = 0x200;
-  core.m_votingActive = 1;
-  core.m_pictureNumber = 1;
-  core.m_step = VOTE_PROMPT;
-  core.OnKeypadKey(kNoDevice, 0);
+  VotingConsole console(3, 0);
+  JudgingCore& core = console.core;
   KeyboardEvent event;
   event.device = 0x102;
   event.flags = RI_KEY_BREAK;
