@@ -9,18 +9,11 @@
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
 #include "ui/label/CLabel.h"
+#include "tests/support/QtTestApp.h"
 
 namespace {
 
 using namespace jurex;
-
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_label";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 struct Panel {
   QWidget dialog;
@@ -52,7 +45,7 @@ struct Panel {
 };
 
 void RepaintPanel(benchmark::State& state, bool gradient) {
-  Application();
+  jurex::testing::QtTestApp();
   Panel panel(gradient);
   if (!panel.exposed) state.SkipWithError("the window was not exposed: no repaint would happen");
   for (auto _ : state) panel.label.repaint();
@@ -63,7 +56,7 @@ void BM_RepaintGradient(benchmark::State& state) { RepaintPanel(state, true); }
 
 // The paint routine alone, into an image, without the window system's part of a repaint.
 void BM_RenderGradientToImage(benchmark::State& state) {
-  Application();
+  jurex::testing::QtTestApp();
   Panel panel(true);
   for (auto _ : state) benchmark::DoNotOptimize(panel.label.RenderToImage());
 }

@@ -17,18 +17,10 @@
 #include "res/Branding.h"
 #include "ui/builder/DialogBuilder.h"
 #include "ui/label/LogFontMapping.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  // Kept until the process ends: destroying it among the static destructors crashes.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 void Click(QWidget* widget) {
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -57,7 +49,7 @@ void ExpectLook(const CLabel& label, const Look& look) {
 
 class AppDialogs : public ::testing::Test {
  protected:
-  QApplication& app = App();
+  QApplication& app = testing::QtTestApp();
   std::vector<std::pair<std::string, std::string>> opened;
   ScopedShellOpenHook hook{[this](const std::string& verb, const std::string& target) {
     opened.emplace_back(verb, target);

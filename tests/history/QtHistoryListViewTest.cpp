@@ -7,25 +7,17 @@
 
 #include "history/HistoryLines.h"
 #include "history/QtHistoryListView.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "history_tests";
-  static char* argv[] = {name, nullptr};
-  // Kept until the process ends: destroying it among the static destructors crashes.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class QtHistoryList : public ::testing::Test {
  protected:
   QtHistoryList() {
     for (const HistoryColumn& c : HistoryColumns(3)) view.InsertColumn(c.index, c.heading, c.centred, c.width);
   }
-  QApplication& app = App();  // before any widget
+  QApplication& app = testing::QtTestApp();  // before any widget
   QTreeWidget tree;
   QtHistoryListView view{tree};
 

@@ -20,18 +20,9 @@
 #include "res/DialogTemplate.h"
 #include "ui/label/CLabel.h"
 #include "ui/label/LogFontMapping.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex::label_test {
-
-// One application for the whole test program; it is never destroyed, since tearing Qt down
-// during static destruction is unsafe.
-inline QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "label_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // A crisp font (no antialiasing) so that every text pixel has exactly the colour it was drawn in.
 inline LogFont CrispFont(std::int32_t height = -20) {
@@ -89,7 +80,7 @@ inline int InkRowBands(const QImage& image, COLORREF background) {
 class LabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application();
+    testing::QtTestApp();
     m_dialog = std::make_unique<QWidget>();
     m_dialog->resize(400, 300);
     m_dialog->show();

@@ -95,7 +95,7 @@ TEST_F(LabelTest, LongFaceNameIsCutTo31Characters) {
 }
 
 TEST(LogFontMappingTest, NegativeHeightIsTheEmInPixels) {
-  Application();
+  testing::QtTestApp();
   LogFont logFont;
   logFont.lfHeight = -16;
   logFont.SetFaceName("DejaVu Sans");
@@ -105,7 +105,7 @@ TEST(LogFontMappingTest, NegativeHeightIsTheEmInPixels) {
 }
 
 TEST(LogFontMappingTest, PositiveHeightIsTheCellHeight) {
-  Application();
+  testing::QtTestApp();
   for (const int cell : {13, 20, 37, 80, 150}) {
     LogFont logFont;
     logFont.lfHeight = cell;
@@ -118,7 +118,7 @@ TEST(LogFontMappingTest, PositiveHeightIsTheCellHeight) {
 }
 
 TEST(LogFontMappingTest, WidthIsTheAverageCharacterWidth) {
-  Application();
+  testing::QtTestApp();
   for (const int width : {5, 10, 24, 40}) {
     LogFont logFont;
     logFont.lfHeight = 60;
@@ -134,7 +134,7 @@ TEST(LogFontMappingTest, WidthIsTheAverageCharacterWidth) {
 }
 
 TEST(LogFontMappingTest, StyleFieldsMapToTheFont) {
-  Application();
+  testing::QtTestApp();
   LogFont logFont = EveryFieldSet();
   logFont.lfQuality = NONANTIALIASED_QUALITY;
   const QFont font = FontFromLogFont(logFont);

@@ -13,7 +13,7 @@ namespace jurex::label_test {
 namespace {
 
 TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
-  Application();
+  testing::QtTestApp();
   const DialogTemplate* mainTemplate = FindDialogTemplate(IDD_JUREX_DIALOG);
   ASSERT_NE(mainTemplate, nullptr);
   QDialog dialog;
@@ -63,7 +63,7 @@ TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
 // event is handed to it): its default background follows the new button colour, its text colour
 // stays.
 TEST(LabelOnBuiltDialogTest, ApplicationPaletteChangeReachesTheLabel) {
-  Application();
+  testing::QtTestApp();
   QDialog dialog;
   BuildDialog(dialog, *FindDialogTemplate(IDD_JUREX_DIALOG));
   CLabel label;

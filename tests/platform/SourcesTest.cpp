@@ -21,7 +21,7 @@
 #include "platform/keymap/VirtualKeyNames.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "platform/onscreen/OnScreenKeys.h"
-#include "tests/platform/QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {

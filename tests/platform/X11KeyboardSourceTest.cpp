@@ -11,7 +11,7 @@
 
 #include "platform/keymap/VirtualKeyNames.h"
 #include "platform/x11/X11KeyboardSource.h"
-#include "tests/platform/QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 #include "tests/platform/xvfb/XTestKeyboards.h"
 #include "tests/platform/xvfb/XvfbServer.h"
 

@@ -18,17 +18,9 @@
 #include "ui/builder/DialogBuilder.h"
 #include "ui/mainwindow/JurexDlg.h"
 #include "ui/mainwindow/PostedMessages.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex::test {
-
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_tests";
-  static char* argv[] = {name, nullptr};
-  // Kept until the process ends: destroying it among the static destructors crashes.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -77,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
     RunPosted();
   }
 
-  QApplication& app = App();  // before any widget
+  QApplication& app = testing::QtTestApp();  // before any widget
   ScriptedPrompts prompts;
   ScopedPrompts scopedPrompts{prompts};
   ScriptedKeyboardSource keyboard;
