@@ -7,14 +7,14 @@
 namespace jurex {
 
 namespace {
-constexpr COLORREF kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
+constexpr ColorRef kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   if (const DialogTemplate* t = FindDialogTemplate(IDD_ABOUTBOX)) {
     BuildDialog(*this, *t);
     ConnectCommands(*this, [this](int id) {
-      if (id == IDOK) done(IDOK);
+      if (id == kIdOk) done(kIdOk);
     });
     m_built = true;
   }
@@ -36,8 +36,8 @@ void CAboutDlg::DoDataExchange() {
 
 bool CAboutDlg::OnInitDialog() {
   DoDataExchange();
-  m_product.SetFaceName("Arial", ANSI_CHARSET).SetPointSize(12).SetBold(true);
-  m_model.SetFaceName("Arial", ANSI_CHARSET).SetPointSize(12).SetBold(true);
+  m_product.SetFaceName("Arial", kAnsiCharset).SetPointSize(12).SetBold(true);
+  m_model.SetFaceName("Arial", kAnsiCharset).SetPointSize(12).SetBold(true);
   // The two link lines keep the dialog's face and size.
   m_web.SetBold(false)
       .SetTextColour(kLinkBlue)
@@ -49,11 +49,11 @@ bool CAboutDlg::OnInitDialog() {
       .SetUnderline(true)
       .SetMailLink(true, false)
       .SetLinkCursor(QCursor(Qt::PointingHandCursor));
-  // Children are clipped from the dialog's painting in Qt already (the WS_CLIPCHILDREN of the
+  // Children are clipped from the dialog's painting in Qt already (the kWsClipChildren of the
   // platform's dialog).
   return true;
 }
 
-void CAboutDlg::reject() { done(IDCANCEL); }
+void CAboutDlg::reject() { done(kIdCancel); }
 
 }  // namespace jurex

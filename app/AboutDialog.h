@@ -19,7 +19,7 @@ class CAboutDlg : public QDialog {
   explicit CAboutDlg(QWidget* parent = nullptr);
   ~CAboutDlg() override;
 
-  // Runs the dialog modally: IDOK or IDCANCEL.
+  // Runs the dialog modally: kIdOk or kIdCancel.
   int DoModal();
 
   CLabel& Product() { return m_product; }
@@ -28,7 +28,7 @@ class CAboutDlg : public QDialog {
   CLabel& Email() { return m_email; }
 
  protected:
-  // Escape and the inherited cancel end the dialog with IDCANCEL.
+  // Escape and the inherited cancel end the dialog with kIdCancel.
   void reject() override;
 
  private:

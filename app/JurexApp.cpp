@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "app/AboutDialog.h"
+#include "app/SplashDialog.h"
 #include "platform/KeyboardSources.h"
 #include "platform/LegacyKeyFilter.h"
 #include "ui/mainwindow/JurexDlg.h"
@@ -29,21 +31,34 @@ void CJurexApp::ParseCommandLine(const std::vector<std::string>& arguments) {
   }
 }
 
+JurexDlgHooks CJurexApp::MainWindowHooks() {
+  JurexDlgHooks hooks;
+  hooks.runSplash = [] {
+    CSplashDialog splash;
+    splash.DoModal();
+  };
+  hooks.runAbout = [] {
+    CAboutDlg about;
+    about.DoModal();
+  };
+  return hooks;
+}
+
 bool CJurexApp::InitInstance() {
   // Names the company key of the application's own settings profile.
   QCoreApplication::setOrganizationName("VantorProducts");
 
   std::string message;
-  std::unique_ptr<KeyboardSource> keyboard = CreateKeyboardSource(m_inputOption, message);
+  std::unique_ptr<PlatformKeyboardSource> keyboard = CreateKeyboardSource(m_inputOption, message);
   if (!message.empty()) std::fprintf(stderr, "jurex: %s\n", message.c_str());
   if (!keyboard) return false;
 
-  // While the keyboard is registered with RIDEV_NOLEGACY, ordinary key events reach no window.
+  // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
   LegacyKeyFilter legacyKeys(*keyboard);
   QCoreApplication::instance()->installEventFilter(&legacyKeys);
 
   {
-    CJurexDlg dialog(*keyboard);
+    CJurexDlg dialog(*keyboard, MainWindowHooks());
     dialog.DoModal();
   }
   QCoreApplication::instance()->removeEventFilter(&legacyKeys);

@@ -5,6 +5,8 @@
 
 namespace jurex {
 
+struct JurexDlgHooks;
+
 class CJurexApp {
  public:
   // The one application object, created before main() runs.
@@ -18,6 +20,9 @@ class CJurexApp {
   // Needs a QApplication. Names the organisation, picks the keyboard source, runs the main window
   // modally. Returns false so that the program ends when the main window has closed.
   bool InitInstance();
+
+  // What the application hands to its main window: the splash screen and the About box.
+  static JurexDlgHooks MainWindowHooks();
 
  private:
   std::string m_inputOption;

@@ -10,7 +10,7 @@
 namespace jurex {
 
 namespace {
-constexpr COLORREF kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
+constexpr ColorRef kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
 }
 
 CSplashDialog::CSplashDialog(QWidget* parent) : QDialog(parent) {
@@ -42,10 +42,10 @@ void CSplashDialog::DoDataExchange() {
 
 bool CSplashDialog::OnInitDialog() {
   DoDataExchange();
-  m_title.SetFaceName("Verdana", ANSI_CHARSET).SetPointSize(14);
-  m_company.SetFaceName("Verdana", ANSI_CHARSET).SetPointSize(12);
-  m_slogan.SetFaceName("Arial", ANSI_CHARSET).SetPointSize(12).SetBold(false);
-  m_web.SetFaceName("Arial", ANSI_CHARSET)
+  m_title.SetFaceName("Verdana", kAnsiCharset).SetPointSize(14);
+  m_company.SetFaceName("Verdana", kAnsiCharset).SetPointSize(12);
+  m_slogan.SetFaceName("Arial", kAnsiCharset).SetPointSize(12).SetBold(false);
+  m_web.SetFaceName("Arial", kAnsiCharset)
       .SetPointSize(10)
       .SetBold(true)
       .SetTextColour(kLinkBlue)
@@ -57,7 +57,7 @@ bool CSplashDialog::OnInitDialog() {
 }
 
 void CSplashDialog::OnCommand(int id) {
-  if (id == IDC_SPLASH_OK) done(IDOK);
+  if (id == IDC_SPLASH_OK) done(kIdOk);
 }
 
 void CSplashDialog::done(int result) {
@@ -66,7 +66,7 @@ void CSplashDialog::done(int result) {
   QDialog::done(result);
 }
 
-void CSplashDialog::OnTimer() { done(IDCANCEL); }
+void CSplashDialog::OnTimer() { done(kIdCancel); }
 
 void CSplashDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
@@ -75,6 +75,6 @@ void CSplashDialog::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void CSplashDialog::reject() { done(IDCANCEL); }
+void CSplashDialog::reject() { done(kIdCancel); }
 
 }  // namespace jurex

@@ -24,7 +24,7 @@ class CSplashDialog : public QDialog {
   explicit CSplashDialog(QWidget* parent = nullptr);
   ~CSplashDialog() override;
 
-  // Runs the dialog modally: IDCANCEL when its timer ended it, IDOK for its button.
+  // Runs the dialog modally: kIdCancel when its timer ended it, kIdOk for its button.
   int DoModal();
 
   CLabel& Title() { return m_title; }
@@ -32,13 +32,13 @@ class CSplashDialog : public QDialog {
   CLabel& Slogan() { return m_slogan; }
   CLabel& Web() { return m_web; }
   const QTimer& Timer() const { return m_timer; }
-  // The timer's tick: stops the timer and ends the dialog with IDCANCEL.
+  // The timer's tick: stops the timer and ends the dialog with kIdCancel.
   void OnTimer();
   void done(int result) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Escape and the inherited cancel end the dialog with IDCANCEL.
+  // Escape and the inherited cancel end the dialog with kIdCancel.
   void reject() override;
 
  private:

@@ -12,8 +12,8 @@ class IConsoleHost {
 
   virtual void EnableControl(int id, bool enable) = 0;
   virtual void SetControlText(int id, const std::string& text) = 0;
-  // Modal message box owned by the main window; returns IDOK, IDYES or IDNO.
-  virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
+  // Modal message box owned by the main window; returns kIdOk, kIdYes or kIdNo.
+  virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
   // Blocking wait on the GUI thread: pending paints are done first, queued messages run later.
   virtual void Wait(int milliseconds) = 0;
   // Makes the reset button's window the active one.

@@ -20,6 +20,6 @@ constexpr int IDC_JUDGE4_PANEL = 1016;
 constexpr int IDC_LOGO = 1018;
 constexpr int IDC_HELP_BUTTON = 1033;
 constexpr int IDC_HISTORY_HEADER = 1056;
-constexpr int IDC_EXIT = 1;  // IDOK
+constexpr int IDC_EXIT = 1;  // kIdOk
 
 }  // namespace jurex

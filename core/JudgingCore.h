@@ -44,7 +44,7 @@ class JudgingCore {
 
   ILabel& JudgePanel(int judge) const { return *m_panels[static_cast<std::size_t>(judge - 1)]; }
 
-  // --- judging state (members of the main window in the original design) ---
+  // --- judging state: the main window and the history read and set it directly as well ---
   JudgingSettings m_settings;
   std::uint32_t m_keypadSetupActive = 0;
   std::uint32_t m_votingActive = 0;

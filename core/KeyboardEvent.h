@@ -6,15 +6,15 @@
 
 namespace jurex {
 
-constexpr std::uint32_t RIM_TYPEMOUSE = 0;
-constexpr std::uint32_t RIM_TYPEKEYBOARD = 1;
-constexpr std::uint16_t RI_KEY_MAKE = 0;
-constexpr std::uint16_t RI_KEY_BREAK = 1;  // key released
-constexpr std::uint16_t RI_KEY_E0 = 2;     // extended key
-constexpr std::uint16_t RI_KEY_E1 = 4;
+constexpr std::uint32_t kRimTypeMouse = 0;
+constexpr std::uint32_t kRimTypeKeyboard = 1;
+constexpr std::uint16_t kRiKeyMake = 0;
+constexpr std::uint16_t kRiKeyBreak = 1;  // key released
+constexpr std::uint16_t kRiKeyE0 = 2;     // extended key
+constexpr std::uint16_t kRiKeyE1 = 4;
 
 struct KeyboardEvent {
-  std::uint32_t type = RIM_TYPEKEYBOARD;
+  std::uint32_t type = kRimTypeKeyboard;
   DeviceHandle device = kNoDevice;
   std::uint16_t flags = 0;
   std::uint16_t vkey = 0;  // Windows virtual-key code

@@ -1,11 +1,10 @@
 #pragma once
-// A source of per-device keyboard events. The main window registers with RIDEV_NOLEGACY (ordinary
+// A source of per-device keyboard events. The main window registers with kRidevNoLegacy (ordinary
 // key events are withheld from its windows) or with 0 (they pass, e.g. while a file dialog is open)
 // and receives every KeyboardEvent through the sink.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/KeyboardEvent.h"
 
@@ -26,7 +25,7 @@ class KeyboardSource {
   bool IsRegistered() const { return registered_; }
   std::uint32_t RegisteredFlags() const { return flags_; }
   // True while ordinary key events must not reach the application's windows.
-  bool LegacyKeysWithheld() const { return registered_ && (flags_ & RIDEV_NOLEGACY) == RIDEV_NOLEGACY; }
+  bool LegacyKeysWithheld() const { return registered_ && (flags_ & kRidevNoLegacy) == kRidevNoLegacy; }
 
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   // A short name for messages ("X11", "evdev", ...).
@@ -42,25 +41,6 @@ class KeyboardSource {
   Sink sink_;
   bool registered_ = false;
   std::uint32_t flags_ = 0;
-};
-
-// A source that tests feed by hand.
-class ScriptedKeyboardSource : public KeyboardSource {
- public:
-  std::string Name() const override { return "scripted"; }
-  void Feed(const KeyboardEvent& event) const { Deliver(event); }
-  void SetRegisterResult(bool ok) { registerResult_ = ok; }
-  const std::vector<std::uint32_t>& RegisterCalls() const { return registerCalls_; }
-
- protected:
-  bool DoRegister(std::uint32_t flags) override {
-    registerCalls_.push_back(flags);
-    return registerResult_;
-  }
-
- private:
-  bool registerResult_ = true;
-  std::vector<std::uint32_t> registerCalls_;
 };
 
 }  // namespace jurex

@@ -12,17 +12,17 @@
 namespace jurex {
 
 // Windows virtual-key codes that the decoder tells apart.
-constexpr std::uint16_t VK_BACK = 0x08;
-constexpr std::uint16_t VK_RETURN = 0x0D;
-constexpr std::uint16_t VK_SPACE = 0x20;
-constexpr std::uint16_t VK_INSERT = 0x2D;
-constexpr std::uint16_t VK_DELETE = 0x2E;
-constexpr std::uint16_t VK_NUMPAD0 = 0x60;
-constexpr std::uint16_t VK_NUMPAD9 = 0x69;
-constexpr std::uint16_t VK_SUBTRACT = 0x6D;
-constexpr std::uint16_t VK_DECIMAL = 0x6E;
-constexpr std::uint16_t VK_OEM_MINUS = 0xBD;
-constexpr std::uint16_t VK_OEM_PERIOD = 0xBE;
+constexpr std::uint16_t kVkBack = 0x08;
+constexpr std::uint16_t kVkReturn = 0x0D;
+constexpr std::uint16_t kVkSpace = 0x20;
+constexpr std::uint16_t kVkInsert = 0x2D;
+constexpr std::uint16_t kVkDelete = 0x2E;
+constexpr std::uint16_t kVkNumpad0 = 0x60;
+constexpr std::uint16_t kVkNumpad9 = 0x69;
+constexpr std::uint16_t kVkSubtract = 0x6D;
+constexpr std::uint16_t kVkDecimal = 0x6E;
+constexpr std::uint16_t kVkOemMinus = 0xBD;
+constexpr std::uint16_t kVkOemPeriod = 0xBE;
 
 // Keypad code of a virtual key in numeric mode; KC_NONE for a key without meaning.
 KeypadCode NumericModeCode(std::uint16_t vkey);

@@ -15,8 +15,8 @@ class ILabel {
   virtual ~ILabel() = default;
 
   // Solid fill (gradient false) or a horizontal gradient from fill to second colour.
-  virtual ILabel& SetFill(COLORREF fill, COLORREF second = 0, bool gradient = false) = 0;
-  virtual ILabel& SetTextColour(COLORREF colour) = 0;
+  virtual ILabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) = 0;
+  virtual ILabel& SetTextColour(ColorRef colour) = 0;
   // Stored only while the label is attached to a window.
   virtual ILabel& SetCaption(const std::string& caption) = 0;
   virtual ILabel& SetBold(bool bold) = 0;
@@ -26,7 +26,7 @@ class ILabel {
   virtual ILabel& FlashText(bool on) = 0;
   // direction true: the highlight copy is offset right and down; false: left and up.
   virtual ILabel& SetHighlight(bool on, bool direction) = 0;
-  virtual ILabel& SetHighlightColour(COLORREF colour) = 0;
+  virtual ILabel& SetHighlightColour(ColorRef colour) = 0;
   // Replaces the whole font description.
   virtual ILabel& SetLogFont(const LogFont& font) = 0;
   // Takes only the height and width of the given description.

@@ -9,7 +9,7 @@ constexpr int kRejectFlashMs = 50;
 
 void ShowEntry(ILabel& panel, const std::string& entry, bool cast) {
   std::string caption;
-  COLORREF fill = kPanelGreen;
+  ColorRef fill = kPanelGreen;
   if (cast) {
     caption = "CAST";
   } else {

@@ -33,7 +33,7 @@ void ShowJudgeInOut(std::uint16_t value, ILabel& panel, std::string& entry, cons
       .SetFill(value != 0 ? kPanelGreen : kPanelRed);
 }
 
-void ShowResult(ILabel& display, const std::string& text, const LogFont& font, COLORREF fill) {
+void ShowResult(ILabel& display, const std::string& text, const LogFont& font, ColorRef fill) {
   display.SetCaption(text)
       .SetFontExtent(font)
       .SetFill(fill)
@@ -102,7 +102,7 @@ void JudgingCore::CompleteNumericVote() {
   m_step = VOTE_DONE;
   const NumericResult result = ComputeNumericResult(m_judgeEntry, m_settings);
   if (VoidedByZeros(result, m_settings)) {
-    m_host.MessageBox(ZeroVoteMessage(result.zeros), kZeroVoteCaption, MB_OK | MB_ICONEXCLAMATION);
+    m_host.ShowMessageBox(ZeroVoteMessage(result.zeros), kZeroVoteCaption, kMbOk | kMbIconExclamation);
     OnResetVote();
     return;
   }

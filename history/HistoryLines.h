@@ -12,12 +12,12 @@
 namespace jurex {
 
 // Fills of the history header.
-constexpr COLORREF kHeaderSaved = kPanelGreen;        // the file holds the history as shown
-constexpr COLORREF kHeaderAutosavePending = kPaleGreen;  // autosave will write the rows shown
-constexpr COLORREF kHeaderUnsaved = kPromptYellow;    // the history is not (or no longer) in a file
+constexpr ColorRef kHeaderSaved = kPanelGreen;        // the file holds the history as shown
+constexpr ColorRef kHeaderAutosavePending = kPaleGreen;  // autosave will write the rows shown
+constexpr ColorRef kHeaderUnsaved = kPromptYellow;    // the history is not (or no longer) in a file
 
 // Background and text background of the history list.
-constexpr COLORREF kHistoryListBackground = 0xF0F0F0;
+constexpr ColorRef kHistoryListBackground = 0xF0F0F0;
 
 // One column of the history list.
 struct HistoryColumn {
@@ -59,7 +59,7 @@ bool IsAutosaveRow(std::uint16_t historyCount, bool autoSave);
 
 // A look of the history header: its fill, and its caption when the caption changes.
 struct HeaderLook {
-  COLORREF fill = 0;
+  ColorRef fill = 0;
   std::optional<std::string> caption;
   friend bool operator==(const HeaderLook&, const HeaderLook&) = default;
 };

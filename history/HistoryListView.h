@@ -13,7 +13,7 @@ class IHistoryListView {
 
   virtual void InsertColumn(int index, const std::string& heading, bool centred, int width) = 0;
   // Background of the list and background behind the item texts.
-  virtual void SetBackgroundColours(COLORREF background, COLORREF textBackground) = 0;
+  virtual void SetBackgroundColours(ColorRef background, ColorRef textBackground) = 0;
   // Inserts an item with the text of column 0 and returns the index it got.
   virtual int InsertItem(int index, const std::string& text) = 0;
   virtual void SetItemText(int row, int column, const std::string& text) = 0;

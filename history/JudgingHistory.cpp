@@ -76,7 +76,7 @@ void JudgingHistory::ClearHistory() {
 }
 
 void JudgingHistory::OnRevokeLastVote() {
-  if (m_host.MessageBox(kRevokeQuestion, "Revoke Last Vote", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+  if (m_host.ShowMessageBox(kRevokeQuestion, "Revoke Last Vote", kMbIconQuestion | kMbYesNo) == kIdNo) return;
   // The button is disabled whenever there is nothing to revoke; never step below an empty history.
   if (m_historyCount == 0) return;
 
@@ -110,7 +110,7 @@ void JudgingHistory::ResetHistoryHeader() {
 
 void JudgingHistory::OnSaveHistory() {
   if (m_core.m_settings.historyFilePath.empty() && !ChooseHistoryFile()) {
-    m_host.MessageBox(kNoFileForSave, "Save History List", MB_ICONWARNING);
+    m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
     return;
   }
   const std::string path = m_core.m_settings.historyFilePath;
@@ -118,7 +118,7 @@ void JudgingHistory::OnSaveHistory() {
 
   const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
   if (!m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows))) {
-    m_host.MessageBox(FileWriteErrorText(name), "File Write Error", MB_ICONWARNING);
+    m_host.ShowMessageBox(FileWriteErrorText(name), "File Write Error", kMbIconWarning);
     return;
   }
   ApplyHeaderLook(HeaderAfterSave(m_core.m_settings.autoSaveHistoryList != 0, m_core.m_settings.historyFileName));
@@ -134,19 +134,19 @@ bool JudgingHistory::ChooseHistoryFile() {
   const SaveFileRequest request{"Save History as a CSV File", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||",
                                 "csv", true};
   while (settings.historyFilePath.empty()) {
-    const std::optional<SaveFileChoice> choice = Prompts().GetSaveFileName(nullptr, request);
+    const std::optional<SaveFileChoice> choice = Prompts().ShowSaveFileDialog(nullptr, request);
     if (!choice) {
       if (settings.autoSaveHistoryList != 0) {
-        m_host.MessageBox(kAutosaveShutOff, "Set History List Filename", MB_ICONINFORMATION);
+        m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
         settings.autoSaveHistoryList = 0;
       }
-      m_keyboard.Register(RIDEV_NOLEGACY);
+      m_keyboard.Register(kRidevNoLegacy);
       return false;
     }
     settings.historyFilePath = choice->path;
     settings.historyFileName = choice->name;
   }
-  return m_keyboard.Register(RIDEV_NOLEGACY);
+  return m_keyboard.Register(kRidevNoLegacy);
 }
 
 // --- start, restart and exit ---
@@ -155,7 +155,7 @@ void JudgingHistory::OnStartVoting() {
   JudgingSettings& settings = m_core.m_settings;
   if (m_core.m_votingActive != 0) {
     if (settings.autoSaveHistoryList != 0) OnSaveHistory();
-    if (m_host.MessageBox(kRestartQuestion, "Restart Voting", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+    if (m_host.ShowMessageBox(kRestartQuestion, "Restart Voting", kMbIconQuestion | kMbYesNo) == kIdNo) return;
     ClearHistory();
     settings.historyFilePath.clear();
     settings.historyFileName.clear();
@@ -186,7 +186,7 @@ bool JudgingHistory::OnExit() {
 }
 
 bool JudgingHistory::ConfirmExit() {
-  return m_host.MessageBox(kExitQuestion, "Exit Vantor Judging System", MB_ICONQUESTION | MB_YESNO) != IDNO;
+  return m_host.ShowMessageBox(kExitQuestion, "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
 }
 
 }  // namespace jurex

@@ -10,7 +10,7 @@
 namespace jurex {
 namespace {
 
-QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+QColor ToQColor(ColorRef colour) { return QColor(RedValue(colour), GreenValue(colour), BlueValue(colour)); }
 
 QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
 
@@ -37,7 +37,7 @@ void QtHistoryListView::InsertColumn(int index, const std::string& heading, bool
   m_tree.setColumnWidth(index, width);
 }
 
-void QtHistoryListView::SetBackgroundColours(COLORREF background, COLORREF textBackground) {
+void QtHistoryListView::SetBackgroundColours(ColorRef background, ColorRef textBackground) {
   QPalette palette = m_tree.palette();
   palette.setColor(QPalette::Base, ToQColor(background));
   palette.setColor(QPalette::AlternateBase, ToQColor(background));

@@ -13,7 +13,7 @@ class QtHistoryListView : public IHistoryListView {
   explicit QtHistoryListView(QTreeWidget& tree);
 
   void InsertColumn(int index, const std::string& heading, bool centred, int width) override;
-  void SetBackgroundColours(COLORREF background, COLORREF textBackground) override;
+  void SetBackgroundColours(ColorRef background, ColorRef textBackground) override;
   int InsertItem(int index, const std::string& text) override;
   void SetItemText(int row, int column, const std::string& text) override;
   void EnsureVisible(int row) override;

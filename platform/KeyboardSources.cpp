@@ -1,11 +1,5 @@
 #include "platform/KeyboardSources.h"
 
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-#include <QWidget>
-#include <algorithm>
-
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #ifdef _WIN32
 #include "platform/windows/RawInputKeyboardSource.h"
@@ -27,12 +21,14 @@ constexpr const char* kEvdevHint =
 KeyboardSourceFactories PlatformFactories() {
   KeyboardSourceFactories f;
 #ifndef _WIN32
-  f.x11 = [](std::string& message, bool& xwayland) -> std::unique_ptr<KeyboardSource> {
+  f.x11 = [](std::string& message, bool& xwayland) -> std::unique_ptr<PlatformKeyboardSource> {
     auto source = X11KeyboardSource::Open(message);
     xwayland = source && source->IsXWayland();
     return source;
   };
-  f.evdev = [](std::string& message) -> std::unique_ptr<KeyboardSource> { return EvdevKeyboardSource::Open(message); };
+  f.evdev = [](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
+    return EvdevKeyboardSource::Open(message);
+  };
 #endif
   f.onScreen = [] { return std::make_unique<OnScreenKeyboardSource>(); };
   return f;
@@ -42,8 +38,8 @@ std::string Unavailable(const std::string& option) { return "Keyboard input '" +
 
 }  // namespace
 
-std::unique_ptr<KeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
-                                                     const KeyboardSourceFactories& factories) {
+std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
+                                                             const KeyboardSourceFactories& factories) {
   message.clear();
   if (option == "onscreen") {
     message = "Keyboard input: on-screen keypads.";
@@ -107,7 +103,7 @@ std::unique_ptr<KeyboardSource> ChooseKeyboardSource(const std::string& option, 
   return factories.onScreen();
 }
 
-std::unique_ptr<KeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message) {
+std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message) {
 #ifdef _WIN32
   if (option.empty()) {
     message = "Keyboard input: Raw Input.";
@@ -115,28 +111,6 @@ std::unique_ptr<KeyboardSource> CreateKeyboardSource(const std::string& option, 
   }
 #endif
   return ChooseKeyboardSource(option, message, PlatformFactories());
-}
-
-void ShowKeypadsForJudges(KeyboardSource& source, int judges) {
-  if (auto* onScreen = dynamic_cast<OnScreenKeyboardSource*>(&source)) onScreen->SetKeypadCount(judges);
-}
-
-void PlaceKeypadsBelow(KeyboardSource& source, QWidget& console) {
-  auto* onScreen = dynamic_cast<OnScreenKeyboardSource*>(&source);
-  if (onScreen == nullptr || onScreen->Window() == nullptr) return;
-  QWidget& keypads = *onScreen->Window();
-  const QScreen* screen = console.screen() ? console.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  keypads.adjustSize();
-  const QSize pads = keypads.frameGeometry().size();
-  const int padsTop = std::max(available.top(), available.bottom() + 1 - pads.height());
-  keypads.move(available.left() + std::max(0, (available.width() - pads.width()) / 2), padsTop);
-  const QRect frame = console.frameGeometry();
-  if (frame.bottom() >= padsTop) {
-    const int top = std::max(available.top(), padsTop - frame.height());
-    console.move(frame.left(), top);
-  }
 }
 
 }  // namespace jurex

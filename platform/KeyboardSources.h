@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/KeyboardSource.h"
-
-class QWidget;
+#include "platform/PlatformKeyboardSource.h"
 
 namespace jurex {
 
@@ -15,24 +13,17 @@ namespace jurex {
 // on-screen keypads. "x11", "evdev" and "onscreen" ask for one source. message says which source
 // was taken and why; when a requested source cannot serve, or the option is unknown, the result is
 // nullptr and message says why.
-std::unique_ptr<KeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message);
+std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message);
 
 // The sources to try, made on demand; tests give their own.
 struct KeyboardSourceFactories {
   // X11: nullptr with the reason in message when it cannot serve; xwayland set on XWayland.
-  std::function<std::unique_ptr<KeyboardSource>(std::string& message, bool& xwayland)> x11;
+  std::function<std::unique_ptr<PlatformKeyboardSource>(std::string& message, bool& xwayland)> x11;
   // evdev: nullptr with the reason (the permission needed, if that is it) when no keyboard can be read.
-  std::function<std::unique_ptr<KeyboardSource>(std::string& message)> evdev;
-  std::function<std::unique_ptr<KeyboardSource>()> onScreen;
+  std::function<std::unique_ptr<PlatformKeyboardSource>(std::string& message)> evdev;
+  std::function<std::unique_ptr<PlatformKeyboardSource>()> onScreen;
 };
-std::unique_ptr<KeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
-                                                     const KeyboardSourceFactories& factories);
-
-// Shows one on-screen keypad per judge in use; other sources have nothing to show.
-void ShowKeypadsForJudges(KeyboardSource& source, int judges);
-
-// Places the on-screen keypads at the bottom of the console's screen and, where they would cover
-// the console, moves the console up as far as the screen allows. Other sources have no window.
-void PlaceKeypadsBelow(KeyboardSource& source, QWidget& console);
+std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
+                                                             const KeyboardSourceFactories& factories);
 
 }  // namespace jurex

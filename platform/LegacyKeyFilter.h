@@ -1,5 +1,5 @@
 #pragma once
-// Installed on the application: while the keyboard source is registered with RIDEV_NOLEGACY,
+// Installed on the application: while the keyboard source is registered with kRidevNoLegacy,
 // ordinary key events never reach the application's windows, so Enter or space typed on a keypad
 // presses no button and triggers no shortcut. With flags 0 (e.g. while the history file dialog is
 // open) they pass.

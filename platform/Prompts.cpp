@@ -13,29 +13,29 @@ namespace {
 
 class QtPrompts : public IPrompts {
  public:
-  int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+  int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
     box.setText(QString::fromLocal8Bit(text.c_str()));
     switch (type & 0xF0) {
-      case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-      case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-      case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+      case kMbIconError: box.setIcon(QMessageBox::Critical); break;
+      case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
+      case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
+      case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
       default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    if ((type & 0x0F) == MB_YESNO) {
+    if ((type & 0x0F) == kMbYesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::No);
-      return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+      return box.exec() == QMessageBox::Yes ? kIdYes : kIdNo;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return IDOK;
+    return kIdOk;
   }
 
-  std::optional<SaveFileChoice> GetSaveFileName(QWidget* owner, const SaveFileRequest& request) override {
+  std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
     QFileDialog dialog(owner, QString::fromLocal8Bit(request.title.c_str()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -23,11 +23,11 @@ struct SaveFileChoice {
 class IPrompts {
  public:
   virtual ~IPrompts() = default;
-  // Returns IDOK, IDYES or IDNO. type: MB_* button and icon bits.
-  virtual int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+  // Returns kIdOk, kIdYes or kIdNo. type: MB_* button and icon bits.
+  virtual int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                          unsigned type) = 0;
   // Empty when the operator cancelled.
-  virtual std::optional<SaveFileChoice> GetSaveFileName(QWidget* owner, const SaveFileRequest& request) = 0;
+  virtual std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) = 0;
 };
 
 // The prompts in force: the Qt ones unless a test installed others.

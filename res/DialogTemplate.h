@@ -8,74 +8,74 @@
 namespace jurex {
 
 // Window and control style bits, with the values of the Windows API.
-constexpr std::uint32_t WS_POPUP = 0x80000000u;
-constexpr std::uint32_t WS_CHILD = 0x40000000u;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000u;
-constexpr std::uint32_t WS_DISABLED = 0x08000000u;
-constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000u;
-constexpr std::uint32_t WS_CAPTION = 0x00C00000u;
-constexpr std::uint32_t WS_BORDER = 0x00800000u;
-constexpr std::uint32_t WS_DLGFRAME = 0x00400000u;
-constexpr std::uint32_t WS_VSCROLL = 0x00200000u;
-constexpr std::uint32_t WS_HSCROLL = 0x00100000u;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000u;
-constexpr std::uint32_t WS_THICKFRAME = 0x00040000u;
-constexpr std::uint32_t WS_GROUP = 0x00020000u;
-constexpr std::uint32_t WS_TABSTOP = 0x00010000u;
-constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000u;
-constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000u;
+constexpr std::uint32_t kWsPopup = 0x80000000u;
+constexpr std::uint32_t kWsChild = 0x40000000u;
+constexpr std::uint32_t kWsVisible = 0x10000000u;
+constexpr std::uint32_t kWsDisabled = 0x08000000u;
+constexpr std::uint32_t kWsClipChildren = 0x02000000u;
+constexpr std::uint32_t kWsCaption = 0x00C00000u;
+constexpr std::uint32_t kWsBorder = 0x00800000u;
+constexpr std::uint32_t kWsDlgFrame = 0x00400000u;
+constexpr std::uint32_t kWsVScroll = 0x00200000u;
+constexpr std::uint32_t kWsHScroll = 0x00100000u;
+constexpr std::uint32_t kWsSysMenu = 0x00080000u;
+constexpr std::uint32_t kWsThickFrame = 0x00040000u;
+constexpr std::uint32_t kWsGroup = 0x00020000u;
+constexpr std::uint32_t kWsTabStop = 0x00010000u;
+constexpr std::uint32_t kWsMinimizeBox = 0x00020000u;
+constexpr std::uint32_t kWsMaximizeBox = 0x00010000u;
 
-constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001u;
-constexpr std::uint32_t WS_EX_TRANSPARENT = 0x00000020u;
-constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200u;
-constexpr std::uint32_t WS_EX_STATICEDGE = 0x00020000u;
-constexpr std::uint32_t WS_EX_APPWINDOW = 0x00040000u;
+constexpr std::uint32_t kWsExDlgModalFrame = 0x00000001u;
+constexpr std::uint32_t kWsExTransparent = 0x00000020u;
+constexpr std::uint32_t kWsExClientEdge = 0x00000200u;
+constexpr std::uint32_t kWsExStaticEdge = 0x00020000u;
+constexpr std::uint32_t kWsExAppWindow = 0x00040000u;
 
-constexpr std::uint32_t DS_MODALFRAME = 0x80u;
-constexpr std::uint32_t DS_SETFONT = 0x40u;
-constexpr std::uint32_t DS_CENTER = 0x800u;
-constexpr std::uint32_t DS_SHELLFONT = 0x48u;  // DS_SETFONT | DS_FIXEDSYS
+constexpr std::uint32_t kDsModalFrame = 0x80u;
+constexpr std::uint32_t kDsSetFont = 0x40u;
+constexpr std::uint32_t kDsCenter = 0x800u;
+constexpr std::uint32_t kDsShellFont = 0x48u;  // kDsSetFont | DS_FIXEDSYS (0x08)
 
 // Static control styles.
-constexpr std::uint32_t SS_LEFT = 0x00u;
-constexpr std::uint32_t SS_CENTER = 0x01u;
-constexpr std::uint32_t SS_RIGHT = 0x02u;
-constexpr std::uint32_t SS_BITMAP = 0x0Eu;
-constexpr std::uint32_t SS_LEFTNOWORDWRAP = 0x0Cu;
-constexpr std::uint32_t SS_ETCHEDHORZ = 0x10u;
-constexpr std::uint32_t SS_ETCHEDFRAME = 0x12u;
-constexpr std::uint32_t SS_TYPEMASK = 0x1Fu;
-constexpr std::uint32_t SS_NOTIFY = 0x100u;
-constexpr std::uint32_t SS_CENTERIMAGE = 0x200u;
-constexpr std::uint32_t SS_REALSIZEIMAGE = 0x800u;
-constexpr std::uint32_t SS_SUNKEN = 0x1000u;
+constexpr std::uint32_t kSsLeft = 0x00u;
+constexpr std::uint32_t kSsCenter = 0x01u;
+constexpr std::uint32_t kSsRight = 0x02u;
+constexpr std::uint32_t kSsBitmap = 0x0Eu;
+constexpr std::uint32_t kSsLeftNoWordWrap = 0x0Cu;
+constexpr std::uint32_t kSsEtchedHorz = 0x10u;
+constexpr std::uint32_t kSsEtchedFrame = 0x12u;
+constexpr std::uint32_t kSsTypeMask = 0x1Fu;
+constexpr std::uint32_t kSsNotify = 0x100u;
+constexpr std::uint32_t kSsCenterImage = 0x200u;
+constexpr std::uint32_t kSsRealSizeImage = 0x800u;
+constexpr std::uint32_t kSsSunken = 0x1000u;
 
 // Button styles.
-constexpr std::uint32_t BS_PUSHBUTTON = 0x0u;
-constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x1u;
-constexpr std::uint32_t BS_AUTOCHECKBOX = 0x3u;
-constexpr std::uint32_t BS_GROUPBOX = 0x7u;
-constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x9u;
-constexpr std::uint32_t BS_LEFTTEXT = 0x20u;
-constexpr std::uint32_t BS_MULTILINE = 0x2000u;
+constexpr std::uint32_t kBsPushButton = 0x0u;
+constexpr std::uint32_t kBsDefPushButton = 0x1u;
+constexpr std::uint32_t kBsAutoCheckBox = 0x3u;
+constexpr std::uint32_t kBsGroupBox = 0x7u;
+constexpr std::uint32_t kBsAutoRadioButton = 0x9u;
+constexpr std::uint32_t kBsLeftText = 0x20u;
+constexpr std::uint32_t kBsMultiline = 0x2000u;
 
 // Edit and list-view styles.
-constexpr std::uint32_t ES_AUTOHSCROLL = 0x80u;
-constexpr std::uint32_t ES_READONLY = 0x800u;
-constexpr std::uint32_t LVS_REPORT = 0x1u;
-constexpr std::uint32_t LVS_SINGLESEL = 0x4u;
-constexpr std::uint32_t LVS_ALIGNLEFT = 0x800u;
+constexpr std::uint32_t kEsAutoHScroll = 0x80u;
+constexpr std::uint32_t kEsReadOnly = 0x800u;
+constexpr std::uint32_t kLvsReport = 0x1u;
+constexpr std::uint32_t kLvsSingleSel = 0x4u;
+constexpr std::uint32_t kLvsAlignLeft = 0x800u;
 
 enum class ControlKind {
-  PushButton,    // BS_PUSHBUTTON / BS_DEFPUSHBUTTON, BS_MULTILINE
-  RadioButton,   // BS_AUTORADIOBUTTON; WS_GROUP starts a group
-  CheckBox,      // BS_AUTOCHECKBOX; BS_LEFTTEXT puts the text on the left
-  GroupBox,      // BS_GROUPBOX
-  Static,        // text static: SS_LEFT / SS_CENTER / SS_RIGHT, SS_CENTERIMAGE, SS_SUNKEN
-  EtchedFrame,   // SS_ETCHEDFRAME
-  EtchedLine,    // SS_ETCHEDHORZ
-  Bitmap,        // SS_BITMAP with a bitmap resource id
-  Edit,          // edit box (ES_READONLY, ES_AUTOHSCROLL)
+  PushButton,    // kBsPushButton / kBsDefPushButton, kBsMultiline
+  RadioButton,   // kBsAutoRadioButton; kWsGroup starts a group
+  CheckBox,      // kBsAutoCheckBox; kBsLeftText puts the text on the left
+  GroupBox,      // kBsGroupBox
+  Static,        // text static: kSsLeft / kSsCenter / kSsRight, kSsCenterImage, kSsSunken
+  EtchedFrame,   // kSsEtchedFrame
+  EtchedLine,    // kSsEtchedHorz
+  Bitmap,        // kSsBitmap with a bitmap resource id
+  Edit,          // edit box (kEsReadOnly, kEsAutoHScroll)
   ListView,      // report-style list view
 };
 

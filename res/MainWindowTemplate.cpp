@@ -5,9 +5,9 @@ namespace jurex::templates {
 
 DialogTemplate MakeMainWindowTemplate() {
   using K = ControlKind;
-  constexpr std::uint32_t kPanel = SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | WS_BORDER;
-  constexpr std::uint32_t kCaption = SS_CENTER | SS_CENTERIMAGE;
-  constexpr std::uint32_t kTwoLine = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
+  constexpr std::uint32_t kPanel = kSsCenter | kSsCenterImage | kSsSunken | kWsBorder;
+  constexpr std::uint32_t kCaption = kSsCenter | kSsCenterImage;
+  constexpr std::uint32_t kTwoLine = kBsPushButton | kBsMultiline | kWsTabStop;
 
   DialogTemplate t;
   t.id = IDD_JUREX_DIALOG;
@@ -16,41 +16,41 @@ DialogTemplate MakeMainWindowTemplate() {
   t.cy = 378;
   t.fontFace = "MS Shell Dlg";
   t.fontPoints = 8;
-  t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-            WS_MAXIMIZEBOX | DS_SHELLFONT | DS_CENTER;
-  t.exStyle = WS_EX_APPWINDOW;
+  t.style = kWsPopup | kWsVisible | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox |
+            kWsMaximizeBox | kDsShellFont | kDsCenter;
+  t.exStyle = kWsExAppWindow;
   t.controls = {
       Control(1003, K::PushButton, "R e s e t   V o t i n g   (s p a c e   b a r)",
-              BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0, 322, 337, 243, 26),
-      Control(1006, K::RadioButton, "Numeric", BS_AUTORADIOBUTTON | WS_GROUP, 0, 406, 139, 45, 10),
-      Control(1007, K::RadioButton, "In / Out", BS_AUTORADIOBUTTON, 0, 406, 152, 46, 10),
-      Control(1033, K::PushButton, "Help", BS_PUSHBUTTON | WS_TABSTOP, 0, 457, 140, 39, 21),
+              kBsDefPushButton | kWsGroup | kWsTabStop, 0, 322, 337, 243, 26),
+      Control(1006, K::RadioButton, "Numeric", kBsAutoRadioButton | kWsGroup, 0, 406, 139, 45, 10),
+      Control(1007, K::RadioButton, "In / Out", kBsAutoRadioButton, 0, 406, 152, 46, 10),
+      Control(1033, K::PushButton, "Help", kBsPushButton | kWsTabStop, 0, 457, 140, 39, 21),
       Control(1000, K::PushButton, "Setup\nKeypads", kTwoLine, 0, 336, 311, 39, 21),
       Control(1001, K::PushButton, "Start\nVoting", kTwoLine, 0, 381, 311, 39, 21),
       Control(1015, K::PushButton, "Revoke\nLast Vote", kTwoLine, 0, 425, 311, 39, 21),
       Control(1013, K::PushButton, "Save\nHistory", kTwoLine, 0, 469, 311, 39, 21),
-      Control(1, K::PushButton, "Exit", BS_PUSHBUTTON | WS_TABSTOP, 0, 514, 311, 39, 21),
-      Control(1009, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 222, 31, 139, 65),
-      Control(1010, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 401, 31, 139, 66),
-      Control(1008, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 43, 31, 139, 66),
-      Control(1011, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 23, 202, 273, 133),
-      Control(1054, K::GroupBox, "", BS_GROUPBOX, 0, 7, 7, 569, 363),
+      Control(1, K::PushButton, "Exit", kBsPushButton | kWsTabStop, 0, 514, 311, 39, 21),
+      Control(1009, K::Static, "", kPanel, kWsExClientEdge, 222, 31, 139, 65),
+      Control(1010, K::Static, "", kPanel, kWsExClientEdge, 401, 31, 139, 66),
+      Control(1008, K::Static, "", kPanel, kWsExClientEdge, 43, 31, 139, 66),
+      Control(1011, K::Static, "", kPanel, kWsExClientEdge, 23, 202, 273, 133),
+      Control(1054, K::GroupBox, "", kBsGroupBox, 0, 7, 7, 569, 363),
       Control(1048, K::Static, "Judge 1", kCaption, 0, 43, 16, 139, 12),
       Control(1049, K::Static, "Judge 2", kCaption, 0, 222, 16, 139, 12),
       Control(1050, K::Static, "Judge 3", kCaption, 0, 401, 16, 139, 12),
-      Control(1012, K::Static, "", kCaption, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 23, 340, 273,
+      Control(1012, K::Static, "", kCaption, kWsExClientEdge | kWsExDlgModalFrame, 23, 340, 273,
               21),
       Control(1002, K::ListView, "",
-              WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT,
-              WS_EX_CLIENTEDGE, 323, 218, 240, 86),
-      Control(1056, K::Static, " History", SS_LEFT | WS_BORDER, 0, 324, 202, 239, 12),
-      Control(1016, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 42, 116, 139, 68),
+              kWsBorder | kWsTabStop | kLvsReport | kLvsSingleSel | kLvsAlignLeft,
+              kWsExClientEdge, 323, 218, 240, 86),
+      Control(1056, K::Static, " History", kSsLeft | kWsBorder, 0, 324, 202, 239, 12),
+      Control(1016, K::Static, "", kPanel, kWsExClientEdge, 42, 116, 139, 68),
       Control(1052, K::Static, "Judge 4", kCaption, 0, 42, 101, 139, 12),
-      Control(1014, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 222, 117, 139, 68),
+      Control(1014, K::Static, "", kPanel, kWsExClientEdge, 222, 117, 139, 68),
       Control(1053, K::Static, "Judge 5", kCaption, 0, 222, 101, 139, 12),
-      Control(1018, K::Bitmap, "", SS_BITMAP | SS_NOTIFY | SS_REALSIZEIMAGE, 0, 505, 140, 28, 21,
+      Control(1018, K::Bitmap, "", kSsBitmap | kSsNotify | kSsRealSizeImage, 0, 505, 140, 28, 21,
               IDB_MAIN_LOGO),
-      Control(1068, K::GroupBox, "", BS_GROUPBOX, 0, 399, 130, 142, 38),
+      Control(1068, K::GroupBox, "", kBsGroupBox, 0, 399, 130, 142, 38),
   };
   return t;
 }

@@ -5,7 +5,7 @@ namespace jurex::templates {
 
 DialogTemplate MakeStartupOptionsTemplate() {
   using K = ControlKind;
-  constexpr std::uint32_t kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+  constexpr std::uint32_t kCheck = kBsAutoCheckBox | kWsTabStop;
 
   DialogTemplate t;
   t.id = IDD_STARTUP_OPTIONS;
@@ -14,33 +14,33 @@ DialogTemplate MakeStartupOptionsTemplate() {
   t.cy = 260;
   t.fontFace = "MS Shell Dlg";
   t.fontPoints = 8;
-  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+  t.style = kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDsCenter;
   t.controls = {
-      Control(1040, K::RadioButton, "1", BS_AUTORADIOBUTTON | WS_GROUP, 0, 99, 22, 20, 10),
-      Control(1041, K::RadioButton, "2", BS_AUTORADIOBUTTON, 0, 123, 22, 20, 10),
-      Control(1042, K::RadioButton, "3", BS_AUTORADIOBUTTON, 0, 147, 22, 20, 10),
-      Control(1044, K::RadioButton, "5", BS_AUTORADIOBUTTON, 0, 171, 22, 20, 10),
-      Control(1039, K::CheckBox, "", kCheck | WS_GROUP, 0, 100, 39, 16, 10),
+      Control(1040, K::RadioButton, "1", kBsAutoRadioButton | kWsGroup, 0, 99, 22, 20, 10),
+      Control(1041, K::RadioButton, "2", kBsAutoRadioButton, 0, 123, 22, 20, 10),
+      Control(1042, K::RadioButton, "3", kBsAutoRadioButton, 0, 147, 22, 20, 10),
+      Control(1044, K::RadioButton, "5", kBsAutoRadioButton, 0, 171, 22, 20, 10),
+      Control(1039, K::CheckBox, "", kCheck | kWsGroup, 0, 100, 39, 16, 10),
       Control(1058, K::CheckBox, "", kCheck, 0, 100, 56, 16, 10),
       Control(1061, K::CheckBox, "", kCheck, 0, 100, 74, 16, 10),
       Control(1062, K::CheckBox, "Automatically save History List every three votes:",
-              kCheck | BS_LEFTTEXT, 0, 23, 118, 173, 10),
-      Control(1064, K::Edit, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 61,
+              kCheck | kBsLeftText, 0, 23, 118, 173, 10),
+      Control(1064, K::Edit, "", kEsReadOnly | kEsAutoHScroll | kWsBorder | kWsTabStop, 0, 61,
               136, 141, 14),
-      Control(1063, K::PushButton, "...", BS_PUSHBUTTON | WS_TABSTOP, 0, 210, 136, 19, 14),
-      Control(1066, K::RadioButton, "1 - 10", BS_AUTORADIOBUTTON | WS_GROUP, 0, 23, 190, 44, 10),
-      Control(1067, K::RadioButton, "1 - 100", BS_AUTORADIOBUTTON, 0, 23, 206, 49, 10),
-      Control(1060, K::CheckBox, "Allow Decimal Point", kCheck | WS_GROUP, 0, 81, 198, 81, 10),
-      Control(1, K::PushButton, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 97, 240, 50, 14),
-      Control(IDC_STATIC, K::GroupBox, "Judge Options", BS_GROUPBOX, 0, 7, 7, 232, 86),
-      Control(IDC_STATIC, K::Static, "Number of Judges:", SS_LEFT, 0, 23, 22, 72, 10),
-      Control(IDC_STATIC, K::Static, "Hide Judges Scores:", SS_LEFT, 0, 23, 39, 73, 10),
-      Control(IDC_STATIC, K::Static, "Round Total Score:", SS_LEFT, 0, 23, 56, 73, 10),
-      Control(IDC_STATIC, K::Static, "Add Total Score:", SS_LEFT, 0, 23, 74, 73, 10),
-      Control(IDC_STATIC, K::GroupBox, "AutoSave History List", BS_GROUPBOX, 0, 7, 102, 232, 61),
-      Control(1065, K::Static, "Location:", SS_LEFT, 0, 23, 138, 30, 8),
-      Control(IDC_STATIC, K::GroupBox, "Score Range", BS_GROUPBOX, 0, 7, 172, 232, 58),
-      Control(1069, K::CheckBox, "Zero Vote Option:", kCheck | BS_LEFTTEXT, 0, 132, 74, 75, 10),
+      Control(1063, K::PushButton, "...", kBsPushButton | kWsTabStop, 0, 210, 136, 19, 14),
+      Control(1066, K::RadioButton, "1 - 10", kBsAutoRadioButton | kWsGroup, 0, 23, 190, 44, 10),
+      Control(1067, K::RadioButton, "1 - 100", kBsAutoRadioButton, 0, 23, 206, 49, 10),
+      Control(1060, K::CheckBox, "Allow Decimal Point", kCheck | kWsGroup, 0, 81, 198, 81, 10),
+      Control(1, K::PushButton, "OK", kBsDefPushButton | kWsTabStop, 0, 97, 240, 50, 14),
+      Control(IDC_STATIC, K::GroupBox, "Judge Options", kBsGroupBox, 0, 7, 7, 232, 86),
+      Control(IDC_STATIC, K::Static, "Number of Judges:", kSsLeft, 0, 23, 22, 72, 10),
+      Control(IDC_STATIC, K::Static, "Hide Judges Scores:", kSsLeft, 0, 23, 39, 73, 10),
+      Control(IDC_STATIC, K::Static, "Round Total Score:", kSsLeft, 0, 23, 56, 73, 10),
+      Control(IDC_STATIC, K::Static, "Add Total Score:", kSsLeft, 0, 23, 74, 73, 10),
+      Control(IDC_STATIC, K::GroupBox, "AutoSave History List", kBsGroupBox, 0, 7, 102, 232, 61),
+      Control(1065, K::Static, "Location:", kSsLeft, 0, 23, 138, 30, 8),
+      Control(IDC_STATIC, K::GroupBox, "Score Range", kBsGroupBox, 0, 7, 172, 232, 58),
+      Control(1069, K::CheckBox, "Zero Vote Option:", kCheck | kBsLeftText, 0, 132, 74, 75, 10),
   };
   return t;
 }

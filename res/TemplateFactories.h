@@ -5,7 +5,7 @@
 
 namespace jurex::templates {
 
-// One control; WS_CHILD | WS_VISIBLE are added to the given style, as every control has them.
+// One control; kWsChild | kWsVisible are added to the given style, as every control has them.
 inline ControlTemplate Control(int id, ControlKind kind, std::string text, std::uint32_t style,
                                std::uint32_t exStyle, int x, int y, int cx, int cy,
                                int bitmapId = 0) {
@@ -13,7 +13,7 @@ inline ControlTemplate Control(int id, ControlKind kind, std::string text, std::
   c.id = id;
   c.kind = kind;
   c.text = std::move(text);
-  c.style = WS_CHILD | WS_VISIBLE | style;
+  c.style = kWsChild | kWsVisible | style;
   c.exStyle = exStyle;
   c.x = x;
   c.y = y;

@@ -31,7 +31,7 @@ bool AreValidStoredValues(const StoredSettingValues& values) {
 JudgingSettings LoadSettings(const SettingReader& read) {
   StoredSettingValues values{};
   for (std::size_t i = 0; i < kStoredSettingCount; ++i) {
-    if (!read(kSettingValueNames[i], REG_DWORD, &values[i], sizeof(std::uint32_t)))
+    if (!read(kSettingValueNames[i], kRegDword, &values[i], sizeof(std::uint32_t)))
       return DefaultStoredSettings();
   }
   if (!AreValidStoredValues(values)) return DefaultStoredSettings();
@@ -52,7 +52,7 @@ bool SaveSettings(const JudgingSettings& settings, const SettingWriter& write) {
   const StoredSettingValues values = ToStoredValues(settings);
   bool allWritten = true;
   for (std::size_t i = 0; i < kStoredSettingCount; ++i) {
-    if (!write(kSettingValueNames[i], REG_DWORD, &values[i], sizeof(std::uint32_t))) allWritten = false;
+    if (!write(kSettingValueNames[i], kRegDword, &values[i], sizeof(std::uint32_t))) allWritten = false;
   }
   return allWritten;
 }

@@ -12,11 +12,9 @@
 
 namespace jurex {
 
-// Value types of the store (the registry's numbers). The Windows headers define them as macros.
-#ifndef REG_DWORD
-constexpr std::uint32_t REG_SZ = 1;
-constexpr std::uint32_t REG_DWORD = 4;
-#endif
+// Value types of the store, with the registry's numbers (REG_SZ, REG_DWORD).
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegDword = 4;
 
 constexpr std::size_t kStoredSettingCount = 8;
 

@@ -77,7 +77,7 @@ int ReadSettingValue(const char* name, std::uint32_t /*type*/, void* data, std::
 
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
   // The file holds 32-bit numbers only.
-  if (type != REG_DWORD || size != sizeof(std::uint32_t)) return 0;
+  if (type != kRegDword || size != sizeof(std::uint32_t)) return 0;
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::uint32_t value = 0;
   for (unsigned i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);

@@ -2,10 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
-#include <QString>
 
 #include "core/Types.h"
 #include "platform/Prompts.h"
@@ -41,7 +38,7 @@ CStartupOptionsDlg::~CStartupOptionsDlg() = default;
 
 int CStartupOptionsDlg::DoModal() {
   if (!m_built) return -1;
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 
 void CStartupOptionsDlg::showEvent(QShowEvent* event) {
@@ -98,20 +95,20 @@ void CStartupOptionsDlg::OnCommand(int id) {
 
 void CStartupOptionsDlg::ApplyAutoSaveRule() {
   const bool on = IsChecked(IDC_OPT_AUTOSAVE);
-  EnableItem(IDC_OPT_LOCATION, on);
-  EnableItem(IDC_OPT_BROWSE, on);
-  EnableItem(IDC_OPT_LOCATION_LABEL, on);
+  EnableItem(*this, IDC_OPT_LOCATION, on);
+  EnableItem(*this, IDC_OPT_BROWSE, on);
+  EnableItem(*this, IDC_OPT_LOCATION_LABEL, on);
 }
 
 void CStartupOptionsDlg::ApplyAddTotalRule() {
   // A sum is not rounded on screen, but the round-total tick is kept and still saved.
-  EnableItem(IDC_OPT_ROUND_TOTAL, !IsChecked(IDC_OPT_ADD_TOTAL));
+  EnableItem(*this, IDC_OPT_ROUND_TOTAL, !IsChecked(IDC_OPT_ADD_TOTAL));
 }
 
 void CStartupOptionsDlg::ApplyDecimalPointRule() {
   const bool decimals = IsChecked(IDC_OPT_ALLOW_DEC_PT);
-  SetItemText(IDC_OPT_RANGE_10, decimals ? "1.0 - 10.0" : "1 - 10");
-  SetItemText(IDC_OPT_RANGE_100, decimals ? "1.0 - 100.0" : "1 - 100");
+  SetItemText(*this, IDC_OPT_RANGE_10, decimals ? "1.0 - 10.0" : "1 - 10");
+  SetItemText(*this, IDC_OPT_RANGE_100, decimals ? "1.0 - 100.0" : "1 - 100");
 }
 
 void CStartupOptionsDlg::OnChooseFile() {
@@ -120,11 +117,11 @@ void CStartupOptionsDlg::OnChooseFile() {
   request.filter = kHistoryFileFilter;
   request.defaultSuffix = kHistoryFileSuffix;
   request.overwritePrompt = true;
-  const std::optional<SaveFileChoice> choice = Prompts().GetSaveFileName(this, request);
+  const std::optional<SaveFileChoice> choice = Prompts().ShowSaveFileDialog(this, request);
   if (!choice) return;
   m_historyFilePath = choice->path;
   m_historyFileName = choice->name;
-  SetItemText(IDC_OPT_LOCATION, m_historyFilePath);
+  SetItemText(*this, IDC_OPT_LOCATION, m_historyFilePath);
 }
 
 void CStartupOptionsDlg::OnOK() {
@@ -139,7 +136,7 @@ void CStartupOptionsDlg::OnOK() {
   if (IsChecked(IDC_OPT_AUTOSAVE)) {
     m_autoSaveHistoryList = 1;
     if (m_historyFileName.empty()) {
-      Prompts().MessageBox(this, kAutoSaveWithoutFileText, kAutoSaveWithoutFileCaption, MB_OK | MB_ICONWARNING);
+      Prompts().ShowMessageBox(this, kAutoSaveWithoutFileText, kAutoSaveWithoutFileCaption, kMbOk | kMbIconWarning);
       return;
     }
   }
@@ -175,7 +172,7 @@ void CStartupOptionsDlg::OnOK() {
   toStore.zeroVoteOption = m_zeroVoteOption;
   // A failed save affects only the next run; the options are used all the same.
   if (!SaveStoredSettings(toStore))
-    Prompts().MessageBox(this, kSaveSettingsWarningText, kSaveSettingsWarningCaption, MB_OK | MB_ICONWARNING);
+    Prompts().ShowMessageBox(this, kSaveSettingsWarningText, kSaveSettingsWarningCaption, kMbOk | kMbIconWarning);
 
   m_accepted = 1;
   QDialog::accept();
@@ -233,24 +230,6 @@ bool CStartupOptionsDlg::IsChecked(int id) const {
 
 void CStartupOptionsDlg::SetCheck(int id, bool checked) {
   if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, id))) button->setChecked(checked);
-}
-
-void CStartupOptionsDlg::EnableItem(int id, bool enable) {
-  if (QWidget* item = GetDlgItem(*this, id)) item->setEnabled(enable);
-}
-
-void CStartupOptionsDlg::SetItemText(int id, const std::string& text) {
-  QWidget* item = GetDlgItem(*this, id);
-  const QString qtext = QString::fromLocal8Bit(text.c_str());
-  if (auto* edit = qobject_cast<QLineEdit*>(item)) {
-    edit->setText(qtext);
-    edit->setCursorPosition(0);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(item)) {
-    button->setText(qtext);
-  } else if (auto* label = qobject_cast<QLabel*>(item)) {
-    label->setText(qtext);
-  }
-  if (item) item->setProperty("windowText", qtext);
 }
 
 }  // namespace jurex

@@ -40,7 +40,7 @@ class CStartupOptionsDlg : public QDialog {
   CStartupOptionsDlg();  // template 142, no parent
   ~CStartupOptionsDlg() override;
 
-  // Runs the dialog modally. IDOK once the options were accepted; -1 when the template is missing
+  // Runs the dialog modally. kIdOk once the options were accepted; -1 when the template is missing
   // and the dialog could not be shown.
   int DoModal();
 
@@ -71,8 +71,6 @@ class CStartupOptionsDlg : public QDialog {
 
   bool IsChecked(int id) const;
   void SetCheck(int id, bool checked);
-  void EnableItem(int id, bool enable);
-  void SetItemText(int id, const std::string& text);
 
   bool m_built = false;
   bool m_initialised = false;

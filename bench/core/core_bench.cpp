@@ -39,13 +39,13 @@ struct VotingConsole {
 void BM_DecodeKeyboardEvent(benchmark::State& state) {
   KeyboardEvent event;
   event.device = 0x101;
-  event.flags = RI_KEY_BREAK;
-  std::uint16_t vkey = VK_NUMPAD0;
+  event.flags = kRiKeyBreak;
+  std::uint16_t vkey = kVkNumpad0;
   for (auto _ : state) {
     event.vkey = vkey;
     const DecodedMessages messages = DecodeKeyboardEvent(event, false, true, true);
     benchmark::DoNotOptimize(messages.size());
-    vkey = vkey == VK_NUMPAD9 ? VK_NUMPAD0 : static_cast<std::uint16_t>(vkey + 1);
+    vkey = vkey == kVkNumpad9 ? kVkNumpad0 : static_cast<std::uint16_t>(vkey + 1);
   }
 }
 BENCHMARK(BM_DecodeKeyboardEvent);
@@ -76,10 +76,10 @@ void BM_OneKeyEventThroughDecodingEntryAndCollection(benchmark::State& state) {
   JudgingCore& core = console.core;
   KeyboardEvent event;
   event.device = 0x102;
-  event.flags = RI_KEY_BREAK;
+  event.flags = kRiKeyBreak;
   bool digit = true;
   for (auto _ : state) {
-    event.vkey = digit ? static_cast<std::uint16_t>(VK_NUMPAD0 + 8) : VK_BACK;
+    event.vkey = digit ? static_cast<std::uint16_t>(kVkNumpad0 + 8) : kVkBack;
     for (const PostedMessage& message :
          DecodeKeyboardEvent(event, core.m_keypadSetupActive != 0, core.m_votingActive != 0, core.m_numericMode != 0))
       benchmark::DoNotOptimize(core.Dispatch(message));

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/JudgingCore.h"
-#include "core/KeyboardSource.h"
 #include "history/HistoryLines.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
 #include "tests/support/NullConsole.h"
+#include "tests/support/ScriptedKeyboardSource.h"
 
 namespace jurex {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kRows = 10000;
 class CountingList : public IHistoryListView {
  public:
   void InsertColumn(int, const std::string&, bool, int) override {}
-  void SetBackgroundColours(COLORREF, COLORREF) override {}
+  void SetBackgroundColours(ColorRef, ColorRef) override {}
   int InsertItem(int index, const std::string&) override {
     ++count;
     return index;

@@ -1,4 +1,4 @@
-// One synchronous repaint of a judge-panel-sized label (208 x 107, SS_CENTER | SS_CENTERIMAGE
+// One synchronous repaint of a judge-panel-sized label (208 x 107, kSsCenter | kSsCenterImage
 // with border and sunken edge), plain and with a gradient. Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ struct Panel {
     auto* control = new QWidget(&dialog);
     control->setGeometry(10, 10, 208, 107);
     control->setProperty("dlgId", 1001);
-    control->setProperty("winStyle", SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | WS_BORDER);
+    control->setProperty("winStyle", kSsCenter | kSsCenterImage | kSsSunken | kWsBorder);
     control->setProperty("windowText", QString("Judge 1"));
     dialog.show();
     exposed = QTest::qWaitForWindowExposed(&dialog);

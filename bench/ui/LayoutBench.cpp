@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "core/KeyboardSource.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedKeyboardSource.h"
 #include "ui/mainwindow/JurexDlg.h"
 #include "ui/mainwindow/PostedMessages.h"
 
@@ -84,7 +85,7 @@ BENCHMARK(BM_ComputeLayout);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  jurex::testing::QtTestApp();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

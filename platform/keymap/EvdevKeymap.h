@@ -9,8 +9,8 @@
 namespace jurex {
 
 // The virtual key and prefix flags of a key. The eleven keypad keys that double as navigation keys
-// (0 to 9 and the point) depend on NumLock: with NumLock on they are VK_NUMPAD0..9 and VK_DECIMAL,
-// with NumLock off VK_INSERT, VK_END, VK_DOWN, ... and VK_DELETE, in both cases without the E0
+// (0 to 9 and the point) depend on NumLock: with NumLock on they are kVkNumpad0..9 and kVkDecimal,
+// with NumLock off kVkInsert, kVkEnd, kVkDown, ... and kVkDelete, in both cases without the E0
 // prefix that the separate navigation keys carry.
 TranslatedKey TranslateEvdevKey(std::uint16_t code, bool numLock);
 

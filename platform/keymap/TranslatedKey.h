@@ -10,7 +10,7 @@ namespace jurex {
 
 struct TranslatedKey {
   std::uint16_t vkey = 0;   // Windows virtual-key code; kUnknownVirtualKey when there is none
-  std::uint16_t flags = 0;  // RI_KEY_E0 or RI_KEY_E1 for keys that come with that prefix
+  std::uint16_t flags = 0;  // kRiKeyE0 or kRiKeyE1 for keys that come with that prefix
   friend bool operator==(const TranslatedKey&, const TranslatedKey&) = default;
 };
 
@@ -20,9 +20,9 @@ constexpr std::uint16_t kUnknownVirtualKey = 0xFF;
 // The raw keyboard event of one key press (or automatic repeat) or release.
 inline KeyboardEvent MakeKeyEvent(DeviceHandle device, TranslatedKey key, bool released) {
   KeyboardEvent event;
-  event.type = RIM_TYPEKEYBOARD;
+  event.type = kRimTypeKeyboard;
   event.device = device;
-  event.flags = static_cast<std::uint16_t>(key.flags | (released ? RI_KEY_BREAK : RI_KEY_MAKE));
+  event.flags = static_cast<std::uint16_t>(key.flags | (released ? kRiKeyBreak : kRiKeyMake));
   event.vkey = key.vkey;
   return event;
 }

@@ -1,9 +1,12 @@
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -96,6 +99,22 @@ QAbstractButton* OnScreenKeyboardSource::Button(int keypad, const char* keyName)
 bool OnScreenKeyboardSource::DoRegister(std::uint32_t) {
   if (!window_->isVisible()) window_->show();
   return true;
+}
+
+void OnScreenKeyboardSource::PlaceBesideConsole(QWidget& console) {
+  QWidget& keypads = *window_;
+  const QScreen* screen = console.screen() ? console.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  keypads.adjustSize();
+  const QSize pads = keypads.frameGeometry().size();
+  const int padsTop = std::max(available.top(), available.bottom() + 1 - pads.height());
+  keypads.move(available.left() + std::max(0, (available.width() - pads.width()) / 2), padsTop);
+  const QRect frame = console.frameGeometry();
+  if (frame.bottom() >= padsTop) {
+    const int top = std::max(available.top(), padsTop - frame.height());
+    console.move(frame.left(), top);
+  }
 }
 
 }  // namespace jurex

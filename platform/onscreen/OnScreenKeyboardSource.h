@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "core/KeyboardSource.h"
+#include "platform/PlatformKeyboardSource.h"
 
 class QWidget;
 class QAbstractButton;
@@ -15,7 +15,7 @@ namespace jurex {
 
 struct OnScreenKey;
 
-class OnScreenKeyboardSource : public KeyboardSource {
+class OnScreenKeyboardSource : public PlatformKeyboardSource {
  public:
   static constexpr int kMaxKeypads = 5;
 
@@ -26,6 +26,11 @@ class OnScreenKeyboardSource : public KeyboardSource {
 
   // Shows keypads 1..count (1 to 5); the default is 5.
   void SetKeypadCount(int count);
+  // PlatformKeyboardSource: one keypad per judge in use.
+  void ShowKeypadsForJudges(int judges) override { SetKeypadCount(judges); }
+  // PlatformKeyboardSource: the keypads at the bottom of the console's screen; where they would
+  // cover the console, the console moves up as far as the screen allows.
+  void PlaceBesideConsole(QWidget& console) override;
   int KeypadCount() const { return keypadCount_; }
   bool NumLock(int keypad) const { return numLock_.at(static_cast<std::size_t>(keypad - 1)); }
 

@@ -11,7 +11,7 @@ struct OnScreenKey {
   const char* label;  // button text
   std::uint16_t vkey;
   std::uint16_t vkeyNumLockOff;  // keypad keys that double as navigation keys; 0 for the others
-  std::uint16_t flags;           // RI_KEY_E0 for extended keys
+  std::uint16_t flags;           // kRiKeyE0 for extended keys
   int row, column, rowSpan, columnSpan;
 };
 

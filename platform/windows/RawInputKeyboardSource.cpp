@@ -1,9 +1,9 @@
 #ifdef _WIN32
+#include <windows.h>
+
 #include "platform/windows/RawInputKeyboardSource.h"
 
 #include <QCoreApplication>
-
-#include <windows.h>
 
 #include <cstddef>
 #include <vector>
@@ -18,6 +18,9 @@ static_assert(sizeof(RawKeyboardRecord) == sizeof(RAWKEYBOARD));
 static_assert(offsetof(RawKeyboardRecord, Flags) == offsetof(RAWKEYBOARD, Flags));
 static_assert(offsetof(RawKeyboardRecord, VKey) == offsetof(RAWKEYBOARD, VKey));
 static_assert(offsetof(RAWINPUT, data) == sizeof(RAWINPUTHEADER));
+static_assert(sizeof(RawInputDeviceRecord) == sizeof(RAWINPUTDEVICE));
+static_assert(offsetof(RawInputDeviceRecord, dwFlags) == offsetof(RAWINPUTDEVICE, dwFlags));
+static_assert(offsetof(RawInputDeviceRecord, hwndTarget) == offsetof(RAWINPUTDEVICE, hwndTarget));
 
 RawInputKeyboardSource::RawInputKeyboardSource() { QCoreApplication::instance()->installNativeEventFilter(this); }
 
@@ -26,11 +29,12 @@ RawInputKeyboardSource::~RawInputKeyboardSource() {
 }
 
 bool RawInputKeyboardSource::DoRegister(std::uint32_t flags) {
+  const RawInputDeviceRecord record = KeyboardRegistration(flags, target_);
   RAWINPUTDEVICE device{};
-  device.usUsagePage = 1;  // generic desktop
-  device.usUsage = 6;      // keyboard
-  device.dwFlags = flags;
-  device.hwndTarget = static_cast<HWND>(target_);
+  device.usUsagePage = record.usUsagePage;
+  device.usUsage = record.usUsage;
+  device.dwFlags = record.dwFlags;
+  device.hwndTarget = reinterpret_cast<HWND>(record.hwndTarget);
   return RegisterRawInputDevices(&device, 1, sizeof device) != FALSE;
 }
 

@@ -1,22 +1,24 @@
 #pragma once
 // Windows Raw Input: WM_INPUT records of every keyboard, taken from the application's native event
-// stream and registered with RegisterRawInputDevices (usage page 1, usage 6) and the flags given.
+// stream and registered with RegisterRawInputDevices (usage page 1, usage 6), the flags given and
+// the target window handed over by the main window.
 #ifdef _WIN32
 #include <QAbstractNativeEventFilter>
 
-#include "core/KeyboardSource.h"
+#include "platform/PlatformKeyboardSource.h"
 
 namespace jurex {
 
-class RawInputKeyboardSource : public KeyboardSource, public QAbstractNativeEventFilter {
+class RawInputKeyboardSource : public PlatformKeyboardSource, public QAbstractNativeEventFilter {
  public:
   RawInputKeyboardSource();
   ~RawInputKeyboardSource() override;
 
   std::string Name() const override { return "Raw Input"; }
-  // The window that receives WM_INPUT (the main window); without one, input follows the keyboard
-  // focus among the application's windows.
-  void SetTargetWindow(void* hwnd) { target_ = hwnd; }
+  // The window that receives WM_INPUT (the main window: the registration names it as the target);
+  // without one, input follows the keyboard focus among the application's windows.
+  void SetTargetWindow(NativeWindow window) override { target_ = window; }
+  NativeWindow TargetWindow() const { return target_; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -24,7 +26,7 @@ class RawInputKeyboardSource : public KeyboardSource, public QAbstractNativeEven
   bool DoRegister(std::uint32_t flags) override;
 
  private:
-  void* target_ = nullptr;
+  NativeWindow target_ = 0;
 };
 
 }  // namespace jurex

@@ -4,6 +4,12 @@
 
 namespace jurex {
 
+RawInputDeviceRecord KeyboardRegistration(std::uint32_t flags, std::uintptr_t targetWindow) {
+  constexpr std::uint16_t kGenericDesktopPage = 1;
+  constexpr std::uint16_t kKeyboardUsage = 6;
+  return RawInputDeviceRecord{kGenericDesktopPage, kKeyboardUsage, flags, targetWindow};
+}
+
 KeyboardEvent TranslateRawKeyboard(const RawInputHeaderRecord& header, const RawKeyboardRecord& keyboard) {
   KeyboardEvent event;
   event.type = header.dwType;
@@ -17,7 +23,7 @@ std::optional<KeyboardEvent> TranslateRawInput(const void* data, std::size_t siz
   if (!data || size < sizeof(RawInputHeaderRecord)) return std::nullopt;
   RawInputHeaderRecord header;
   std::memcpy(&header, data, sizeof header);
-  if (header.dwType != RIM_TYPEKEYBOARD) {
+  if (header.dwType != kRimTypeKeyboard) {
     KeyboardEvent other;
     other.type = header.dwType;
     other.device = header.hDevice;

@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard part of a raw input record (RAWINPUTHEADER followed by RAWKEYBOARD, laid out as
-// GetRawInputData returns it) and its translation into a KeyboardEvent. Plain code with records of
-// its own that mirror the Windows ones field by field, so that it builds and is tested everywhere;
-// on Windows the layouts are checked against the real structures.
+// GetRawInputData returns it) and its translation into a KeyboardEvent, and the registration record
+// of the keyboards (RAWINPUTDEVICE). Plain code with records of its own that mirror the Windows ones
+// field by field, so that it builds and is tested everywhere; on Windows the layouts are checked
+// against the real structures.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,19 @@ struct RawKeyboardRecord {  // RAWKEYBOARD
   std::uint32_t Message;
   std::uint32_t ExtraInformation;
 };
+
+struct RawInputDeviceRecord {  // RAWINPUTDEVICE
+  std::uint16_t usUsagePage;
+  std::uint16_t usUsage;
+  std::uint32_t dwFlags;
+  std::uintptr_t hwndTarget;
+  friend bool operator==(const RawInputDeviceRecord&, const RawInputDeviceRecord&) = default;
+};
+
+// The registration of every keyboard (usage page 1, generic desktop; usage 6, keyboard) with the
+// flags given (kRidevNoLegacy or 0) and the window that is to receive the WM_INPUT messages; with
+// no window (0) the input follows the keyboard focus among the application's windows.
+RawInputDeviceRecord KeyboardRegistration(std::uint32_t flags, std::uintptr_t targetWindow);
 
 // The event of a keyboard record: the header's type and device, the keyboard's flags and virtual
 // key; scan code and the other fields are not used.

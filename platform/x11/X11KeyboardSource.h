@@ -9,14 +9,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/KeyboardSource.h"
+#include "platform/PlatformKeyboardSource.h"
 
 class QSocketNotifier;
 struct _XDisplay;
 
 namespace jurex {
 
-class X11KeyboardSource : public KeyboardSource {
+class X11KeyboardSource : public PlatformKeyboardSource {
  public:
   // Opens its own connection to the display (nullptr: $DISPLAY) and checks for XInput 2.2.
   // Returns nullptr with the reason in message when it cannot serve.

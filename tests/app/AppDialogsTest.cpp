@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,9 +16,10 @@
 #include "core/Types.h"
 #include "platform/Shell.h"
 #include "res/Branding.h"
+#include "tests/support/QtTestApp.h"
 #include "ui/builder/DialogBuilder.h"
 #include "ui/label/LogFontMapping.h"
-#include "tests/support/QtTestApp.h"
+#include "ui/mainwindow/JurexDlg.h"
 
 namespace jurex {
 namespace {
@@ -43,7 +45,7 @@ void ExpectLook(const CLabel& label, const Look& look) {
   const LogFont& font = label.GetLogFont();
   EXPECT_EQ(font.FaceName(), look.face);
   EXPECT_EQ(font.lfHeight, HeightFromPoints(look.points, ScreenDpiY()));
-  EXPECT_EQ(font.lfWeight >= FW_BOLD, look.bold);
+  EXPECT_EQ(font.lfWeight >= kFwBold, look.bold);
   EXPECT_EQ(font.lfUnderline != 0, look.underline);
 }
 
@@ -73,7 +75,7 @@ TEST_F(AppDialogs, SplashStylesItsLabelsAndEndsOnItsTimer) {
     splash.OnTimer();
   });
   result = splash.DoModal();
-  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(result, kIdCancel);
   EXPECT_FALSE(splash.Timer().isActive());
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].second, branding::kWebAddress);
@@ -86,7 +88,7 @@ TEST_F(AppDialogs, SplashOkEndsItAtOnceAndStopsTheTimer) {
     ASSERT_NE(ok, nullptr);
     ok->click();
   });
-  EXPECT_EQ(splash.DoModal(), IDOK);
+  EXPECT_EQ(splash.DoModal(), kIdOk);
   EXPECT_FALSE(splash.Timer().isActive());
 }
 
@@ -98,7 +100,7 @@ TEST_F(AppDialogs, SplashLeftAloneClosesAfterFiveSeconds) {
   guard.start(15000);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(splash.DoModal(), IDCANCEL);
+  EXPECT_EQ(splash.DoModal(), kIdCancel);
   EXPECT_GE(clock.elapsed(), 4900);
 }
 
@@ -110,14 +112,14 @@ TEST_F(AppDialogs, AboutStylesItsLabelsAndOpensItsLinksEachTime) {
     QTimer::singleShot(0, [&about] {
       ExpectLook(about.Product(), {"Arial", 12, true, false});
       ExpectLook(about.Model(), {"Arial", 12, true, false});
-      EXPECT_FALSE(about.Web().GetLogFont().lfWeight >= FW_BOLD);
+      EXPECT_FALSE(about.Web().GetLogFont().lfWeight >= kFwBold);
       EXPECT_EQ(about.Web().GetLogFont().lfUnderline, 1);
       EXPECT_EQ(about.Email().GetLogFont().lfUnderline, 1);
       Click(&about.Web());
       Click(&about.Email());
-      qobject_cast<QAbstractButton*>(GetDlgItem(about, IDOK))->click();
+      qobject_cast<QAbstractButton*>(GetDlgItem(about, kIdOk))->click();
     });
-    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_EQ(about.DoModal(), kIdOk);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].second, branding::kWebAddress);
     EXPECT_EQ(opened[1].second, std::string("mailto:") + branding::kEmailAddress);
@@ -130,7 +132,7 @@ TEST_F(AppDialogs, AboutEndsOnEscape) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&about, &escape);
   });
-  EXPECT_EQ(about.DoModal(), IDCANCEL);
+  EXPECT_EQ(about.DoModal(), kIdCancel);
 }
 
 TEST_F(AppDialogs, ApplicationNamesItsOrganisationAndStopsWithoutAKeyboardSource) {
@@ -140,6 +142,25 @@ TEST_F(AppDialogs, ApplicationNamesItsOrganisationAndStopsWithoutAKeyboardSource
   // An unknown source: the message is printed and no window is run.
   EXPECT_FALSE(application.InitInstance());
   EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "VantorProducts");
+}
+
+TEST_F(AppDialogs, TheMainWindowRunsTheApplicationsSplashAndAboutBox) {
+  const JurexDlgHooks hooks = CJurexApp::MainWindowHooks();
+  ASSERT_TRUE(hooks.runSplash);
+  ASSERT_TRUE(hooks.runAbout);
+  EXPECT_FALSE(hooks.runStartupOptions);  // the main window's own startup options dialog
+  std::vector<std::string> shown;
+  const auto closeShown = [&shown] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown.emplace_back(dialog->metaObject()->className());
+    dialog->done(kIdOk);
+  };
+  QTimer::singleShot(0, closeShown);
+  hooks.runSplash();
+  QTimer::singleShot(0, closeShown);
+  hooks.runAbout();
+  EXPECT_EQ(shown, (std::vector<std::string>{"jurex::CSplashDialog", "jurex::CAboutDlg"}));
 }
 
 }  // namespace

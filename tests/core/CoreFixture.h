@@ -10,17 +10,9 @@
 #include "core/JudgingCore.h"
 #include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingLabel.h"
+#include "tests/support/TestDevices.h"
 
 namespace jurex::test {
-
-// Device handles of the five judges' keypads and of the operator's keyboard.
-constexpr DeviceHandle kKeypad1 = 0x101;
-constexpr DeviceHandle kKeypad2 = 0x102;
-constexpr DeviceHandle kKeypad3 = 0x103;
-constexpr DeviceHandle kKeypad4 = 0x104;
-constexpr DeviceHandle kKeypad5 = 0x105;
-constexpr DeviceHandle kMainKeyboard = 0x200;
-constexpr DeviceHandle kKeypads[5] = {kKeypad1, kKeypad2, kKeypad3, kKeypad4, kKeypad5};
 
 inline JudgingSettings Settings(std::uint16_t judges, std::uint32_t rangeHigh = 0, std::uint32_t decimals = 0,
                                 std::uint32_t zero = 0) {

@@ -157,15 +157,15 @@ TEST_F(KeypadAssignment, DecoderFedSequenceBindsOnlyPlainReleases) {
                                                       core.m_numericMode == 1))
       core.Dispatch(m);
   };
-  feed(kKeypad1, RI_KEY_E0, 0x0D);
-  feed(kKeypad1, RI_KEY_E0 | RI_KEY_BREAK, 0x0D);
-  feed(kKeypad1, RI_KEY_MAKE, '5');
+  feed(kKeypad1, kRiKeyE0, 0x0D);
+  feed(kKeypad1, kRiKeyE0 | kRiKeyBreak, 0x0D);
+  feed(kKeypad1, kRiKeyMake, '5');
   EXPECT_EQ(core.m_step, 1);
-  feed(kKeypad1, RI_KEY_BREAK, 0x65);
+  feed(kKeypad1, kRiKeyBreak, 0x65);
   EXPECT_EQ(core.m_judgeDevice[0], kKeypad1);
-  feed(kMainKeyboard, RI_KEY_BREAK, 'A');
+  feed(kMainKeyboard, kRiKeyBreak, 'A');
   EXPECT_EQ(core.m_step, 8);
-  feed(0x777, RI_KEY_BREAK, 'A');  // setup is no longer active: nothing is posted
+  feed(0x777, kRiKeyBreak, 'A');  // setup is no longer active: nothing is posted
   EXPECT_EQ(core.m_mainKeyboardDevice, kMainKeyboard);
 }
 

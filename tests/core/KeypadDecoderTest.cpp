@@ -8,13 +8,13 @@ namespace jurex {
 namespace {
 
 constexpr DeviceHandle kDevice = 0x5a5a;
-constexpr std::uint16_t kRelease = RI_KEY_BREAK;
-constexpr std::uint16_t kPress = RI_KEY_MAKE;
-constexpr std::uint16_t kExtendedPress = RI_KEY_E0;
-constexpr std::uint16_t kExtendedRelease = RI_KEY_E0 | RI_KEY_BREAK;
+constexpr std::uint16_t kRelease = kRiKeyBreak;
+constexpr std::uint16_t kPress = kRiKeyMake;
+constexpr std::uint16_t kExtendedPress = kRiKeyE0;
+constexpr std::uint16_t kExtendedRelease = kRiKeyE0 | kRiKeyBreak;
 
 std::vector<PostedMessage> Decode(std::uint16_t vkey, std::uint16_t flags, bool setup, bool voting, bool numeric,
-                                  std::uint32_t type = RIM_TYPEKEYBOARD) {
+                                  std::uint32_t type = kRimTypeKeyboard) {
   KeyboardEvent event;
   event.type = type;
   event.device = kDevice;
@@ -37,15 +37,15 @@ struct KeyCase {
 TEST(KeypadDecoder, KeyTablesOfBothModes) {
   const KeyCase cases[] = {
       {'0', 0, KC_INS},          {'5', 5, 0},          {'9', 9, 0},
-      {VK_NUMPAD0, 0, KC_INS},   {0x65, 5, 0},         {VK_NUMPAD9, 9, 0},
-      {VK_BACK, KC_BACK, 0},     {VK_SUBTRACT, KC_BACK, 0}, {VK_OEM_MINUS, KC_BACK, 0},
-      {VK_DECIMAL, KC_DEL, KC_DEL}, {VK_RETURN, KC_ENTER, 0},
-      {VK_INSERT, KC_NONE, KC_INS}, {VK_DELETE, KC_NONE, KC_DEL}, {VK_OEM_PERIOD, KC_NONE, KC_DEL},
-      {0x23 /* VK_END */, KC_NONE, 0}, {'A', KC_NONE, 0}, {0x6B /* VK_ADD */, KC_NONE, 0},
+      {kVkNumpad0, 0, KC_INS},   {0x65, 5, 0},         {kVkNumpad9, 9, 0},
+      {kVkBack, KC_BACK, 0},     {kVkSubtract, KC_BACK, 0}, {kVkOemMinus, KC_BACK, 0},
+      {kVkDecimal, KC_DEL, KC_DEL}, {kVkReturn, KC_ENTER, 0},
+      {kVkInsert, KC_NONE, KC_INS}, {kVkDelete, KC_NONE, KC_DEL}, {kVkOemPeriod, KC_NONE, KC_DEL},
+      {0x23 /* kVkEnd */, KC_NONE, 0}, {'A', KC_NONE, 0}, {0x6B /* kVkAdd */, KC_NONE, 0},
       {0x2F, KC_NONE, 0},  // just below '0'
       {0x3A, KC_NONE, 0},  // just above '9'
-      {0x5F, KC_NONE, 0},  // just below VK_NUMPAD0
-      {0x6A /* VK_MULTIPLY, just above VK_NUMPAD9 */, KC_NONE, 0},
+      {0x5F, KC_NONE, 0},  // just below kVkNumpad0
+      {0x6A /* kVkMultiply, just above kVkNumpad9 */, KC_NONE, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.vkey);
@@ -69,52 +69,52 @@ TEST(KeypadDecoder, OrdinaryKeysActOnReleaseExtendedKeysOnPress) {
     bool posts;
   } cases[] = {
       {kRelease, true},   {kExtendedPress, true}, {kPress, false},
-      {kExtendedRelease, false}, {RI_KEY_E1, false}, {RI_KEY_E1 | RI_KEY_BREAK, false},
+      {kExtendedRelease, false}, {kRiKeyE1, false}, {kRiKeyE1 | kRiKeyBreak, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
-    EXPECT_EQ(Decode(VK_RETURN, c.flags, false, true, true).size(), c.posts ? 1u : 0u);
-    EXPECT_EQ(Decode(VK_INSERT, c.flags, false, true, false).size(), c.posts ? 1u : 0u);
+    EXPECT_EQ(Decode(kVkReturn, c.flags, false, true, true).size(), c.posts ? 1u : 0u);
+    EXPECT_EQ(Decode(kVkInsert, c.flags, false, true, false).size(), c.posts ? 1u : 0u);
   }
 }
 
 TEST(KeypadDecoder, SpaceBarPostsSpaceAfterItsKeyCode) {
   // Numeric mode: the space bar has no keypad code, only the space message.
-  EXPECT_EQ(Decode(VK_SPACE, kRelease, false, true, true), std::vector<PostedMessage>{kSpace});
+  EXPECT_EQ(Decode(kVkSpace, kRelease, false, true, true), std::vector<PostedMessage>{kSpace});
   // IN/OUT mode: code 0 first, then the space message.
-  EXPECT_EQ(Decode(VK_SPACE, kRelease, false, true, false), (std::vector<PostedMessage>{Key(0), kSpace}));
-  EXPECT_TRUE(Decode(VK_SPACE, kPress, false, true, true).empty());
+  EXPECT_EQ(Decode(kVkSpace, kRelease, false, true, false), (std::vector<PostedMessage>{Key(0), kSpace}));
+  EXPECT_TRUE(Decode(kVkSpace, kPress, false, true, true).empty());
 }
 
 TEST(KeypadDecoder, SetupCountsOnlyOrdinaryReleases) {
   EXPECT_EQ(Decode('7', kRelease, true, false, true), std::vector<PostedMessage>{kSetup});
-  EXPECT_EQ(Decode(VK_SPACE, kRelease, true, false, true), std::vector<PostedMessage>{kSetup});
+  EXPECT_EQ(Decode(kVkSpace, kRelease, true, false, true), std::vector<PostedMessage>{kSetup});
   // The keypad's Enter is extended: neither its press nor its release binds a keypad.
-  EXPECT_TRUE(Decode(VK_RETURN, kExtendedPress, true, false, true).empty());
-  EXPECT_TRUE(Decode(VK_RETURN, kExtendedRelease, true, false, true).empty());
+  EXPECT_TRUE(Decode(kVkReturn, kExtendedPress, true, false, true).empty());
+  EXPECT_TRUE(Decode(kVkReturn, kExtendedRelease, true, false, true).empty());
   EXPECT_TRUE(Decode('7', kPress, true, false, true).empty());
 }
 
 TEST(KeypadDecoder, NothingWhenIdleOrNotAKeyboard) {
   EXPECT_TRUE(Decode('7', kRelease, false, false, true).empty());
-  EXPECT_TRUE(Decode(VK_SPACE, kRelease, false, false, false).empty());
-  EXPECT_TRUE(Decode('7', kRelease, true, true, true, RIM_TYPEMOUSE).empty());
+  EXPECT_TRUE(Decode(kVkSpace, kRelease, false, false, false).empty());
+  EXPECT_TRUE(Decode('7', kRelease, true, true, true, kRimTypeMouse).empty());
   EXPECT_TRUE(Decode('7', kRelease, true, true, true, 2 /* RIM_TYPEHID */).empty());
 }
 
 TEST(KeypadDecoder, SetupAndVotingTogetherYieldEveryMessageInOrder) {
-  EXPECT_EQ(Decode(VK_SPACE, kRelease, true, true, false), (std::vector<PostedMessage>{kSetup, Key(0), kSpace}));
+  EXPECT_EQ(Decode(kVkSpace, kRelease, true, true, false), (std::vector<PostedMessage>{kSetup, Key(0), kSpace}));
 }
 
 TEST(KeypadDecoder, NumLockOffKeypadInBothModes) {
   // With NumLock off the keypad's 0 and point report Insert and Delete, its 1 reports End.
-  for (std::uint16_t vkey : {VK_INSERT, VK_DELETE, std::uint16_t{0x23}}) {
+  for (std::uint16_t vkey : {kVkInsert, kVkDelete, std::uint16_t{0x23}}) {
     EXPECT_TRUE(Decode(vkey, kRelease, false, true, true).empty()) << vkey;
   }
-  EXPECT_EQ(Decode(VK_INSERT, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_INS)});
-  EXPECT_EQ(Decode(VK_DELETE, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_DEL)});
+  EXPECT_EQ(Decode(kVkInsert, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_INS)});
+  EXPECT_EQ(Decode(kVkDelete, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_DEL)});
   // The separate Insert key is extended and acts at its press.
-  EXPECT_EQ(Decode(VK_INSERT, kExtendedPress, false, true, false), std::vector<PostedMessage>{Key(KC_INS)});
+  EXPECT_EQ(Decode(kVkInsert, kExtendedPress, false, true, false), std::vector<PostedMessage>{Key(KC_INS)});
 }
 
 }  // namespace

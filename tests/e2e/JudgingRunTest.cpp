@@ -57,7 +57,7 @@ unsigned KeypadDigit(int digit) {
 class JudgingRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    server_ = new XvfbServer(120);
+    server_ = new XvfbServer();
     if (!server_->Running()) return;
     // The test's own Qt runs on the same display as the console, so that the windows it builds
     // to measure come out exactly as the console's.
@@ -176,7 +176,7 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   // The splash closes by itself; the startup options come up preset from the settings file.
   const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
   ASSERT_TRUE(options) << console_.Transcript();
-  ClickControl(*options, IDD_STARTUP_OPTIONS, IDOK);
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
   const auto main = desktop_->WaitFor(kMainTitle, kWait);
   ASSERT_TRUE(main) << console_.Transcript();
   ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));

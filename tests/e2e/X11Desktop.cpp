@@ -12,6 +12,8 @@
 
 #include <thread>
 
+#include "tests/platform/xvfb/XInputDisplay.h"
+
 namespace jurex::testing {
 namespace {
 
@@ -19,12 +21,7 @@ void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
 }  // namespace
 
-X11Desktop::X11Desktop(const std::string& display) {
-  display_ = XOpenDisplay(display.c_str());
-  if (!display_) return;
-  int major = 2, minor = 2;
-  XIQueryVersion(display_, &major, &minor);
-}
+X11Desktop::X11Desktop(const std::string& display) : display_(OpenXInputDisplay(display)) {}
 
 X11Desktop::~X11Desktop() {
   if (display_) XCloseDisplay(display_);

@@ -80,7 +80,7 @@ TEST_F(HistoryFile, FirstSaveByHandAsksForTheFile) {
   EXPECT_EQ(prompts.fileRequests[0].defaultSuffix, "csv");
   EXPECT_TRUE(prompts.fileRequests[0].overwritePrompt);
   // Ordinary keys reach the dialog while it is open and are withheld again afterwards.
-  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{RIDEV_NOLEGACY, 0, RIDEV_NOLEGACY}));
+  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{kRidevNoLegacy, 0, kRidevNoLegacy}));
   EXPECT_EQ(core.m_settings.historyFilePath, PathOf("show.csv"));
   EXPECT_EQ(core.m_settings.historyFileName, "show.csv");
   EXPECT_EQ(ReadFile(PathOf("show.csv")), "1, 7.3, 7, 8, 7\r\n");
@@ -109,11 +109,11 @@ TEST(HistoryFileNoChoice, NothingWritten) {
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
     EXPECT_EQ(f.host.messageBoxes[0].text, "\n  No history filename was selected. History list will not be saved.");
     EXPECT_EQ(f.host.messageBoxes[0].caption, "Save History List");
-    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONWARNING);
+    EXPECT_EQ(f.host.messageBoxes[0].type, kMbIconWarning);
     EXPECT_TRUE(f.header.calls.empty());
     EXPECT_TRUE(QDir(f.dir.path()).isEmpty());
     if (c.registerWorks) {
-      EXPECT_EQ(f.keyboard.RegisteredFlags(), RIDEV_NOLEGACY);
+      EXPECT_EQ(f.keyboard.RegisteredFlags(), kRidevNoLegacy);
     }
   }
 }
@@ -122,9 +122,9 @@ TEST(HistoryFileNoChoice, NothingWritten) {
 class RegistrationFailsDuringDialog : public ScriptedPrompts {
  public:
   explicit RegistrationFailsDuringDialog(ScriptedKeyboardSource& keyboard) : m_keyboard(keyboard) {}
-  std::optional<SaveFileChoice> GetSaveFileName(QWidget* owner, const SaveFileRequest& request) override {
+  std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
     m_keyboard.SetRegisterResult(false);
-    return ScriptedPrompts::GetSaveFileName(owner, request);
+    return ScriptedPrompts::ShowSaveFileDialog(owner, request);
   }
 
  private:
@@ -173,7 +173,7 @@ TEST_F(HistoryFile, AfterARevokeTheNextVoteWritesAgain) {
   Vote({"4", "4", "4"});
   const auto written = ReadFile(PathOf("show.csv"));
   EXPECT_EQ(LineCount(written), 3);
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   history.OnRevokeLastVote();
   EXPECT_EQ(header.fill, 0xE0FFE0u);
   EXPECT_EQ(ReadFile(PathOf("show.csv")), written);  // revoke does not save
@@ -267,7 +267,7 @@ TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
               "  Make sure it is not open in another editor like Excel or notepad  \n"
               "  and then try saving the history list again.  \n\n");
     EXPECT_EQ(f.host.messageBoxes[0].caption, "File Write Error");
-    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONWARNING);
+    EXPECT_EQ(f.host.messageBoxes[0].type, kMbIconWarning);
     EXPECT_TRUE(f.header.calls.empty());
     EXPECT_EQ(ReadFile(f.PathOf("show.csv")), kPrevious);
     // No partial or temporary file is left behind.

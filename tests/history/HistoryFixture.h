@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "core/JudgingCore.h"
-#include "core/KeyboardSource.h"
 #include "history/HistoryLines.h"
 #include "history/HistoryListView.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
-#include "platform/ScriptedPrompts.h"
 #include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingLabel.h"
+#include "tests/support/ScriptedKeyboardSource.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDevices.h"
 
 namespace jurex::test {
 
@@ -30,7 +31,7 @@ class RecordingHistoryList : public IHistoryListView {
   void InsertColumn(int index, const std::string& heading, bool centred, int width) override {
     columns.push_back({index, heading, centred, width});
   }
-  void SetBackgroundColours(COLORREF bk, COLORREF textBk) override {
+  void SetBackgroundColours(ColorRef bk, ColorRef textBk) override {
     background = bk;
     textBackground = textBk;
   }
@@ -49,8 +50,8 @@ class RecordingHistoryList : public IHistoryListView {
   int GetItemCount() const override { return static_cast<int>(rows.size()); }
 
   std::vector<HistoryColumn> columns;
-  COLORREF background = 0;
-  COLORREF textBackground = 0;
+  ColorRef background = 0;
+  ColorRef textBackground = 0;
   std::vector<std::vector<std::string>> rows;  // cell 0 is the item's own text
   std::vector<int> ensuredVisible;
 };
@@ -67,9 +68,6 @@ class ForwardingHost : public FakeConsoleHost {
   JudgingHistory* history = nullptr;
 };
 
-constexpr DeviceHandle kKeypads[5] = {0x101, 0x102, 0x103, 0x104, 0x105};
-constexpr DeviceHandle kMainKeyboard = 0x200;
-
 inline std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -84,7 +82,7 @@ class HistoryFixture : public ::testing::Test {
  public:
   HistoryFixture() {
     host.history = &history;
-    keyboard.Register(RIDEV_NOLEGACY);
+    keyboard.Register(kRidevNoLegacy);
   }
 
   std::vector<std::string> journal;

@@ -64,12 +64,12 @@ TEST_F(HistoryList, RevokeAnsweredNoChangesNothing) {
   Vote({"8", "8", "8"});
   const Rows rows = list.rows;
   header.ClearCalls();
-  host.answers = {IDNO};
+  host.answers = {kIdNo};
   history.OnRevokeLastVote();
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0].text, "\n  Are you sure you want to revoke the last vote?  \n\n");
   EXPECT_EQ(host.messageBoxes[0].caption, "Revoke Last Vote");
-  EXPECT_EQ(host.messageBoxes[0].type, MB_ICONQUESTION | MB_YESNO);
+  EXPECT_EQ(host.messageBoxes[0].type, kMbIconQuestion | kMbYesNo);
   EXPECT_EQ(list.rows, rows);
   EXPECT_EQ(history.HistoryLines().size(), 2u);
   EXPECT_EQ(history.HistoryCount(), 2);
@@ -82,7 +82,7 @@ TEST_F(HistoryList, RevokeTakesTheLastRowBackAndReopensItsVote) {
   Vote({"7", "8", "7"});
   Vote({"8", "8", "8"});
   Vote({"9", "9", "9"});
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   history.OnRevokeLastVote();
   EXPECT_EQ(list.rows, (Rows{{"", "1", "7.3", "7", "8", "7"}, {"", "2", "8.0", "8", "8", "8"}}));
   EXPECT_EQ(history.HistoryLines(), (std::vector<std::string>{"1, 7.3, 7, 8, 7", "2, 8.0, 8, 8, 8"}));
@@ -99,7 +99,7 @@ TEST_F(HistoryList, RevokeTakesTheLastRowBackAndReopensItsVote) {
 TEST(HistoryListRevoke, RevokingTheOnlyRowEmptiesTheHistory) {
   struct Case {
     bool autoSave;
-    COLORREF fill;
+    ColorRef fill;
   };
   for (const Case c : {Case{true, 0xE0FFE0}, Case{false, 0x5CFFFF}}) {
     SCOPED_TRACE(c.autoSave);
@@ -110,7 +110,7 @@ TEST(HistoryListRevoke, RevokingTheOnlyRowEmptiesTheHistory) {
     const std::string caption = f.header.caption;
     f.header.ClearCalls();
     f.status.ClearCalls();
-    f.host.answers = {IDYES};
+    f.host.answers = {kIdYes};
     f.history.OnRevokeLastVote();
     EXPECT_TRUE(f.list.rows.empty());
     EXPECT_TRUE(f.history.HistoryLines().empty());

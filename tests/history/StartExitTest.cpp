@@ -75,13 +75,13 @@ TEST(Restart, AnsweredNoKeepsEverything) {
     const std::vector<std::string> lines = f.history.HistoryLines();
     std::optional<std::string> fileAtQuestion;
     f.host.whileMessageBoxOpen = [&](const MessageBoxCall&) { fileAtQuestion = ReadFile(f.PathOf("show.csv")); };
-    f.host.answers = {IDNO};
+    f.host.answers = {kIdNo};
     f.history.OnStartVoting();
 
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
     EXPECT_EQ(f.host.messageBoxes[0].text, kRestartQuestion);
     EXPECT_EQ(f.host.messageBoxes[0].caption, "Restart Voting");
-    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONQUESTION | MB_YESNO);
+    EXPECT_EQ(f.host.messageBoxes[0].type, kMbIconQuestion | kMbYesNo);
     // With autosave the history was written before the question.
     if (autoSave) {
       EXPECT_EQ(fileAtQuestion, "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n");
@@ -99,7 +99,7 @@ TEST(Restart, AnsweredNoKeepsEverything) {
 TEST_F(StartExit, RestartWithAutosaveOffClearsAndForgetsTheFile) {
   Begin(Options(3, false), "show.csv");
   Vote({"7", "8", "7"});
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   history.OnStartVoting();
   EXPECT_TRUE(list.rows.empty());
   EXPECT_TRUE(history.HistoryLines().empty());
@@ -125,12 +125,12 @@ TEST_F(StartExit, RestartWithAutosaveOnSavesTheOldFileAndAsksForANewOne) {
   Begin(Options(3, true), "old.csv");
   Vote({"7", "8", "7"});
   Vote({"8", "8", "8"});
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   prompts.files = {Choice("new.csv")};
   history.OnStartVoting();
   EXPECT_EQ(ReadFile(PathOf("old.csv")), "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n");
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
-  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{RIDEV_NOLEGACY, 0, RIDEV_NOLEGACY}));
+  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{kRidevNoLegacy, 0, kRidevNoLegacy}));
   EXPECT_EQ(core.m_settings.historyFileName, "new.csv");
   EXPECT_EQ(core.m_settings.autoSaveHistoryList, 1u);
   EXPECT_EQ(header.caption, " AutoSave History to: new.csv");
@@ -146,14 +146,14 @@ TEST_F(StartExit, RestartWithAutosaveOnSavesTheOldFileAndAsksForANewOne) {
 TEST_F(StartExit, RestartWithAutosaveOnAndTheDialogCancelledTurnsAutosaveOff) {
   Begin(Options(3, true), "old.csv");
   Vote({"7", "8", "7"});
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   history.OnStartVoting();
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
   ASSERT_EQ(Captions(), (std::vector<std::string>{"Restart Voting", "Set History List Filename"}));
   EXPECT_EQ(host.messageBoxes[1].text, "\n  No history filename was selected. Autosave will be shut off.");
-  EXPECT_EQ(host.messageBoxes[1].type, MB_ICONINFORMATION);
+  EXPECT_EQ(host.messageBoxes[1].type, kMbIconInformation);
   EXPECT_EQ(core.m_settings.autoSaveHistoryList, 0u);
-  EXPECT_EQ(keyboard.RegisteredFlags(), RIDEV_NOLEGACY);
+  EXPECT_EQ(keyboard.RegisteredFlags(), kRidevNoLegacy);
   EXPECT_EQ(header.caption, " History: Not Saved");
   EXPECT_EQ(header.fill, 0x5CFFFFu);
   EXPECT_EQ(core.m_pictureNumber, 1);
@@ -174,7 +174,7 @@ TEST_F(StartExit, RestartWithAnUnwritableFileStillAsksAndClears) {
   core.m_settings.historyFileName = "show.csv";
   history.OnStartVoting();
   Vote({"7", "8", "7"});
-  host.answers = {IDOK, IDYES};
+  host.answers = {kIdOk, kIdYes};
   prompts.files = {Choice("new.csv")};
   history.OnStartVoting();
   EXPECT_EQ(Captions(), (std::vector<std::string>{"File Write Error", "Restart Voting"}));
@@ -188,7 +188,7 @@ TEST(Exit, AutosaveWritesBeforeTheQuestion) {
     int answer;
     bool ends;
   };
-  const Case cases[] = {{true, IDNO, false}, {true, IDYES, true}, {false, IDNO, false}, {false, IDYES, true}};
+  const Case cases[] = {{true, kIdNo, false}, {true, kIdYes, true}, {false, kIdNo, false}, {false, kIdYes, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.autoSave) + " " + std::to_string(c.answer));
     HistoryRun f;
@@ -201,7 +201,7 @@ TEST(Exit, AutosaveWritesBeforeTheQuestion) {
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
     EXPECT_EQ(f.host.messageBoxes[0].text, "\n  Are you sure you want to exit?  \n\n");
     EXPECT_EQ(f.host.messageBoxes[0].caption, "Exit Vantor Judging System");
-    EXPECT_EQ(f.host.messageBoxes[0].type, MB_ICONQUESTION | MB_YESNO);
+    EXPECT_EQ(f.host.messageBoxes[0].type, kMbIconQuestion | kMbYesNo);
     if (c.autoSave) {
       EXPECT_EQ(fileAtQuestion, "1, 7.3, 7, 8, 7\r\n");
     } else {
@@ -213,7 +213,7 @@ TEST(Exit, AutosaveWritesBeforeTheQuestion) {
 TEST_F(StartExit, ExitRightAfterARestartWritesAnEmptyFileAndBacksUpThePrevious) {
   WriteFile(PathOf("show.csv"), "1, 5.0, 5, 5, 5\r\n");
   Begin(Options(3, true), "show.csv");
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   EXPECT_TRUE(history.OnExit());
   EXPECT_EQ(ReadFile(PathOf("show.csv")), "");
   EXPECT_EQ(ReadFile(PathOf("show.csv.backup")), "1, 5.0, 5, 5, 5\r\n");
@@ -222,9 +222,9 @@ TEST_F(StartExit, ExitRightAfterARestartWritesAnEmptyFileAndBacksUpThePrevious) 
 TEST_F(StartExit, TheExitQuestionAloneDoesNotSave) {
   Begin(Options(3, true), "show.csv");
   Vote({"7", "8", "7"});
-  host.answers = {IDNO};
+  host.answers = {kIdNo};
   EXPECT_FALSE(history.ConfirmExit());
-  host.answers = {IDYES};
+  host.answers = {kIdYes};
   EXPECT_TRUE(history.ConfirmExit());
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Exit Vantor Judging System", "Exit Vantor Judging System"}));
   EXPECT_FALSE(ReadFile(PathOf("show.csv")));

@@ -12,9 +12,9 @@ namespace jurex::label_test {
 namespace {
 
 TEST_F(LabelTest, AttachTakesOverTheStaticControl) {
-  QWidget* before = MakeStatic(900, SS_LEFT, "before", QRect(0, 0, 10, 10));
-  QWidget* control = MakeStatic(1001, SS_CENTER | SS_CENTERIMAGE, "Judge 1", QRect(12, 34, 208, 107));
-  QWidget* after = MakeStatic(902, SS_LEFT, "after", QRect(0, 0, 10, 10));
+  QWidget* before = MakeStatic(900, kSsLeft, "before", QRect(0, 0, 10, 10));
+  QWidget* control = MakeStatic(1001, kSsCenter | kSsCenterImage, "Judge 1", QRect(12, 34, 208, 107));
+  QWidget* after = MakeStatic(902, kSsLeft, "after", QRect(0, 0, 10, 10));
   QFont font("DejaVu Sans");
   font.setPixelSize(13);
   font.setWeight(QFont::Light);
@@ -31,9 +31,9 @@ TEST_F(LabelTest, AttachTakesOverTheStaticControl) {
   EXPECT_EQ(label.geometry(), QRect(12, 34, 208, 107));
   EXPECT_TRUE(label.isVisible());
   EXPECT_EQ(label.GetDlgCtrlID(), 1001);
-  EXPECT_EQ(label.GetStyle(), SS_CENTER | SS_CENTERIMAGE);
+  EXPECT_EQ(label.GetStyle(), kSsCenter | kSsCenterImage);
   EXPECT_EQ(label.WindowText(), "Judge 1");
-  EXPECT_EQ(label.property("winStyle").toUInt(), SS_CENTER | SS_CENTERIMAGE);
+  EXPECT_EQ(label.property("winStyle").toUInt(), kSsCenter | kSsCenterImage);
 
   // Stacking: between the controls that were before and after the static.
   const QObjectList& children = m_dialog->children();
@@ -56,7 +56,7 @@ TEST_F(LabelTest, AttachTakesOverTheStaticControl) {
 }
 
 TEST_F(LabelTest, TemplatePointSizeBecomesCharacterHeightAtScreenResolution) {
-  QWidget* control = MakeStatic(1001, SS_LEFT, "x", QRect(0, 0, 50, 20));
+  QWidget* control = MakeStatic(1001, kSsLeft, "x", QRect(0, 0, 50, 20));
   QFont font("MS Shell Dlg");
   font.setPointSize(8);
   control->setFont(font);
@@ -68,8 +68,8 @@ TEST_F(LabelTest, TemplatePointSizeBecomesCharacterHeightAtScreenResolution) {
 
 TEST_F(LabelTest, SunkenStaticGetsAFrameAroundTheClientArea) {
   CLabel label;
-  label.Attach(MakeStatic(1001, SS_CENTER | SS_SUNKEN | WS_BORDER, "", QRect(0, 0, 100, 50)));
-  EXPECT_TRUE(label.GetExStyle() & WS_EX_STATICEDGE);
+  label.Attach(MakeStatic(1001, kSsCenter | kSsSunken | kWsBorder, "", QRect(0, 0, 100, 50)));
+  EXPECT_TRUE(label.GetExStyle() & kWsExStaticEdge);
   EXPECT_EQ(label.ClientRect(), QRect(2, 2, 96, 46));
   EXPECT_EQ(label.RenderToImage().size(), QSize(96, 46));
 
@@ -77,14 +77,14 @@ TEST_F(LabelTest, SunkenStaticGetsAFrameAroundTheClientArea) {
   EXPECT_EQ(label.ClientRect(), QRect(0, 0, 100, 50));
   label.SetBorder(true);
   EXPECT_EQ(label.ClientRect(), QRect(1, 1, 98, 48));
-  EXPECT_TRUE(label.GetStyle() & WS_BORDER);
+  EXPECT_TRUE(label.GetStyle() & kWsBorder);
 }
 
 TEST_F(LabelTest, CaptionBeforeAttachingIsNotStored) {
   CLabel label;
   label.SetCaption("early");
   EXPECT_EQ(label.GetCaptionLength(), 0);
-  label.Attach(MakeStatic(1001, SS_LEFT, "", QRect(0, 0, 50, 20)));
+  label.Attach(MakeStatic(1001, kSsLeft, "", QRect(0, 0, 50, 20)));
   EXPECT_EQ(label.GetCaptionLength(), 0);
   EXPECT_EQ(label.Caption(), "");
   label.SetCaption("later");
@@ -92,7 +92,7 @@ TEST_F(LabelTest, CaptionBeforeAttachingIsNotStored) {
 }
 
 TEST_F(LabelTest, EmptyCaptionTakesTheWindowTextAtTheNextPaintAndKeepsIt) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "AB", QRect(0, 0, 120, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "AB", QRect(0, 0, 120, 40));
   label.hide();  // no paint happens until the test renders
   label.SetCaption("");
   EXPECT_EQ(label.GetCaptionLength(), 0);  // the window text is not consulted
@@ -102,7 +102,7 @@ TEST_F(LabelTest, EmptyCaptionTakesTheWindowTextAtTheNextPaintAndKeepsIt) {
   EXPECT_EQ(label.GetCaptionLength(), 2);
   EXPECT_GT(CountColour(first, kWhite), 0);
 
-  label.SetWindowText("Something else");
+  label.ChangeWindowText("Something else");
   EXPECT_EQ(label.RenderToImage(), first);
   EXPECT_EQ(label.Caption(), "AB");
 
@@ -126,7 +126,7 @@ class PaintCounter : public QObject {
 };
 
 TEST_F(LabelTest, PropertyOperationsRepaintBeforeReturningAndOthersDoNot) {
-  CLabel& label = MakeLabel(SS_CENTER, "text", QRect(0, 0, 80, 30));
+  CLabel& label = MakeLabel(kSsCenter, "text", QRect(0, 0, 80, 30));
   LogFont font = CrispFont(-12);
   struct Case {
     const char* name;

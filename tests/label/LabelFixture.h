@@ -28,14 +28,14 @@ namespace jurex::label_test {
 inline LogFont CrispFont(std::int32_t height = -20) {
   LogFont font;
   font.lfHeight = height;
-  font.lfWeight = FW_NORMAL;
-  font.lfQuality = NONANTIALIASED_QUALITY;
+  font.lfWeight = kFwNormal;
+  font.lfQuality = kNonAntialiasedQuality;
   font.SetFaceName("DejaVu Sans");
   return font;
 }
 
-inline int CountColour(const QImage& image, COLORREF colour) {
-  const QRgb wanted = QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)).rgb();
+inline int CountColour(const QImage& image, ColorRef colour) {
+  const QRgb wanted = QColor(RedValue(colour), GreenValue(colour), BlueValue(colour)).rgb();
   int count = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -44,8 +44,8 @@ inline int CountColour(const QImage& image, COLORREF colour) {
 }
 
 // Bounding box of the pixels of one colour (empty when there are none).
-inline QRect BoundsOf(const QImage& image, COLORREF colour) {
-  const QRgb wanted = QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)).rgb();
+inline QRect BoundsOf(const QImage& image, ColorRef colour) {
+  const QRgb wanted = QColor(RedValue(colour), GreenValue(colour), BlueValue(colour)).rgb();
   QRect bounds;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -54,8 +54,8 @@ inline QRect BoundsOf(const QImage& image, COLORREF colour) {
 }
 
 // Bounding box of every pixel that differs from the background colour.
-inline QRect InkBounds(const QImage& image, COLORREF background) {
-  const QRgb back = QColor(GetRValue(background), GetGValue(background), GetBValue(background)).rgb();
+inline QRect InkBounds(const QImage& image, ColorRef background) {
+  const QRgb back = QColor(RedValue(background), GreenValue(background), BlueValue(background)).rgb();
   QRect bounds;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -64,8 +64,8 @@ inline QRect InkBounds(const QImage& image, COLORREF background) {
 }
 
 // Number of separate bands of rows that hold ink (text lines, as drawn).
-inline int InkRowBands(const QImage& image, COLORREF background) {
-  const QRgb back = QColor(GetRValue(background), GetGValue(background), GetBValue(background)).rgb();
+inline int InkRowBands(const QImage& image, ColorRef background) {
+  const QRgb back = QColor(RedValue(background), GreenValue(background), BlueValue(background)).rgb();
   int bands = 0;
   bool inBand = false;
   for (int y = 0; y < image.height(); ++y) {

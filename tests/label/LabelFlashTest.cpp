@@ -7,7 +7,7 @@ namespace jurex::label_test {
 namespace {
 
 TEST_F(LabelTest, FlashStartsInTheOffPhaseAndTheTimerTogglesIt) {
-  CLabel& label = MakeLabel(SS_CENTER, "x", QRect(0, 0, 50, 20));
+  CLabel& label = MakeLabel(kSsCenter, "x", QRect(0, 0, 50, 20));
   EXPECT_FALSE(label.FlashTimerActive());
   label.FlashText(true);
   EXPECT_EQ(label.FlashMode(), 1);
@@ -24,7 +24,7 @@ TEST_F(LabelTest, FlashStartsInTheOffPhaseAndTheTimerTogglesIt) {
 }
 
 TEST_F(LabelTest, StoppingLeavesThePhaseAndRestartingResetsIt) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HELLO", QRect(0, 0, 120, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HELLO", QRect(0, 0, 120, 40));
   label.FlashText(true);
   label.FlashTick();
   label.FlashTick();
@@ -52,7 +52,7 @@ TEST_F(LabelTest, StoppingLeavesThePhaseAndRestartingResetsIt) {
 TEST_F(LabelTest, TickWhileStoppedStillTogglesAndRepaints) {
   // A tick that was already queued when flashing stopped toggles the phase; the text shows
   // normally all the same, since only flash mode 1 hides it.
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HELLO", QRect(0, 0, 120, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HELLO", QRect(0, 0, 120, 40));
   label.FlashText(true);
   label.FlashText(false);
   label.FlashTick();

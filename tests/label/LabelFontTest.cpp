@@ -62,7 +62,7 @@ TEST_F(LabelTest, FieldOperationsChangeOnlyTheirFields) {
       {"SetRotation", [](CLabel& l) { l.SetRotation(-30, false); },
        [](LogFont& f) { f.lfEscapement = -300; f.lfOrientation = -300; }},
   };
-  CLabel& label = MakeLabel(SS_LEFT, "x", QRect(0, 0, 50, 20));
+  CLabel& label = MakeLabel(kSsLeft, "x", QRect(0, 0, 50, 20));
   for (const Case& c : cases) {
     label.SetLogFont(EveryFieldSet());
     c.operation(label);
@@ -75,7 +75,7 @@ TEST_F(LabelTest, FieldOperationsChangeOnlyTheirFields) {
 
 TEST_F(LabelTest, BoldOffGivesNormalWeightWhateverTheTemplateFont) {
   for (const QFont::Weight weight : {QFont::Light, QFont::Bold, QFont::Black}) {
-    QWidget* control = MakeStatic(1002, SS_LEFT, "x", QRect(0, 0, 50, 20));
+    QWidget* control = MakeStatic(1002, kSsLeft, "x", QRect(0, 0, 50, 20));
     QFont font("DejaVu Sans");
     font.setWeight(weight);
     control->setFont(font);
@@ -83,13 +83,13 @@ TEST_F(LabelTest, BoldOffGivesNormalWeightWhateverTheTemplateFont) {
     label.Attach(control);
     EXPECT_EQ(label.GetLogFont().lfWeight, weight);
     label.SetBold(false);
-    EXPECT_EQ(label.GetLogFont().lfWeight, FW_NORMAL);
+    EXPECT_EQ(label.GetLogFont().lfWeight, kFwNormal);
     EXPECT_EQ(label.GetFont().weight(), QFont::Normal);
   }
 }
 
 TEST_F(LabelTest, LongFaceNameIsCutTo31Characters) {
-  CLabel& label = MakeLabel(SS_LEFT, "x", QRect(0, 0, 50, 20));
+  CLabel& label = MakeLabel(kSsLeft, "x", QRect(0, 0, 50, 20));
   label.SetFaceName(std::string(40, 'F'), 0);
   EXPECT_EQ(label.GetLogFont().FaceName(), std::string(31, 'F'));
 }
@@ -101,7 +101,7 @@ TEST(LogFontMappingTest, NegativeHeightIsTheEmInPixels) {
   logFont.SetFaceName("DejaVu Sans");
   const QFont font = FontFromLogFont(logFont);
   EXPECT_EQ(font.pixelSize(), 16);
-  EXPECT_EQ(font.weight(), QFont::Normal);  // FW_DONTCARE draws normal
+  EXPECT_EQ(font.weight(), QFont::Normal);  // kFwDontCare draws normal
 }
 
 TEST(LogFontMappingTest, PositiveHeightIsTheCellHeight) {
@@ -136,7 +136,7 @@ TEST(LogFontMappingTest, WidthIsTheAverageCharacterWidth) {
 TEST(LogFontMappingTest, StyleFieldsMapToTheFont) {
   testing::QtTestApp();
   LogFont logFont = EveryFieldSet();
-  logFont.lfQuality = NONANTIALIASED_QUALITY;
+  logFont.lfQuality = kNonAntialiasedQuality;
   const QFont font = FontFromLogFont(logFont);
   EXPECT_EQ(font.weight(), QFont::Light);
   EXPECT_TRUE(font.italic());
@@ -152,12 +152,12 @@ TEST(LogFontMappingTest, StyleFieldsMapToTheFont) {
   EXPECT_EQ(back.lfItalic, 1);
   EXPECT_EQ(back.lfUnderline, 1);
   EXPECT_EQ(back.lfStrikeOut, 1);
-  EXPECT_EQ(back.lfQuality, NONANTIALIASED_QUALITY);
+  EXPECT_EQ(back.lfQuality, kNonAntialiasedQuality);
   EXPECT_EQ(back.FaceName(), "Verdana");
 }
 
 TEST_F(LabelTest, FontChangesShowInThePaintedText) {
-  CLabel& label = MakeLabel(SS_LEFT, "HHHH", QRect(0, 0, 300, 100));
+  CLabel& label = MakeLabel(kSsLeft, "HHHH", QRect(0, 0, 300, 100));
   const QRect small = BoundsOf(label.RenderToImage(), kWhite);
   label.SetFontExtent(CrispFont(-40));
   const QRect large = BoundsOf(label.RenderToImage(), kWhite);

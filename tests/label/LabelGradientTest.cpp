@@ -28,8 +28,8 @@ std::vector<ColourRun> RowRuns(const QImage& image, int y) {
 
 class GradientTest : public LabelTest {
  protected:
-  QImage RenderGradient(int width, COLORREF from, COLORREF to) {
-    CLabel& label = MakeLabel(SS_LEFT, "", QRect(0, 0, width, 30));
+  QImage RenderGradient(int width, ColorRef from, ColorRef to) {
+    CLabel& label = MakeLabel(kSsLeft, "", QRect(0, 0, width, 30));
     label.SetFill(from, to, true);
     const QImage image = label.RenderToImage();
     EXPECT_EQ(image.width(), width);
@@ -38,7 +38,7 @@ class GradientTest : public LabelTest {
 };
 
 TEST_F(GradientTest, NarrowLabelGetsOneBandPerPixel) {
-  const QImage image = RenderGradient(50, kBlack, RGB(255, 0, 0));
+  const QImage image = RenderGradient(50, kBlack, Rgb(255, 0, 0));
   const std::vector<ColourRun> runs = RowRuns(image, 0);
   ASSERT_EQ(runs.size(), 50u);
   for (const ColourRun& run : runs) EXPECT_EQ(run.width, 1);
@@ -48,7 +48,7 @@ TEST_F(GradientTest, NarrowLabelGetsOneBandPerPixel) {
 }
 
 TEST_F(GradientTest, WideLabelGetsHundredBandsTheLastAbsorbingTheRemainder) {
-  const QImage image = RenderGradient(250, kBlack, RGB(255, 0, 0));
+  const QImage image = RenderGradient(250, kBlack, Rgb(255, 0, 0));
   const std::vector<ColourRun> runs = RowRuns(image, 15);
   ASSERT_EQ(runs.size(), 100u);
   for (std::size_t i = 0; i < 99; ++i) EXPECT_EQ(runs[i].width, 2) << "band " << i;
@@ -56,7 +56,7 @@ TEST_F(GradientTest, WideLabelGetsHundredBandsTheLastAbsorbingTheRemainder) {
 }
 
 TEST_F(GradientTest, BlackToRedStepsBy652InFixedPointAndStopsOneStepShort) {
-  const QImage image = RenderGradient(100, kBlack, RGB(255, 0, 0));
+  const QImage image = RenderGradient(100, kBlack, Rgb(255, 0, 0));
   // Band i has red (i * 652) / 256.
   const struct {
     int x;
@@ -72,11 +72,11 @@ TEST_F(GradientTest, BlackToRedStepsBy652InFixedPointAndStopsOneStepShort) {
 
 TEST_F(GradientTest, ChannelsRunIndependentlyInBothDirections) {
   // Red falls while blue rises; the last band is one step short of the target on each.
-  const std::vector<GradientBand> bands = GradientBands(0, 100, RGB(255, 0, 0), RGB(0, 0, 255));
+  const std::vector<GradientBand> bands = GradientBands(0, 100, Rgb(255, 0, 0), Rgb(0, 0, 255));
   ASSERT_EQ(bands.size(), 100u);
-  EXPECT_EQ(bands.front().colour, RGB(255, 0, 0));
-  EXPECT_EQ(bands[1].colour, RGB(252, 0, 2));  // 65280 - 652 = 64628 -> 252
-  EXPECT_EQ(bands.back().colour, RGB(2, 0, 252));
+  EXPECT_EQ(bands.front().colour, Rgb(255, 0, 0));
+  EXPECT_EQ(bands[1].colour, Rgb(252, 0, 2));  // 65280 - 652 = 64628 -> 252
+  EXPECT_EQ(bands.back().colour, Rgb(2, 0, 252));
 }
 
 TEST_F(GradientTest, BandLayoutAtTheEdges) {
@@ -100,7 +100,7 @@ TEST_F(GradientTest, BandLayoutAtTheEdges) {
     EXPECT_EQ(bands.back().right - bands.back().left, c.lastWidth);
     for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i].left, bands[i - 1].right);
   }
-  EXPECT_EQ(GradientBands(0, 1, RGB(9, 8, 7), kWhite).front().colour, RGB(9, 8, 7));
+  EXPECT_EQ(GradientBands(0, 1, Rgb(9, 8, 7), kWhite).front().colour, Rgb(9, 8, 7));
   EXPECT_TRUE(GradientBands(5, 5, kBlack, kWhite).empty());
   EXPECT_TRUE(GradientBands(5, 2, kBlack, kWhite).empty());
 }

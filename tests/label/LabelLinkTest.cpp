@@ -40,10 +40,10 @@ TEST_F(LinkTest, ClickOpensTheTargetThroughTheShell) {
   };
   for (const Case& c : cases) {
     m_calls.clear();
-    CLabel& label = MakeLabel(SS_LEFT, "www.example.org", QRect(0, 0, 150, 30));
+    CLabel& label = MakeLabel(kSsLeft, "www.example.org", QRect(0, 0, 150, 30));
     label.SetCaption("Shown caption");
     c.setUp(label);
-    EXPECT_TRUE(label.GetStyle() & SS_NOTIFY) << c.name;
+    EXPECT_TRUE(label.GetStyle() & kSsNotify) << c.name;
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(m_calls.size(), 1u) << c.name;
     EXPECT_EQ(m_calls[0], c.expected) << c.name;
@@ -52,7 +52,7 @@ TEST_F(LinkTest, ClickOpensTheTargetThroughTheShell) {
 
 TEST_F(LinkTest, NotifyParentSendsTheCodeAndOpensNothing) {
   for (const bool mail : {false, true}) {
-    CLabel& label = MakeLabel(SS_LEFT, "someone@example.org", QRect(0, 0, 150, 30), 1036);
+    CLabel& label = MakeLabel(kSsLeft, "someone@example.org", QRect(0, 0, 150, 30), 1036);
     if (mail) {
       label.SetMailLink(true, true);
     } else {
@@ -68,15 +68,15 @@ TEST_F(LinkTest, NotifyParentSendsTheCodeAndOpensNothing) {
 }
 
 TEST_F(LinkTest, OtherButtonsAndNonLinksOpenNothing) {
-  CLabel& link = MakeLabel(SS_LEFT, "www.example.org", QRect(0, 0, 150, 30), 1030);
+  CLabel& link = MakeLabel(kSsLeft, "www.example.org", QRect(0, 0, 150, 30), 1030);
   link.SetLink(true, false);
   QTest::mouseClick(&link, Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_TRUE(m_calls.empty());
 
-  // Turning the link off removes SS_NOTIFY: the label no longer takes the mouse, so even the
+  // Turning the link off removes kSsNotify: the label no longer takes the mouse, so even the
   // notify flag that stays set sends nothing.
   link.SetLink(false, true);
-  EXPECT_FALSE(link.GetStyle() & SS_NOTIFY);
+  EXPECT_FALSE(link.GetStyle() & kSsNotify);
   QSignalSpy spy(&link, &CLabel::notify);
   QTest::mouseClick(m_dialog->window()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(spy.count(), 0);
@@ -88,7 +88,7 @@ TEST_F(LinkTest, OtherButtonsAndNonLinksOpenNothing) {
 }
 
 TEST_F(LinkTest, LinkCursorShowsOnlyOnceSet) {
-  CLabel& label = MakeLabel(SS_LEFT, "www.example.org", QRect(0, 0, 150, 30));
+  CLabel& label = MakeLabel(kSsLeft, "www.example.org", QRect(0, 0, 150, 30));
   label.SetLink(true, false);
   EXPECT_FALSE(label.testAttribute(Qt::WA_SetCursor));
   label.SetLinkCursor(QCursor(Qt::PointingHandCursor));

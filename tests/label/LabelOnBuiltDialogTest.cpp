@@ -21,8 +21,8 @@ TEST(LabelOnBuiltDialogTest, PanelsTakeOverTheTemplateStatics) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-  // The frame around the client area, from the style bits of the template: WS_BORDER 1,
-  // SS_SUNKEN's static edge 1, WS_EX_CLIENTEDGE 2, WS_EX_DLGMODALFRAME 3 pixels on each side.
+  // The frame around the client area, from the style bits of the template: kWsBorder 1,
+  // kSsSunken's static edge 1, kWsExClientEdge 2, kWsExDlgModalFrame 3 pixels on each side.
   struct Case {
     int id;
     int frame;
@@ -71,7 +71,7 @@ TEST(LabelOnBuiltDialogTest, ApplicationPaletteChangeReachesTheLabel) {
   label.SetLogFont(CrispFont()).SetCaption("H");
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  const COLORREF textBefore = ToColorRef(QApplication::palette().color(QPalette::WindowText));
+  const ColorRef textBefore = ToColorRef(QApplication::palette().color(QPalette::WindowText));
 
   struct PaletteRestorer {
     QPalette original = QApplication::palette();
@@ -84,9 +84,9 @@ TEST(LabelOnBuiltDialogTest, ApplicationPaletteChangeReachesTheLabel) {
   QApplication::processEvents();
 
   const QImage image = label.grab(label.ClientRect()).toImage();
-  EXPECT_GT(CountColour(image, RGB(1, 2, 3)), image.width() * image.height() / 2);
+  EXPECT_GT(CountColour(image, Rgb(1, 2, 3)), image.width() * image.height() / 2);
   EXPECT_GT(CountColour(image, textBefore), 0);
-  EXPECT_EQ(CountColour(image, RGB(4, 5, 6)), 0);
+  EXPECT_EQ(CountColour(image, Rgb(4, 5, 6)), 0);
 }
 
 }  // namespace

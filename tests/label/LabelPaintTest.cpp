@@ -8,25 +8,25 @@
 namespace jurex::label_test {
 namespace {
 
-constexpr COLORREF kGrey = kHighlightGrey;
+constexpr ColorRef kGrey = kHighlightGrey;
 
 TEST_F(LabelTest, SolidFillCoversTheClientAreaAndDefaultsToTheButtonColour) {
-  CLabel& label = MakeLabel(SS_LEFT, "", QRect(0, 0, 40, 20));
+  CLabel& label = MakeLabel(kSsLeft, "", QRect(0, 0, 40, 20));
   label.SetCaption(" ");
   EXPECT_EQ(CountColour(label.RenderToImage(), kPanelRed), 40 * 20);
 
   CLabel fresh;
-  fresh.Attach(MakeStatic(1002, SS_LEFT, " ", QRect(0, 50, 40, 20)));
+  fresh.Attach(MakeStatic(1002, kSsLeft, " ", QRect(0, 50, 40, 20)));
   const QColor button = QApplication::palette().color(QPalette::Button);
-  const COLORREF buttonColour = RGB(button.red(), button.green(), button.blue());
+  const ColorRef buttonColour = Rgb(button.red(), button.green(), button.blue());
   EXPECT_EQ(CountColour(fresh.RenderToImage(), buttonColour), 40 * 20);
 }
 
 TEST_F(LabelTest, PaletteChangeRefreshesTheDefaultBackgroundOnly) {
   CLabel plain;
-  plain.Attach(MakeStatic(1002, SS_LEFT, " ", QRect(0, 0, 40, 20)));
+  plain.Attach(MakeStatic(1002, kSsLeft, " ", QRect(0, 0, 40, 20)));
   plain.SetLogFont(CrispFont()).SetTextColour(kWhite);
-  CLabel& filled = MakeLabel(SS_LEFT, " ", QRect(0, 30, 40, 20));
+  CLabel& filled = MakeLabel(kSsLeft, " ", QRect(0, 30, 40, 20));
 
   const QPalette original = QApplication::palette();
   QPalette changed = original;
@@ -42,14 +42,14 @@ TEST_F(LabelTest, PaletteChangeRefreshesTheDefaultBackgroundOnly) {
   const QImage filledImage = filled.RenderToImage();
   QApplication::setPalette(original);
 
-  EXPECT_EQ(CountColour(plainImage, RGB(1, 2, 3)), 40 * 20);
+  EXPECT_EQ(CountColour(plainImage, Rgb(1, 2, 3)), 40 * 20);
   EXPECT_EQ(CountColour(filledImage, kPanelRed), 40 * 20);
   plain.SetCaption("H");
   EXPECT_GT(CountColour(plain.RenderToImage(), kWhite), 0);  // the text colour stayed
 }
 
 TEST_F(LabelTest, TextFlashHidesTheTextInTheFillColourButNotTheHighlight) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HELLO", QRect(0, 0, 120, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HELLO", QRect(0, 0, 120, 40));
   label.SetHighlight(true, false).SetHighlightColour(kGrey).FlashText(true);
   ASSERT_EQ(label.FlashPhase(), 0);
 
@@ -75,7 +75,7 @@ TEST_F(LabelTest, TextFlashWithoutFillBrushTurnsTheTextBlack) {
   };
   for (const Case c : {Case{"default background", false}, Case{"gradient", true}}) {
     CLabel label;
-    label.Attach(MakeStatic(1002, SS_CENTER | SS_CENTERIMAGE, "HELLO", QRect(0, 0, 120, 40)));
+    label.Attach(MakeStatic(1002, kSsCenter | kSsCenterImage, "HELLO", QRect(0, 0, 120, 40)));
     label.SetLogFont(CrispFont()).SetTextColour(kWhite);
     if (c.gradient) label.SetFill(kPanelRed, kPanelGreen, true);
     label.FlashText(true);
@@ -86,7 +86,7 @@ TEST_F(LabelTest, TextFlashWithoutFillBrushTurnsTheTextBlack) {
 }
 
 TEST_F(LabelTest, FillFlashDoesNotChangeTheLook) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HELLO", QRect(0, 0, 120, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HELLO", QRect(0, 0, 120, 40));
   const QImage normal = label.RenderToImage();
   label.FlashFill(true);
   EXPECT_EQ(label.FlashMode(), 2);
@@ -96,7 +96,7 @@ TEST_F(LabelTest, FillFlashDoesNotChangeTheLook) {
 }
 
 TEST_F(LabelTest, HighlightCopyIsOffsetOnePixelInEitherDirection) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HIGHLIGHT", QRect(0, 0, 160, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HIGHLIGHT", QRect(0, 0, 160, 40));
   const QRect text = BoundsOf(label.RenderToImage(), kWhite);
   ASSERT_FALSE(text.isEmpty());
 
@@ -109,14 +109,14 @@ TEST_F(LabelTest, HighlightCopyIsOffsetOnePixelInEitherDirection) {
 }
 
 TEST_F(LabelTest, CentreImageDrawsOneLineCentredBothWays) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HH", QRect(0, 0, 200, 100));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HH", QRect(0, 0, 200, 100));
   const QRect ink = InkBounds(label.RenderToImage(), kPanelRed);
   EXPECT_NEAR(ink.center().x(), 100, 2);
   EXPECT_NEAR(ink.center().y(), 50, 4);
 }
 
 TEST_F(LabelTest, CentreImageWithCrLfDrawsCentredLinesFromTheTop) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HH\r\nHHHH", QRect(0, 0, 200, 100));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HH\r\nHHHH", QRect(0, 0, 200, 100));
   const QImage image = label.RenderToImage();
   EXPECT_EQ(InkRowBands(image, kPanelRed), 2);
   const QRect ink = InkBounds(image, kPanelRed);
@@ -130,7 +130,7 @@ TEST_F(LabelTest, CentreImageWithCrLfDrawsCentredLinesFromTheTop) {
 }
 
 TEST_F(LabelTest, CentreImageNeverWrapsAndClipsAtTheSides) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "A very long line of text that cannot fit",
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "A very long line of text that cannot fit",
                             QRect(0, 0, 120, 100));
   const QImage image = label.RenderToImage();
   EXPECT_EQ(InkRowBands(image, kPanelRed), 1);
@@ -150,13 +150,13 @@ TEST_F(LabelTest, TextLayoutFollowsTheStaticStyle) {
     int expectedX;      // where the ink sits: -1 left edge, 0 centre, 1 right edge
   };
   const Case cases[] = {
-      {"centre wraps", SS_CENTER, longText, 5, 0},
-      {"right wraps", SS_RIGHT, longText, 5, 1},
-      {"left wraps", SS_LEFT, longText, 5, -1},
-      {"other types wrap on the left", SS_ETCHEDHORZ, longText, 5, -1},
-      {"left without wrap", SS_LEFTNOWORDWRAP, longText, 1, -1},
-      {"lines break at CR LF", SS_LEFTNOWORDWRAP, "One\r\nTwo\r\nThree", 3, -1},
-      {"short centred text", SS_CENTER, "HH", 1, 0},
+      {"centre wraps", kSsCenter, longText, 5, 0},
+      {"right wraps", kSsRight, longText, 5, 1},
+      {"left wraps", kSsLeft, longText, 5, -1},
+      {"other types wrap on the left", kSsEtchedHorz, longText, 5, -1},
+      {"left without wrap", kSsLeftNoWordWrap, longText, 1, -1},
+      {"lines break at CR LF", kSsLeftNoWordWrap, "One\r\nTwo\r\nThree", 3, -1},
+      {"short centred text", kSsCenter, "HH", 1, 0},
   };
   for (const Case& c : cases) {
     CLabel label;
@@ -175,8 +175,8 @@ TEST_F(LabelTest, TextLayoutFollowsTheStaticStyle) {
 }
 
 // Horizontal gap between the first and the second run of ink columns.
-int GapAfterFirstGlyph(const QImage& image, COLORREF background) {
-  const QRgb back = QColor(GetRValue(background), GetGValue(background), GetBValue(background)).rgb();
+int GapAfterFirstGlyph(const QImage& image, ColorRef background) {
+  const QRgb back = QColor(RedValue(background), GreenValue(background), BlueValue(background)).rgb();
   auto columnHasInk = [&](int x) {
     for (int y = 0; y < image.height(); ++y)
       if (image.pixel(x, y) != back) return true;
@@ -191,8 +191,8 @@ int GapAfterFirstGlyph(const QImage& image, COLORREF background) {
 }
 
 TEST_F(LabelTest, TabsExpandExceptUnderCentreImage) {
-  CLabel& left = MakeLabel(SS_LEFT, "I\tI", QRect(0, 0, 300, 40), 1002);
-  CLabel& centred = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "I\tI", QRect(0, 50, 300, 40), 1003);
+  CLabel& left = MakeLabel(kSsLeft, "I\tI", QRect(0, 0, 300, 40), 1002);
+  CLabel& centred = MakeLabel(kSsCenter | kSsCenterImage, "I\tI", QRect(0, 50, 300, 40), 1003);
   const int expanded = GapAfterFirstGlyph(left.RenderToImage(), kPanelRed);
   const int blank = GapAfterFirstGlyph(centred.RenderToImage(), kPanelRed);
   // Tab stops every eight average character widths; an unexpanded tab is one blank.
@@ -208,26 +208,26 @@ TEST(TextFormatTest, FormatFromStyleBitsAndText) {
     unsigned format;
   };
   const Case cases[] = {
-      {SS_CENTER, "x", 0x11},
-      {SS_RIGHT, "x", 0x12},
-      {SS_LEFTNOWORDWRAP, "x", 0x00},
-      {SS_LEFT, "x", 0x10},
-      {SS_ETCHEDFRAME, "x", 0x10},
-      {SS_CENTER | SS_SUNKEN | WS_BORDER, "x", 0x11},
-      {SS_LEFT, "a\tb", 0x50},
-      {SS_LEFTNOWORDWRAP, "a\tb", 0x40},
-      {SS_LEFT, "", 0x10},
-      {SS_CENTER | SS_CENTERIMAGE, "x", 0x25},
-      {SS_LEFT | SS_CENTERIMAGE, "a\tb", 0x25},
-      {SS_RIGHT | SS_CENTERIMAGE, "a\r\nb", 0x01},
-      {SS_CENTERIMAGE, "a\nb", 0x25},  // a lone line feed is not a CR LF pair
+      {kSsCenter, "x", 0x11},
+      {kSsRight, "x", 0x12},
+      {kSsLeftNoWordWrap, "x", 0x00},
+      {kSsLeft, "x", 0x10},
+      {kSsEtchedFrame, "x", 0x10},
+      {kSsCenter | kSsSunken | kWsBorder, "x", 0x11},
+      {kSsLeft, "a\tb", 0x50},
+      {kSsLeftNoWordWrap, "a\tb", 0x40},
+      {kSsLeft, "", 0x10},
+      {kSsCenter | kSsCenterImage, "x", 0x25},
+      {kSsLeft | kSsCenterImage, "a\tb", 0x25},
+      {kSsRight | kSsCenterImage, "a\r\nb", 0x01},
+      {kSsCenterImage, "a\nb", 0x25},  // a lone line feed is not a CR LF pair
   };
   for (const Case& c : cases)
     EXPECT_EQ(TextFormatForStyle(c.style, QString::fromLatin1(c.text)), c.format) << c.style << " " << c.text;
 }
 
 TEST_F(LabelTest, RotatedTextStartsAtTheCentreWithoutHighlight) {
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HHH", QRect(0, 0, 200, 100));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HHH", QRect(0, 0, 200, 100));
   label.SetHighlightColour(kGrey).SetHighlight(true, true);
 
   label.SetRotation(0, true);
@@ -252,11 +252,11 @@ TEST_F(LabelTest, TransparentLabelPaintsNoBackground) {
   QPalette palette = m_dialog->palette();
   palette.setColor(QPalette::Window, QColor(0, 0, 200));
   m_dialog->setPalette(palette);
-  CLabel& label = MakeLabel(SS_CENTER | SS_CENTERIMAGE, "HH", QRect(20, 20, 100, 40));
+  CLabel& label = MakeLabel(kSsCenter | kSsCenterImage, "HH", QRect(20, 20, 100, 40));
 
   EXPECT_EQ(m_dialog->grab().toImage().pixelColor(22, 22), QColor(0xFF, 0x5C, 0x5C));
   label.SetTransparent(true);
-  EXPECT_TRUE(label.GetExStyle() & WS_EX_TRANSPARENT);
+  EXPECT_TRUE(label.GetExStyle() & kWsExTransparent);
   const QImage onParent = m_dialog->grab().toImage();
   EXPECT_EQ(onParent.pixelColor(22, 22), QColor(0, 0, 200));
   EXPECT_GT(CountColour(onParent.copy(20, 20, 100, 40), kWhite), 0);
@@ -266,7 +266,7 @@ TEST_F(LabelTest, TransparentLabelPaintsNoBackground) {
   EXPECT_GT(CountColour(own, kWhite), 0);
   // The style bit alone changes nothing: turning the flag off paints the fill again.
   label.SetTransparent(false);
-  EXPECT_TRUE(label.GetExStyle() & WS_EX_TRANSPARENT);
+  EXPECT_TRUE(label.GetExStyle() & kWsExTransparent);
   EXPECT_EQ(m_dialog->grab().toImage().pixelColor(22, 22), QColor(0xFF, 0x5C, 0x5C));
 }
 

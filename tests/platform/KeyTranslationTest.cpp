@@ -18,7 +18,7 @@
 namespace jurex {
 namespace {
 
-constexpr std::uint16_t E0 = RI_KEY_E0;
+constexpr std::uint16_t E0 = kRiKeyE0;
 
 struct TranslationCase {
   std::uint16_t code;
@@ -29,63 +29,63 @@ struct TranslationCase {
 TEST(EvdevKeymap, TranslatesKeysIntoVirtualKeysAndPrefixFlags) {
   const TranslationCase cases[] = {
       // The keypad with NumLock on: digits and point, no prefix.
-      {KEY_KP0, true, {VK_NUMPAD0, 0}},
-      {KEY_KP1, true, {VK_NUMPAD1, 0}},
-      {KEY_KP5, true, {VK_NUMPAD5, 0}},
-      {KEY_KP9, true, {VK_NUMPAD9, 0}},
-      {KEY_KPDOT, true, {VK_DECIMAL, 0}},
+      {KEY_KP0, true, {kVkNumpad0, 0}},
+      {KEY_KP1, true, {kVkNumpad1, 0}},
+      {KEY_KP5, true, {kVkNumpad5, 0}},
+      {KEY_KP9, true, {kVkNumpad9, 0}},
+      {KEY_KPDOT, true, {kVkDecimal, 0}},
       // The keypad with NumLock off: the navigation keys, still without the E0 prefix.
-      {KEY_KP0, false, {VK_INSERT, 0}},
-      {KEY_KP1, false, {VK_END, 0}},
-      {KEY_KP2, false, {VK_DOWN, 0}},
-      {KEY_KP3, false, {VK_NEXT, 0}},
-      {KEY_KP4, false, {VK_LEFT, 0}},
-      {KEY_KP5, false, {VK_CLEAR, 0}},
-      {KEY_KP6, false, {VK_RIGHT, 0}},
-      {KEY_KP7, false, {VK_HOME, 0}},
-      {KEY_KP8, false, {VK_UP, 0}},
-      {KEY_KP9, false, {VK_PRIOR, 0}},
-      {KEY_KPDOT, false, {VK_DELETE, 0}},
+      {KEY_KP0, false, {kVkInsert, 0}},
+      {KEY_KP1, false, {kVkEnd, 0}},
+      {KEY_KP2, false, {kVkDown, 0}},
+      {KEY_KP3, false, {kVkNext, 0}},
+      {KEY_KP4, false, {kVkLeft, 0}},
+      {KEY_KP5, false, {kVkClear, 0}},
+      {KEY_KP6, false, {kVkRight, 0}},
+      {KEY_KP7, false, {kVkHome, 0}},
+      {KEY_KP8, false, {kVkUp, 0}},
+      {KEY_KP9, false, {kVkPrior, 0}},
+      {KEY_KPDOT, false, {kVkDelete, 0}},
       // Keypad keys that NumLock leaves alone.
-      {KEY_KPENTER, true, {VK_RETURN, E0}},
-      {KEY_KPENTER, false, {VK_RETURN, E0}},
-      {KEY_KPSLASH, false, {VK_DIVIDE, E0}},
-      {KEY_KPMINUS, false, {VK_SUBTRACT, 0}},
-      {KEY_KPPLUS, true, {VK_ADD, 0}},
-      {KEY_KPASTERISK, true, {VK_MULTIPLY, 0}},
-      {KEY_NUMLOCK, true, {VK_NUMLOCK, 0}},
+      {KEY_KPENTER, true, {kVkReturn, E0}},
+      {KEY_KPENTER, false, {kVkReturn, E0}},
+      {KEY_KPSLASH, false, {kVkDivide, E0}},
+      {KEY_KPMINUS, false, {kVkSubtract, 0}},
+      {KEY_KPPLUS, true, {kVkAdd, 0}},
+      {KEY_KPASTERISK, true, {kVkMultiply, 0}},
+      {KEY_NUMLOCK, true, {kVkNumLock, 0}},
       // The separate navigation block and the right-hand modifiers carry E0.
-      {KEY_INSERT, true, {VK_INSERT, E0}},
-      {KEY_DELETE, false, {VK_DELETE, E0}},
-      {KEY_HOME, true, {VK_HOME, E0}},
-      {KEY_END, true, {VK_END, E0}},
-      {KEY_PAGEUP, true, {VK_PRIOR, E0}},
-      {KEY_PAGEDOWN, true, {VK_NEXT, E0}},
-      {KEY_LEFT, true, {VK_LEFT, E0}},
-      {KEY_UP, true, {VK_UP, E0}},
-      {KEY_RIGHT, true, {VK_RIGHT, E0}},
-      {KEY_DOWN, true, {VK_DOWN, E0}},
-      {KEY_RIGHTCTRL, true, {VK_CONTROL, E0}},
-      {KEY_RIGHTALT, true, {VK_MENU, E0}},
-      {KEY_LEFTCTRL, true, {VK_CONTROL, 0}},
-      {KEY_LEFTALT, true, {VK_MENU, 0}},
-      {KEY_RIGHTSHIFT, true, {VK_SHIFT, 0}},
-      {KEY_PAUSE, true, {VK_PAUSE, RI_KEY_E1}},
+      {KEY_INSERT, true, {kVkInsert, E0}},
+      {KEY_DELETE, false, {kVkDelete, E0}},
+      {KEY_HOME, true, {kVkHome, E0}},
+      {KEY_END, true, {kVkEnd, E0}},
+      {KEY_PAGEUP, true, {kVkPrior, E0}},
+      {KEY_PAGEDOWN, true, {kVkNext, E0}},
+      {KEY_LEFT, true, {kVkLeft, E0}},
+      {KEY_UP, true, {kVkUp, E0}},
+      {KEY_RIGHT, true, {kVkRight, E0}},
+      {KEY_DOWN, true, {kVkDown, E0}},
+      {KEY_RIGHTCTRL, true, {kVkControl, E0}},
+      {KEY_RIGHTALT, true, {kVkMenu, E0}},
+      {KEY_LEFTCTRL, true, {kVkControl, 0}},
+      {KEY_LEFTALT, true, {kVkMenu, 0}},
+      {KEY_RIGHTSHIFT, true, {kVkShift, 0}},
+      {KEY_PAUSE, true, {kVkPause, kRiKeyE1}},
       // The main block.
       {KEY_0, true, {'0', 0}},
       {KEY_1, false, {'1', 0}},
       {KEY_9, true, {'9', 0}},
       {KEY_A, true, {'A', 0}},
       {KEY_Z, true, {'Z', 0}},
-      {KEY_MINUS, true, {VK_OEM_MINUS, 0}},
-      {KEY_DOT, true, {VK_OEM_PERIOD, 0}},
-      {KEY_BACKSPACE, true, {VK_BACK, 0}},
-      {KEY_ENTER, true, {VK_RETURN, 0}},
-      {KEY_SPACE, true, {VK_SPACE, 0}},
-      {KEY_ESC, true, {VK_ESCAPE, 0}},
-      {KEY_F1, true, {VK_F1, 0}},
-      {KEY_F12, true, {static_cast<std::uint16_t>(VK_F1 + 11), 0}},
-      {KEY_F24, true, {static_cast<std::uint16_t>(VK_F1 + 23), 0}},
+      {KEY_MINUS, true, {kVkOemMinus, 0}},
+      {KEY_DOT, true, {kVkOemPeriod, 0}},
+      {KEY_BACKSPACE, true, {kVkBack, 0}},
+      {KEY_ENTER, true, {kVkReturn, 0}},
+      {KEY_SPACE, true, {kVkSpace, 0}},
+      {KEY_ESC, true, {kVkEscape, 0}},
+      {KEY_F1, true, {kVkF1, 0}},
+      {KEY_F12, true, {static_cast<std::uint16_t>(kVkF1 + 11), 0}},
+      {KEY_F24, true, {static_cast<std::uint16_t>(kVkF1 + 23), 0}},
       // Keys without a virtual key of their own.
       {KEY_KPEQUAL, true, {kUnknownVirtualKey, 0}},
       {KEY_PROG1, true, {kUnknownVirtualKey, 0}},
@@ -176,9 +176,9 @@ TEST(EvdevKeyState, PressesRepeatsAndReleasesBecomeEvents) {
   const std::optional<KeyboardEvent> press = state.OnInputEvent(EV_KEY, KEY_KPENTER, 1);
   const std::optional<KeyboardEvent> repeat = state.OnInputEvent(EV_KEY, KEY_KPENTER, 2);
   const std::optional<KeyboardEvent> release = state.OnInputEvent(EV_KEY, KEY_KPENTER, 0);
-  EXPECT_EQ(press, (KeyboardEvent{RIM_TYPEKEYBOARD, 7, E0, VK_RETURN}));
+  EXPECT_EQ(press, (KeyboardEvent{kRimTypeKeyboard, 7, E0, kVkReturn}));
   EXPECT_EQ(repeat, press);  // an automatic repeat is one more press
-  EXPECT_EQ(release, (KeyboardEvent{RIM_TYPEKEYBOARD, 7, E0 | RI_KEY_BREAK, VK_RETURN}));
+  EXPECT_EQ(release, (KeyboardEvent{kRimTypeKeyboard, 7, E0 | kRiKeyBreak, kVkReturn}));
 }
 
 TEST(EvdevKeyState, IgnoresWhatIsNotAKeyboardKey) {
@@ -193,22 +193,22 @@ TEST(EvdevKeyState, IgnoresWhatIsNotAKeyboardKey) {
 TEST(EvdevKeyState, NumLockFollowsTheLedAndTheKeyboardsOwnNumLockKey) {
   EvdevKeyState state(1, true);
   auto vkeyOfKp1 = [&] { return state.OnInputEvent(EV_KEY, KEY_KP1, 0)->vkey; };
-  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+  EXPECT_EQ(vkeyOfKp1(), kVkNumpad1);
 
   // The NumLock key is reported, then toggles; its repeats do not toggle again.
-  EXPECT_EQ(state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 1)->vkey, VK_NUMLOCK);
+  EXPECT_EQ(state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 1)->vkey, kVkNumLock);
   state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 2);
   state.OnInputEvent(EV_KEY, KEY_NUMLOCK, 0);
   EXPECT_FALSE(state.NumLock());
-  EXPECT_EQ(vkeyOfKp1(), VK_END);
+  EXPECT_EQ(vkeyOfKp1(), kVkEnd);
 
   // The LED, set by whoever owns the keyboard (perhaps after NumLock on another keyboard), wins.
   state.OnInputEvent(EV_LED, LED_NUML, 1);
-  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+  EXPECT_EQ(vkeyOfKp1(), kVkNumpad1);
   state.OnInputEvent(EV_LED, LED_CAPSL, 0);
-  EXPECT_EQ(vkeyOfKp1(), VK_NUMPAD1);
+  EXPECT_EQ(vkeyOfKp1(), kVkNumpad1);
   state.OnInputEvent(EV_LED, LED_NUML, 0);
-  EXPECT_EQ(vkeyOfKp1(), VK_END);
+  EXPECT_EQ(vkeyOfKp1(), kVkEnd);
 }
 
 TEST(EvdevKeyState, KeyboardsAreDevicesWithDigitsEnterOrSpace) {
@@ -253,24 +253,29 @@ std::vector<unsigned char> RawRecord(std::uint32_t type, std::uintptr_t device, 
 }
 
 TEST(RawInputRecord, KeyboardRecordsGiveTheirDeviceFlagsAndVirtualKey) {
-  const auto data = RawRecord(RIM_TYPEKEYBOARD, 0x10045, RI_KEY_E0 | RI_KEY_BREAK, VK_RETURN);
+  const auto data = RawRecord(kRimTypeKeyboard, 0x10045, kRiKeyE0 | kRiKeyBreak, kVkReturn);
   EXPECT_EQ(TranslateRawInput(data.data(), data.size()),
-            (KeyboardEvent{RIM_TYPEKEYBOARD, 0x10045, RI_KEY_E0 | RI_KEY_BREAK, VK_RETURN}));
+            (KeyboardEvent{kRimTypeKeyboard, 0x10045, kRiKeyE0 | kRiKeyBreak, kVkReturn}));
 }
 
 TEST(RawInputRecord, OtherRecordsKeepTheirTypeForTheDecoderToDrop) {
-  const auto data = RawRecord(RIM_TYPEMOUSE, 0x2002, 0, 0);
+  const auto data = RawRecord(kRimTypeMouse, 0x2002, 0, 0);
   const auto event = TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord));
   ASSERT_TRUE(event);
-  EXPECT_EQ(event->type, RIM_TYPEMOUSE);
+  EXPECT_EQ(event->type, kRimTypeMouse);
   EXPECT_TRUE(DecodeKeyboardEvent(*event, true, true, true).empty());
 }
 
 TEST(RawInputRecord, ShortDataGivesNoEvent) {
-  const auto data = RawRecord(RIM_TYPEKEYBOARD, 1, 0, 'A');
+  const auto data = RawRecord(kRimTypeKeyboard, 1, 0, 'A');
   EXPECT_FALSE(TranslateRawInput(data.data(), data.size() - 1));
   EXPECT_FALSE(TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord) - 1));
   EXPECT_FALSE(TranslateRawInput(nullptr, data.size()));
+}
+
+TEST(RawInputRecord, TheRegistrationNamesEveryKeyboardTheFlagsAndTheTargetWindow) {
+  EXPECT_EQ(KeyboardRegistration(kRidevNoLegacy, 0x00A0'0B2Cu), (RawInputDeviceRecord{1, 6, 0x30, 0x00A0'0B2Cu}));
+  EXPECT_EQ(KeyboardRegistration(0, 0), (RawInputDeviceRecord{1, 6, 0, 0}));
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 #include <set>
 #include <vector>
 
-#include "core/KeyboardSource.h"
 #include "platform/KeyboardSources.h"
 #include "platform/LegacyKeyFilter.h"
 #include "platform/keymap/VirtualKeyNames.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "platform/onscreen/OnScreenKeys.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedKeyboardSource.h"
 
 namespace jurex {
 namespace {
@@ -36,7 +36,7 @@ class OnScreenKeypadsTest : public WithQtApp {
  protected:
   void SetUp() override {
     source_.SetSink([this](const KeyboardEvent& e) { events_.push_back(e); });
-    ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+    ASSERT_TRUE(source_.Register(kRidevNoLegacy));
   }
   std::vector<KeyboardEvent> Click(int keypad, const char* key) {
     QAbstractButton* button = source_.Button(keypad, key);
@@ -48,8 +48,8 @@ class OnScreenKeypadsTest : public WithQtApp {
     return taken;
   }
   static std::vector<KeyboardEvent> PressRelease(DeviceHandle device, std::uint16_t vkey, std::uint16_t flags = 0) {
-    return {{RIM_TYPEKEYBOARD, device, flags, vkey},
-            {RIM_TYPEKEYBOARD, device, static_cast<std::uint16_t>(flags | RI_KEY_BREAK), vkey}};
+    return {{kRimTypeKeyboard, device, flags, vkey},
+            {kRimTypeKeyboard, device, static_cast<std::uint16_t>(flags | kRiKeyBreak), vkey}};
   }
 
   OnScreenKeyboardSource source_;
@@ -64,17 +64,17 @@ TEST_F(OnScreenKeypadsTest, ButtonsSendTheKeysOfARealKeypad) {
     const char* key;
     std::uint16_t vkey;
     std::uint16_t flags;
-  } cases[] = {{"7", VK_NUMPAD7, 0},       {"0", VK_NUMPAD0, 0},        {"decimal", VK_DECIMAL, 0},
-               {"enter", VK_RETURN, RI_KEY_E0}, {"divide", VK_DIVIDE, RI_KEY_E0}, {"subtract", VK_SUBTRACT, 0},
-               {"back", VK_BACK, 0}};
+  } cases[] = {{"7", kVkNumpad7, 0},       {"0", kVkNumpad0, 0},        {"decimal", kVkDecimal, 0},
+               {"enter", kVkReturn, kRiKeyE0}, {"divide", kVkDivide, kRiKeyE0}, {"subtract", kVkSubtract, 0},
+               {"back", kVkBack, 0}};
   for (const Case& c : cases) EXPECT_EQ(Click(2, c.key), PressRelease(pad, c.vkey, c.flags)) << c.key;
 
   const DeviceHandle op = OnScreenKeyboardSource::OperatorDevice();
-  EXPECT_EQ(Click(0, "space"), PressRelease(op, VK_SPACE));
-  EXPECT_EQ(Click(0, "enter"), PressRelease(op, VK_RETURN));
+  EXPECT_EQ(Click(0, "space"), PressRelease(op, kVkSpace));
+  EXPECT_EQ(Click(0, "enter"), PressRelease(op, kVkReturn));
   EXPECT_EQ(Click(0, "5"), PressRelease(op, '5'));
-  EXPECT_EQ(Click(0, "insert"), PressRelease(op, VK_INSERT, RI_KEY_E0));
-  EXPECT_EQ(Click(0, "delete"), PressRelease(op, VK_DELETE, RI_KEY_E0));
+  EXPECT_EQ(Click(0, "insert"), PressRelease(op, kVkInsert, kRiKeyE0));
+  EXPECT_EQ(Click(0, "delete"), PressRelease(op, kVkDelete, kRiKeyE0));
 }
 
 TEST_F(OnScreenKeypadsTest, EachKeypadAndTheOperatorKeyboardIsItsOwnDevice) {
@@ -90,43 +90,43 @@ TEST_F(OnScreenKeypadsTest, EachKeypadAndTheOperatorKeyboardIsItsOwnDevice) {
 
 TEST_F(OnScreenKeypadsTest, NumLockOffTurnsOneKeypadsDigitsIntoNavigationKeys) {
   const auto numLock = Click(1, kNumLockKeyName);
-  EXPECT_EQ(numLock, PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_NUMLOCK));
+  EXPECT_EQ(numLock, PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkNumLock));
   EXPECT_FALSE(source_.NumLock(1));
-  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_END));
-  EXPECT_EQ(Click(1, "0"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_INSERT));
-  EXPECT_EQ(Click(1, "decimal"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_DELETE));
-  EXPECT_EQ(Click(1, "enter"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_RETURN, RI_KEY_E0));
-  EXPECT_EQ(Click(3, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), VK_NUMPAD1));  // others unchanged
+  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkEnd));
+  EXPECT_EQ(Click(1, "0"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkInsert));
+  EXPECT_EQ(Click(1, "decimal"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkDelete));
+  EXPECT_EQ(Click(1, "enter"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkReturn, kRiKeyE0));
+  EXPECT_EQ(Click(3, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), kVkNumpad1));  // others unchanged
   Click(1, kNumLockKeyName);
-  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), VK_NUMPAD1));
+  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkNumpad1));
 }
 
 TEST_F(OnScreenKeypadsTest, ShowsOneKeypadPerJudgeInUse) {
-  ShowKeypadsForJudges(source_, 3);
+  source_.ShowKeypadsForJudges(3);
   EXPECT_EQ(source_.KeypadCount(), 3);
   EXPECT_NE(source_.Button(3, "1"), nullptr);
   EXPECT_EQ(source_.Button(4, "1"), nullptr);
   EXPECT_NE(source_.Button(0, "space"), nullptr);
-  EXPECT_EQ(Click(3, "9"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), VK_NUMPAD9));
-  ShowKeypadsForJudges(source_, 5);
+  EXPECT_EQ(Click(3, "9"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), kVkNumpad9));
+  source_.ShowKeypadsForJudges(5);
   EXPECT_NE(source_.Button(5, "1"), nullptr);
 }
 
 TEST_F(OnScreenKeypadsTest, FiveKeypadsAndTheOperatorFitAcrossA1280PixelScreen) {
-  ShowKeypadsForJudges(source_, 5);
+  source_.ShowKeypadsForJudges(5);
   source_.Window()->adjustSize();
   EXPECT_LE(source_.Window()->width(), 1280);
   EXPECT_LE(source_.Window()->height(), 1024 - 640);  // room below a centred console on 1280 x 1024
 }
 
 TEST_F(OnScreenKeypadsTest, KeypadsSitAtTheBottomAndTheConsoleMovesUpOutOfTheirWay) {
-  ShowKeypadsForJudges(source_, 1);
+  source_.ShowKeypadsForJudges(1);
   QWidget console;
   console.resize(300, 200);
   console.move(10, 380);
   console.show();
   const QRect available = console.screen()->availableGeometry();
-  PlaceKeypadsBelow(source_, console);
+  source_.PlaceBesideConsole(console);
   const QRect pads = source_.Window()->frameGeometry();
   EXPECT_EQ(pads.bottom(), available.bottom());
   EXPECT_LT(console.frameGeometry().bottom(), pads.top());
@@ -135,7 +135,7 @@ TEST_F(OnScreenKeypadsTest, KeypadsSitAtTheBottomAndTheConsoleMovesUpOutOfTheirW
   // Another source has no window: the console stays where it is.
   ScriptedKeyboardSource other;
   console.move(10, 380);
-  PlaceKeypadsBelow(other, console);
+  other.PlaceBesideConsole(console);
   EXPECT_EQ(console.frameGeometry().topLeft(), QPoint(10, 380));
 }
 
@@ -187,7 +187,7 @@ class LegacyKeyFilterTest : public WithQtApp {
 };
 
 TEST_F(LegacyKeyFilterTest, RegisteredWithNoLegacyNoKeyReachesTheWindows) {
-  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  ASSERT_TRUE(source_.Register(kRidevNoLegacy));
   const Seen seen = Type();
   EXPECT_EQ(seen.clicks, 0);
   EXPECT_EQ(seen.characters, 0);
@@ -195,7 +195,7 @@ TEST_F(LegacyKeyFilterTest, RegisteredWithNoLegacyNoKeyReachesTheWindows) {
 }
 
 TEST_F(LegacyKeyFilterTest, RegisteredWithFlagsZeroKeysPass) {
-  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  ASSERT_TRUE(source_.Register(kRidevNoLegacy));
   ASSERT_TRUE(source_.Register(0));  // as while the history file dialog is open
   const Seen seen = Type();
   EXPECT_EQ(seen.clicks, 1);
@@ -210,7 +210,7 @@ TEST_F(LegacyKeyFilterTest, BeforeAnyRegistrationKeysPass) {
 }
 
 TEST_F(LegacyKeyFilterTest, AFailedRegistrationKeepsTheFlagsInForce) {
-  ASSERT_TRUE(source_.Register(RIDEV_NOLEGACY));
+  ASSERT_TRUE(source_.Register(kRidevNoLegacy));
   source_.SetRegisterResult(false);
   EXPECT_FALSE(source_.Register(0));
   EXPECT_EQ(Type().characters, 0);
@@ -233,13 +233,13 @@ struct World {
 
   KeyboardSourceFactories Factories() {
     KeyboardSourceFactories f;
-    f.x11 = [this](std::string& message, bool& xwayland) -> std::unique_ptr<KeyboardSource> {
+    f.x11 = [this](std::string& message, bool& xwayland) -> std::unique_ptr<PlatformKeyboardSource> {
       tried.push_back("x11");
       xwayland = x11 == X11::XWayland;
       message = x11 == X11::None ? "X11: no X display (DISPLAY is not set)." : "X11: raw keys on :0.";
       return x11 == X11::None ? nullptr : std::make_unique<NamedSource>("X11");
     };
-    f.evdev = [this](std::string& message) -> std::unique_ptr<KeyboardSource> {
+    f.evdev = [this](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
       tried.push_back("evdev");
       message = evdev ? "evdev: reading 2 keyboard device(s)." : "permission denied: the 'input' group.";
       return evdev ? std::make_unique<NamedSource>("evdev") : nullptr;
@@ -305,7 +305,7 @@ TEST(CreateKeyboardSource, OnScreenAlwaysServes) {
   auto source = CreateKeyboardSource("onscreen", message);
   ASSERT_TRUE(source);
   EXPECT_EQ(source->Name(), "on-screen");
-  EXPECT_TRUE(source->Register(RIDEV_NOLEGACY));
+  EXPECT_TRUE(source->Register(kRidevNoLegacy));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class X11KeyboardSourceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     testing::QtTestApp();
-    server_ = new XvfbServer(95);
+    server_ = new XvfbServer();
   }
   static void TearDownTestSuite() {
     delete server_;
@@ -40,7 +40,7 @@ class X11KeyboardSourceTest : public ::testing::Test {
     source_ = X11KeyboardSource::Open(message, server_->Display().c_str());
     ASSERT_TRUE(source_) << message;
     source_->SetSink([this](const KeyboardEvent& e) { events_.push_back(e); });
-    ASSERT_TRUE(source_->Register(RIDEV_NOLEGACY));
+    ASSERT_TRUE(source_->Register(kRidevNoLegacy));
   }
 
   // Reads until count events have come (or 5 s have passed), then a little longer to catch extras.
@@ -79,7 +79,7 @@ class X11KeyboardSourceTest : public ::testing::Test {
 struct KeyCase {
   std::uint16_t code;
   std::uint16_t vkey;
-  std::uint16_t flags;  // of the press; the release adds RI_KEY_BREAK
+  std::uint16_t flags;  // of the press; the release adds kRiKeyBreak
 };
 
 TEST_F(X11KeyboardSourceTest, EachKeyboardIsItsOwnDeviceAndKeysCarryTheirVirtualKeyAndFlags) {
@@ -91,18 +91,18 @@ TEST_F(X11KeyboardSourceTest, EachKeyboardIsItsOwnDeviceAndKeysCarryTheirVirtual
   ASSERT_EQ(Take(2).size(), 2u);
 
   const KeyCase cases[] = {
-      {KEY_KP7, VK_NUMPAD0 + 7, 0},      {KEY_KPDOT, VK_DECIMAL, 0},     {KEY_KPMINUS, VK_SUBTRACT, 0},
-      {KEY_KPENTER, VK_RETURN, RI_KEY_E0}, {KEY_KPSLASH, VK_DIVIDE, RI_KEY_E0}, {KEY_ENTER, VK_RETURN, 0},
-      {KEY_SPACE, VK_SPACE, 0},          {KEY_BACKSPACE, VK_BACK, 0},     {KEY_INSERT, VK_INSERT, RI_KEY_E0},
-      {KEY_DELETE, VK_DELETE, RI_KEY_E0}, {KEY_RIGHTCTRL, VK_CONTROL, RI_KEY_E0}, {KEY_LEFTCTRL, VK_CONTROL, 0},
-      {KEY_RIGHTALT, VK_MENU, RI_KEY_E0}, {KEY_5, '5', 0},               {KEY_DOT, VK_OEM_PERIOD, 0},
+      {KEY_KP7, kVkNumpad0 + 7, 0},      {KEY_KPDOT, kVkDecimal, 0},     {KEY_KPMINUS, kVkSubtract, 0},
+      {KEY_KPENTER, kVkReturn, kRiKeyE0}, {KEY_KPSLASH, kVkDivide, kRiKeyE0}, {KEY_ENTER, kVkReturn, 0},
+      {KEY_SPACE, kVkSpace, 0},          {KEY_BACKSPACE, kVkBack, 0},     {KEY_INSERT, kVkInsert, kRiKeyE0},
+      {KEY_DELETE, kVkDelete, kRiKeyE0}, {KEY_RIGHTCTRL, kVkControl, kRiKeyE0}, {KEY_LEFTCTRL, kVkControl, 0},
+      {KEY_RIGHTALT, kVkMenu, kRiKeyE0}, {KEY_5, '5', 0},               {KEY_DOT, kVkOemPeriod, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.code);
     keyboards_->Tap(a, XTestKeyboards::Keycode(c.code));
     const std::vector<KeyboardEvent> expected{
-        {RIM_TYPEKEYBOARD, static_cast<DeviceHandle>(a), c.flags, c.vkey},
-        {RIM_TYPEKEYBOARD, static_cast<DeviceHandle>(a), static_cast<std::uint16_t>(c.flags | RI_KEY_BREAK), c.vkey}};
+        {kRimTypeKeyboard, static_cast<DeviceHandle>(a), c.flags, c.vkey},
+        {kRimTypeKeyboard, static_cast<DeviceHandle>(a), static_cast<std::uint16_t>(c.flags | kRiKeyBreak), c.vkey}};
     EXPECT_EQ(Take(2), expected);
   }
 
@@ -117,8 +117,8 @@ TEST_F(X11KeyboardSourceTest, EachKeyboardIsItsOwnDeviceAndKeysCarryTheirVirtual
                                   static_cast<DeviceHandle>(core)};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(got[i].device, devices[i / 2]);
-    EXPECT_EQ(got[i].vkey, VK_SPACE);
-    EXPECT_EQ(got[i].flags, i % 2 ? RI_KEY_BREAK : RI_KEY_MAKE);
+    EXPECT_EQ(got[i].vkey, kVkSpace);
+    EXPECT_EQ(got[i].flags, i % 2 ? kRiKeyBreak : kRiKeyMake);
   }
   EXPECT_NE(devices[0], devices[1]);
   EXPECT_NE(devices[1], devices[2]);
@@ -138,12 +138,12 @@ TEST_F(X11KeyboardSourceTest, KeypadKeysFollowTheNumLockStateTheyWereTypedIn) {
   const auto A = static_cast<DeviceHandle>(a);
   const auto B = static_cast<DeviceHandle>(b);
   const std::vector<KeyboardEvent> expected{
-      {RIM_TYPEKEYBOARD, A, RI_KEY_MAKE, VK_END},      {RIM_TYPEKEYBOARD, A, RI_KEY_BREAK, VK_END},
-      {RIM_TYPEKEYBOARD, A, RI_KEY_MAKE, VK_NUMLOCK},  {RIM_TYPEKEYBOARD, A, RI_KEY_BREAK, VK_NUMLOCK},
-      {RIM_TYPEKEYBOARD, A, RI_KEY_MAKE, VK_NUMPAD0 + 1}, {RIM_TYPEKEYBOARD, A, RI_KEY_BREAK, VK_NUMPAD0 + 1},
-      {RIM_TYPEKEYBOARD, B, RI_KEY_MAKE, VK_END},      {RIM_TYPEKEYBOARD, B, RI_KEY_BREAK, VK_END},
-      {RIM_TYPEKEYBOARD, A, RI_KEY_MAKE, VK_NUMLOCK},  {RIM_TYPEKEYBOARD, A, RI_KEY_BREAK, VK_NUMLOCK},
-      {RIM_TYPEKEYBOARD, A, RI_KEY_MAKE, VK_INSERT},   {RIM_TYPEKEYBOARD, A, RI_KEY_BREAK, VK_INSERT},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkEnd},      {kRimTypeKeyboard, A, kRiKeyBreak, kVkEnd},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkNumLock},  {kRimTypeKeyboard, A, kRiKeyBreak, kVkNumLock},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkNumpad0 + 1}, {kRimTypeKeyboard, A, kRiKeyBreak, kVkNumpad0 + 1},
+      {kRimTypeKeyboard, B, kRiKeyMake, kVkEnd},      {kRimTypeKeyboard, B, kRiKeyBreak, kVkEnd},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkNumLock},  {kRimTypeKeyboard, A, kRiKeyBreak, kVkNumLock},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkInsert},   {kRimTypeKeyboard, A, kRiKeyBreak, kVkInsert},
   };
   EXPECT_EQ(Take(expected.size()), expected);
 }

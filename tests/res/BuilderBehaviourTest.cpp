@@ -18,9 +18,16 @@
 #include "core/ControlIds.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
+
+// The program's one QApplication, made before the first widget.
+class Builder : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
 
 std::unique_ptr<QDialog> Build(int templateId) {
   auto dialog = std::make_unique<QDialog>();
@@ -47,7 +54,7 @@ void PressLeft(QWidget* w) {
   QApplication::sendEvent(w, &release);
 }
 
-TEST(Builder, WindowStylesGiveTheFrameAndSizing) {
+TEST_F(Builder, WindowStylesGiveTheFrameAndSizing) {
   struct Case {
     int templateId;
     bool frameless;
@@ -69,7 +76,7 @@ TEST(Builder, WindowStylesGiveTheFrameAndSizing) {
   }
 }
 
-TEST(Builder, RadioButtonsAreExclusiveWithinTheirTemplateGroupOnly) {
+TEST_F(Builder, RadioButtonsAreExclusiveWithinTheirTemplateGroupOnly) {
   auto dialog = Build(IDD_STARTUP_OPTIONS);
   auto* judges1 = Item<QRadioButton>(*dialog, 1040);
   auto* judges3 = Item<QRadioButton>(*dialog, 1042);
@@ -107,7 +114,7 @@ TEST(Builder, RadioButtonsAreExclusiveWithinTheirTemplateGroupOnly) {
   EXPECT_TRUE(inOut->isChecked());
 }
 
-TEST(Builder, CheckBoxesToggleAndLeftTextPutsTheBoxOnTheRight) {
+TEST_F(Builder, CheckBoxesToggleAndLeftTextPutsTheBoxOnTheRight) {
   auto dialog = Build(IDD_STARTUP_OPTIONS);
   struct Case {
     int id;
@@ -126,7 +133,7 @@ TEST(Builder, CheckBoxesToggleAndLeftTextPutsTheBoxOnTheRight) {
   }
 }
 
-TEST(Builder, StaticsAlignTheirTextAsTheirStylesSay) {
+TEST_F(Builder, StaticsAlignTheirTextAsTheirStylesSay) {
   struct Case {
     int templateId;
     const char* text;  // statics without an id are found by their text
@@ -156,14 +163,14 @@ TEST(Builder, StaticsAlignTheirTextAsTheirStylesSay) {
   }
 }
 
-TEST(Builder, StaticFramesFollowTheBorderStyles) {
+TEST_F(Builder, StaticFramesFollowTheBorderStyles) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   struct Case {
     int id;
     int frameWidth;
   };
-  // Panels: WS_BORDER 1 + client edge 2 + SS_SUNKEN 1; status line: client edge 2 + modal
-  // frame 3; history header: WS_BORDER 1; judge captions: none.
+  // Panels: kWsBorder 1 + client edge 2 + kSsSunken 1; status line: client edge 2 + modal
+  // frame 3; history header: kWsBorder 1; judge captions: none.
   for (const Case& c : {Case{IDC_JUDGE1_PANEL, 4}, Case{IDC_DISPLAY, 4}, Case{IDC_STATUS_LINE, 5},
                         Case{IDC_HISTORY_HEADER, 1}, Case{1048, 0}}) {
     auto* label = Item<QLabel>(*dialog, c.id);
@@ -172,7 +179,7 @@ TEST(Builder, StaticFramesFollowTheBorderStyles) {
   }
 }
 
-TEST(Builder, PushButtonsShowTheirDefaultAndMultiLineTexts) {
+TEST_F(Builder, PushButtonsShowTheirDefaultAndMultiLineTexts) {
   auto main = Build(IDD_JUREX_DIALOG);
   auto* reset = Item<QPushButton>(*main, IDC_RESET_VOTE);
   auto* setup = Item<QPushButton>(*main, IDC_SETUP_KEYPADS);
@@ -193,7 +200,7 @@ TEST(Builder, PushButtonsShowTheirDefaultAndMultiLineTexts) {
   EXPECT_FALSE(browse->isDefault());
 }
 
-TEST(Builder, LocationBoxIsReadOnlyWithAFrameAndScrollsLongPaths) {
+TEST_F(Builder, LocationBoxIsReadOnlyWithAFrameAndScrollsLongPaths) {
   auto dialog = Build(IDD_STARTUP_OPTIONS);
   auto* edit = Item<QLineEdit>(*dialog, 1064);
   ASSERT_NE(edit, nullptr);
@@ -205,7 +212,7 @@ TEST(Builder, LocationBoxIsReadOnlyWithAFrameAndScrollsLongPaths) {
   EXPECT_EQ(edit->text(), path);  // no length limit cuts it
 }
 
-TEST(Builder, HistoryListIsAnEmptyReportViewWithAVisibleHeader) {
+TEST_F(Builder, HistoryListIsAnEmptyReportViewWithAVisibleHeader) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   auto* list = Item<QTreeWidget>(*dialog, IDC_HISTORY_LIST);
   ASSERT_NE(list, nullptr);
@@ -223,7 +230,7 @@ TEST(Builder, HistoryListIsAnEmptyReportViewWithAVisibleHeader) {
   EXPECT_EQ(list->topLevelItemCount(), 1);
 }
 
-TEST(Builder, BitmapsTakeTheSizeOfTheirPictureAtTheTemplatePosition) {
+TEST_F(Builder, BitmapsTakeTheSizeOfTheirPictureAtTheTemplatePosition) {
   struct Case {
     int templateId;
     int id;
@@ -232,7 +239,7 @@ TEST(Builder, BitmapsTakeTheSizeOfTheirPictureAtTheTemplatePosition) {
   const Case cases[] = {
       {IDD_JUREX_DIALOG, IDC_LOGO, QRect(758, 228, 32, 24)},  // 505,140: 757.5, 227.5; no border
       {IDD_ABOUTBOX, IDC_STATIC, QRect(11, 11, 108, 76)},     // 106x74 + sunken edge 1
-      {IDD_SPLASH, IDC_STATIC, QRect(387, 232, 55, 39)},      // 53x37 + WS_BORDER 1
+      {IDD_SPLASH, IDC_STATIC, QRect(387, 232, 55, 39)},      // 53x37 + kWsBorder 1
   };
   for (const Case& c : cases) {
     auto dialog = Build(c.templateId);
@@ -245,7 +252,7 @@ TEST(Builder, BitmapsTakeTheSizeOfTheirPictureAtTheTemplatePosition) {
   }
 }
 
-TEST(Builder, ControlsOverGroupBoxesGetTheMouse) {
+TEST_F(Builder, ControlsOverGroupBoxesGetTheMouse) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   // The logo, "Help" and the mode buttons lie inside group box 1068 and the outer frame 1054.
   for (int id : {IDC_LOGO, IDC_HELP_BUTTON, IDC_NUMERIC, IDC_IN_OUT, IDC_RESET_VOTE}) {
@@ -272,7 +279,7 @@ std::vector<int> TabChain(const QDialog& dialog, QWidget* first) {
   return ids;
 }
 
-TEST(Builder, TabOrderFollowsTemplateOrderOverTheTabStops) {
+TEST_F(Builder, TabOrderFollowsTemplateOrderOverTheTabStops) {
   struct Case {
     int templateId;
     int first;
@@ -295,7 +302,7 @@ TEST(Builder, TabOrderFollowsTemplateOrderOverTheTabStops) {
   }
 }
 
-TEST(Builder, TabKeyMovesTheFocusToTheNextTabStop) {
+TEST_F(Builder, TabKeyMovesTheFocusToTheNextTabStop) {
   auto dialog = Build(IDD_STARTUP_OPTIONS);
   dialog->show();
   QApplication::setActiveWindow(dialog.get());
@@ -313,7 +320,7 @@ TEST(Builder, TabKeyMovesTheFocusToTheNextTabStop) {
   EXPECT_EQ(visited, (std::vector<int>{1062, 1064, 1063, 1060}));
 }
 
-TEST(Builder, GetDlgItemFindsTheWidgetThatTookOverAnId) {
+TEST_F(Builder, GetDlgItemFindsTheWidgetThatTookOverAnId) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   QWidget* original = GetDlgItem(*dialog, IDC_DISPLAY);
   ASSERT_NE(original, nullptr);
@@ -346,7 +353,7 @@ TEST(Builder, GetDlgItemFindsTheWidgetThatTookOverAnId) {
   EXPECT_EQ(GetDlgItem(*dialog, 4712), nullptr);
 }
 
-TEST(Builder, ItemRectanglesAreReadAndSetInClientPixels) {
+TEST_F(Builder, ItemRectanglesAreReadAndSetInClientPixels) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   const QRect moved(10, 20, 300, 40);
   SetItemRect(*dialog, IDC_STATUS_LINE, moved);
@@ -356,7 +363,7 @@ TEST(Builder, ItemRectanglesAreReadAndSetInClientPixels) {
   EXPECT_EQ(GetItemRect(*dialog, 4711), QRect());
 }
 
-TEST(Builder, CommandsReachTheHandlerWithTheControlId) {
+TEST_F(Builder, CommandsReachTheHandlerWithTheControlId) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   std::vector<int> commands;
   ConnectCommands(*dialog, [&](int id) { commands.push_back(id); });
@@ -365,8 +372,8 @@ TEST(Builder, CommandsReachTheHandlerWithTheControlId) {
   Item<QRadioButton>(*dialog, IDC_IN_OUT)->click();
   Item<QRadioButton>(*dialog, IDC_IN_OUT)->click();  // clicked again: notified again
   Item<QPushButton>(*dialog, IDC_EXIT)->click();
-  PressLeft(GetDlgItem(*dialog, IDC_LOGO));         // bitmap with SS_NOTIFY
-  PressLeft(GetDlgItem(*dialog, 1048));             // static without SS_NOTIFY: silent
+  PressLeft(GetDlgItem(*dialog, IDC_LOGO));         // bitmap with kSsNotify
+  PressLeft(GetDlgItem(*dialog, 1048));             // static without kSsNotify: silent
   PressLeft(GetDlgItem(*dialog, IDC_DISPLAY));      // likewise
   GetDlgItem(*dialog, IDC_SAVE_HISTORY)->setEnabled(false);
   Item<QPushButton>(*dialog, IDC_SAVE_HISTORY)->click();  // disabled: silent
@@ -382,7 +389,7 @@ TEST(Builder, CommandsReachTheHandlerWithTheControlId) {
   EXPECT_EQ(commands, (std::vector<int>{1062, 1060, 1063, 1}));
 }
 
-TEST(Builder, EnterPressesTheDefaultButton) {
+TEST_F(Builder, EnterPressesTheDefaultButton) {
   auto dialog = Build(IDD_JUREX_DIALOG);
   std::vector<int> commands;
   ConnectCommands(*dialog, [&](int id) { commands.push_back(id); });

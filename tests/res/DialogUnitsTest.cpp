@@ -7,9 +7,16 @@
 #include "core/ControlIds.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
+
+// The program's one QApplication, made before the first widget.
+class DialogUnits : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
 
 const DialogTemplate& Template(int id) {
   const DialogTemplate* t = FindDialogTemplate(id);
@@ -17,7 +24,7 @@ const DialogTemplate& Template(int id) {
   return *t;
 }
 
-TEST(DialogUnits, DialogFontsGiveTheWindowsBaseUnitsSixByThirteen) {
+TEST_F(DialogUnits, DialogFontsGiveTheWindowsBaseUnitsSixByThirteen) {
   for (int id : {IDD_ABOUTBOX, IDD_JUREX_DIALOG, IDD_SPLASH, IDD_STARTUP_OPTIONS}) {
     const DialogBaseUnits units = BaseUnitsFor(Template(id));
     EXPECT_EQ(units.cx, 6) << "template " << id;
@@ -25,7 +32,7 @@ TEST(DialogUnits, DialogFontsGiveTheWindowsBaseUnitsSixByThirteen) {
   }
 }
 
-TEST(DialogUnits, FaceNamesResolveToTheSubstitutedFonts) {
+TEST_F(DialogUnits, FaceNamesResolveToTheSubstitutedFonts) {
   struct Case {
     const char* face;
     const char* family;
@@ -42,7 +49,7 @@ TEST(DialogUnits, FaceNamesResolveToTheSubstitutedFonts) {
   }
 }
 
-TEST(DialogUnits, ConversionRoundsEachValueToTheNearestPixel) {
+TEST_F(DialogUnits, ConversionRoundsEachValueToTheNearestPixel) {
   const DialogBaseUnits units{6, 13};
   struct Case {
     int x, y, cx, cy;
@@ -60,7 +67,7 @@ TEST(DialogUnits, ConversionRoundsEachValueToTheNearestPixel) {
         << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
 }
 
-TEST(DialogUnits, MainWindowClientAreaAndKeyControlsSitAtTheirPixelRectangles) {
+TEST_F(DialogUnits, MainWindowClientAreaAndKeyControlsSitAtTheirPixelRectangles) {
   QDialog dialog;
   BuildDialog(dialog, Template(IDD_JUREX_DIALOG));
   EXPECT_EQ(dialog.size(), QSize(875, 614));
@@ -73,7 +80,7 @@ TEST(DialogUnits, MainWindowClientAreaAndKeyControlsSitAtTheirPixelRectangles) {
   EXPECT_EQ(GetItemRect(dialog, IDC_HISTORY_LIST), QRect(485, 354, 360, 140));
 }
 
-TEST(DialogUnits, OtherDialogsTakeTheirTemplateSizes) {
+TEST_F(DialogUnits, OtherDialogsTakeTheirTemplateSizes) {
   struct Case {
     int id;
     QSize size;

@@ -10,11 +10,23 @@
 #include "res/DialogTemplate.h"
 #include "res/Resources.h"
 #include "res/StringTable.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
 
-TEST(Resources, LogoBitmapsHaveTheirPixelSizesIn24BitColour) {
+// The program's one QApplication, made before the first widget.
+class Resources : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
+
+class Branding : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
+
+TEST_F(Resources, LogoBitmapsHaveTheirPixelSizesIn24BitColour) {
   struct Case {
     int id;
     QSize size;
@@ -44,7 +56,7 @@ TEST(Resources, LogoBitmapsHaveTheirPixelSizesIn24BitColour) {
   for (int id : {0, IDR_MAINFRAME, IDS_ABOUTBOX, 145}) EXPECT_TRUE(LoadBitmapImage(id).isNull()) << id;
 }
 
-TEST(Resources, ApplicationIconComesInEverySize) {
+TEST_F(Resources, ApplicationIconComesInEverySize) {
   const QIcon icon = LoadAppIcon();
   ASSERT_FALSE(icon.isNull());
   for (int size : {16, 32, 48, 256}) {
@@ -54,12 +66,12 @@ TEST(Resources, ApplicationIconComesInEverySize) {
   }
 }
 
-TEST(Resources, StringTableHoldsTheAboutItem) {
+TEST_F(Resources, StringTableHoldsTheAboutItem) {
   EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), "&About Jurex...");
   for (int id : {0, 100, 102, 128}) EXPECT_EQ(LoadResourceString(id), "") << id;
 }
 
-TEST(Branding, LetterSpacingPutsOneBlankBetweenLettersAndThreeBetweenWords) {
+TEST_F(Branding, LetterSpacingPutsOneBlankBetweenLettersAndThreeBetweenWords) {
   struct Case {
     const char* text;
     const char* spaced;
@@ -72,7 +84,7 @@ TEST(Branding, LetterSpacingPutsOneBlankBetweenLettersAndThreeBetweenWords) {
   for (const Case& c : cases) EXPECT_EQ(branding::LetterSpaced(c.text), c.spaced) << c.text;
 }
 
-TEST(Branding, AboutCaptionNamesTheProductAndModel) {
+TEST_F(Branding, AboutCaptionNamesTheProductAndModel) {
   const DialogTemplate* about = FindDialogTemplate(IDD_ABOUTBOX);
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->caption, std::string("About ") + branding::kProductName + " " + branding::kModel);

@@ -16,9 +16,16 @@
 
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
+
+// The program's one QApplication, made before the first widget.
+class TemplateControls : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
 
 using K = ControlKind;
 
@@ -31,73 +38,73 @@ struct Expected {
   int x, y, cx, cy;
 };
 
-constexpr std::uint32_t kPanel = SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | WS_BORDER;
-constexpr std::uint32_t kCentred = SS_CENTER | SS_CENTERIMAGE;
+constexpr std::uint32_t kPanel = kSsCenter | kSsCenterImage | kSsSunken | kWsBorder;
+constexpr std::uint32_t kCentred = kSsCenter | kSsCenterImage;
 
 const std::vector<Expected> kMainWindow = {
     {1003, K::PushButton, "R e s e t   V o t i n g   (s p a c e   b a r)",
-     BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0, 322, 337, 243, 26},
-    {1006, K::RadioButton, "Numeric", BS_AUTORADIOBUTTON | WS_GROUP, 0, 406, 139, 45, 10},
-    {1007, K::RadioButton, "In / Out", BS_AUTORADIOBUTTON, 0, 406, 152, 46, 10},
+     kBsDefPushButton | kWsGroup | kWsTabStop, 0, 322, 337, 243, 26},
+    {1006, K::RadioButton, "Numeric", kBsAutoRadioButton | kWsGroup, 0, 406, 139, 45, 10},
+    {1007, K::RadioButton, "In / Out", kBsAutoRadioButton, 0, 406, 152, 46, 10},
     {1033, K::PushButton, "Help", 0, 0, 457, 140, 39, 21},
-    {1000, K::PushButton, "Setup\nKeypads", BS_MULTILINE, 0, 336, 311, 39, 21},
-    {1001, K::PushButton, "Start\nVoting", BS_MULTILINE, 0, 381, 311, 39, 21},
-    {1015, K::PushButton, "Revoke\nLast Vote", BS_MULTILINE, 0, 425, 311, 39, 21},
-    {1013, K::PushButton, "Save\nHistory", BS_MULTILINE, 0, 469, 311, 39, 21},
+    {1000, K::PushButton, "Setup\nKeypads", kBsMultiline, 0, 336, 311, 39, 21},
+    {1001, K::PushButton, "Start\nVoting", kBsMultiline, 0, 381, 311, 39, 21},
+    {1015, K::PushButton, "Revoke\nLast Vote", kBsMultiline, 0, 425, 311, 39, 21},
+    {1013, K::PushButton, "Save\nHistory", kBsMultiline, 0, 469, 311, 39, 21},
     {1, K::PushButton, "Exit", 0, 0, 514, 311, 39, 21},
-    {1009, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 222, 31, 139, 65},
-    {1010, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 401, 31, 139, 66},
-    {1008, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 43, 31, 139, 66},
-    {1011, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 23, 202, 273, 133},
-    {1054, K::GroupBox, "", BS_GROUPBOX, 0, 7, 7, 569, 363},
+    {1009, K::Static, "", kPanel, kWsExClientEdge, 222, 31, 139, 65},
+    {1010, K::Static, "", kPanel, kWsExClientEdge, 401, 31, 139, 66},
+    {1008, K::Static, "", kPanel, kWsExClientEdge, 43, 31, 139, 66},
+    {1011, K::Static, "", kPanel, kWsExClientEdge, 23, 202, 273, 133},
+    {1054, K::GroupBox, "", kBsGroupBox, 0, 7, 7, 569, 363},
     {1048, K::Static, "Judge 1", kCentred, 0, 43, 16, 139, 12},
     {1049, K::Static, "Judge 2", kCentred, 0, 222, 16, 139, 12},
     {1050, K::Static, "Judge 3", kCentred, 0, 401, 16, 139, 12},
-    {1012, K::Static, "", kCentred, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 23, 340, 273, 21},
-    {1002, K::ListView, "", WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT,
-     WS_EX_CLIENTEDGE, 323, 218, 240, 86},
-    {1056, K::Static, " History", WS_BORDER, 0, 324, 202, 239, 12},
-    {1016, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 42, 116, 139, 68},
+    {1012, K::Static, "", kCentred, kWsExClientEdge | kWsExDlgModalFrame, 23, 340, 273, 21},
+    {1002, K::ListView, "", kWsBorder | kWsTabStop | kLvsReport | kLvsSingleSel | kLvsAlignLeft,
+     kWsExClientEdge, 323, 218, 240, 86},
+    {1056, K::Static, " History", kWsBorder, 0, 324, 202, 239, 12},
+    {1016, K::Static, "", kPanel, kWsExClientEdge, 42, 116, 139, 68},
     {1052, K::Static, "Judge 4", kCentred, 0, 42, 101, 139, 12},
-    {1014, K::Static, "", kPanel, WS_EX_CLIENTEDGE, 222, 117, 139, 68},
+    {1014, K::Static, "", kPanel, kWsExClientEdge, 222, 117, 139, 68},
     {1053, K::Static, "Judge 5", kCentred, 0, 222, 101, 139, 12},
-    {1018, K::Bitmap, "", SS_BITMAP | SS_NOTIFY | SS_REALSIZEIMAGE, 0, 505, 140, 28, 21},
-    {1068, K::GroupBox, "", BS_GROUPBOX, 0, 399, 130, 142, 38},
+    {1018, K::Bitmap, "", kSsBitmap | kSsNotify | kSsRealSizeImage, 0, 505, 140, 28, 21},
+    {1068, K::GroupBox, "", kBsGroupBox, 0, 399, 130, 142, 38},
 };
 
 const std::vector<Expected> kStartupOptions = {
-    {1040, K::RadioButton, "1", BS_AUTORADIOBUTTON | WS_GROUP, 0, 99, 22, 20, 10},
-    {1041, K::RadioButton, "2", BS_AUTORADIOBUTTON, 0, 123, 22, 20, 10},
-    {1042, K::RadioButton, "3", BS_AUTORADIOBUTTON, 0, 147, 22, 20, 10},
-    {1044, K::RadioButton, "5", BS_AUTORADIOBUTTON, 0, 171, 22, 20, 10},
-    {1039, K::CheckBox, "", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 0, 100, 39, 16, 10},
-    {1058, K::CheckBox, "", BS_AUTOCHECKBOX, 0, 100, 56, 16, 10},
-    {1061, K::CheckBox, "", BS_AUTOCHECKBOX, 0, 100, 74, 16, 10},
+    {1040, K::RadioButton, "1", kBsAutoRadioButton | kWsGroup, 0, 99, 22, 20, 10},
+    {1041, K::RadioButton, "2", kBsAutoRadioButton, 0, 123, 22, 20, 10},
+    {1042, K::RadioButton, "3", kBsAutoRadioButton, 0, 147, 22, 20, 10},
+    {1044, K::RadioButton, "5", kBsAutoRadioButton, 0, 171, 22, 20, 10},
+    {1039, K::CheckBox, "", kBsAutoCheckBox | kWsGroup | kWsTabStop, 0, 100, 39, 16, 10},
+    {1058, K::CheckBox, "", kBsAutoCheckBox, 0, 100, 56, 16, 10},
+    {1061, K::CheckBox, "", kBsAutoCheckBox, 0, 100, 74, 16, 10},
     {1062, K::CheckBox, "Automatically save History List every three votes:",
-     BS_AUTOCHECKBOX | BS_LEFTTEXT, 0, 23, 118, 173, 10},
-    {1064, K::Edit, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0, 61, 136, 141, 14},
+     kBsAutoCheckBox | kBsLeftText, 0, 23, 118, 173, 10},
+    {1064, K::Edit, "", kEsReadOnly | kEsAutoHScroll | kWsBorder, 0, 61, 136, 141, 14},
     {1063, K::PushButton, "...", 0, 0, 210, 136, 19, 14},
-    {1066, K::RadioButton, "1 - 10", BS_AUTORADIOBUTTON | WS_GROUP, 0, 23, 190, 44, 10},
-    {1067, K::RadioButton, "1 - 100", BS_AUTORADIOBUTTON, 0, 23, 206, 49, 10},
-    {1060, K::CheckBox, "Allow Decimal Point", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 0, 81,
+    {1066, K::RadioButton, "1 - 10", kBsAutoRadioButton | kWsGroup, 0, 23, 190, 44, 10},
+    {1067, K::RadioButton, "1 - 100", kBsAutoRadioButton, 0, 23, 206, 49, 10},
+    {1060, K::CheckBox, "Allow Decimal Point", kBsAutoCheckBox | kWsGroup | kWsTabStop, 0, 81,
      198, 81, 10},
-    {1, K::PushButton, "OK", BS_DEFPUSHBUTTON, 0, 97, 240, 50, 14},
-    {IDC_STATIC, K::GroupBox, "Judge Options", BS_GROUPBOX, 0, 7, 7, 232, 86},
+    {1, K::PushButton, "OK", kBsDefPushButton, 0, 97, 240, 50, 14},
+    {IDC_STATIC, K::GroupBox, "Judge Options", kBsGroupBox, 0, 7, 7, 232, 86},
     {IDC_STATIC, K::Static, "Number of Judges:", 0, 0, 23, 22, 72, 10},
     {IDC_STATIC, K::Static, "Hide Judges Scores:", 0, 0, 23, 39, 73, 10},
     {IDC_STATIC, K::Static, "Round Total Score:", 0, 0, 23, 56, 73, 10},
     {IDC_STATIC, K::Static, "Add Total Score:", 0, 0, 23, 74, 73, 10},
-    {IDC_STATIC, K::GroupBox, "AutoSave History List", BS_GROUPBOX, 0, 7, 102, 232, 61},
+    {IDC_STATIC, K::GroupBox, "AutoSave History List", kBsGroupBox, 0, 7, 102, 232, 61},
     {1065, K::Static, "Location:", 0, 0, 23, 138, 30, 8},
-    {IDC_STATIC, K::GroupBox, "Score Range", BS_GROUPBOX, 0, 7, 172, 232, 58},
-    {1069, K::CheckBox, "Zero Vote Option:", BS_AUTOCHECKBOX | BS_LEFTTEXT, 0, 132, 74, 75, 10},
+    {IDC_STATIC, K::GroupBox, "Score Range", kBsGroupBox, 0, 7, 172, 232, 58},
+    {1069, K::CheckBox, "Zero Vote Option:", kBsAutoCheckBox | kBsLeftText, 0, 132, 74, 75, 10},
 };
 
 const std::vector<Expected> kSplash = {
     {1028, K::Static, "Judge System K42", kCentred, 0, 20, 16, 261, 20},
-    {IDC_STATIC, K::Bitmap, "", SS_BITMAP | WS_BORDER, 0, 258, 143, 37, 24},
-    {IDC_STATIC, K::EtchedFrame, "", SS_ETCHEDFRAME, 0, 7, 7, 288, 160},
-    {IDC_STATIC, K::EtchedLine, "", SS_ETCHEDHORZ, 0, 7, 70, 288, 1},
+    {IDC_STATIC, K::Bitmap, "", kSsBitmap | kWsBorder, 0, 258, 143, 37, 24},
+    {IDC_STATIC, K::EtchedFrame, "", kSsEtchedFrame, 0, 7, 7, 288, 160},
+    {IDC_STATIC, K::EtchedLine, "", kSsEtchedHorz, 0, 7, 70, 288, 1},
     {1029, K::Static, "Vantor Judging Systems Ltd", kCentred, 0, 19, 43, 263, 20},
     {1030, K::Static, "www.vantorjudging.com", kCentred, 0, 30, 113, 241, 19},
     {1031, K::Static, "Fair scores at the touch of a key", kCentred, 0, 30, 88, 241, 19},
@@ -106,23 +113,23 @@ const std::vector<Expected> kSplash = {
 };
 
 const std::vector<Expected> kAbout = {
-    {1, K::PushButton, "OK", BS_DEFPUSHBUTTON, 0, 114, 171, 59, 17},
-    {IDC_STATIC, K::Bitmap, "", SS_BITMAP | SS_REALSIZEIMAGE | SS_SUNKEN, 0, 7, 7, 77, 52},
+    {1, K::PushButton, "OK", kBsDefPushButton, 0, 114, 171, 59, 17},
+    {IDC_STATIC, K::Bitmap, "", kSsBitmap | kSsRealSizeImage | kSsSunken, 0, 7, 7, 77, 52},
     {1034, K::Static, "J u d g e   S y s t e m", kCentred, 0, 93, 15, 178, 17},
-    {IDC_STATIC, K::Static, "Copyright (c) 2024 Vantor Judging Systems Ltd", SS_CENTER, 0, 39,
+    {IDC_STATIC, K::Static, "Copyright (c) 2024 Vantor Judging Systems Ltd", kSsCenter, 0, 39,
      116, 208, 10},
     {IDC_STATIC, K::Static, "V1.0", 0, 0, 7, 180, 16, 8},
     {1035, K::Static, "M o d e l   K 4 2", kCentred, 0, 93, 36, 178, 11},
-    {IDC_STATIC, K::Static, "Website:", SS_RIGHT, 0, 68, 136, 33, 10},
-    {IDC_STATIC, K::Static, "Email:", SS_RIGHT, 0, 68, 151, 33, 10},
-    {IDC_STATIC, K::EtchedFrame, "", SS_ETCHEDFRAME, 0, 24, 65, 237, 100},
-    {IDC_STATIC, K::Static, "Vantor Judging Systems Ltd", SS_CENTER, 0, 50, 72, 188, 10},
-    {IDC_STATIC, K::Static, "P.O. Box 4217", SS_CENTER, 0, 50, 82, 188, 10},
-    {IDC_STATIC, K::Static, "Ashford, Kent TN24 8QZ", SS_CENTER, 0, 50, 92, 188, 10},
-    {IDC_STATIC, K::Static, "Tel: +44 1632 960 742", SS_CENTER, 0, 50, 102, 188, 10},
-    {IDC_STATIC, K::EtchedLine, "", SS_ETCHEDHORZ, 0, 25, 131, 233, 1},
-    {1036, K::Static, "info@vantorjudging.com", SS_LEFT, 0, 110, 151, 110, 10},
-    {1037, K::Static, "www.vantorjudging.com", SS_LEFT, 0, 110, 136, 110, 10},
+    {IDC_STATIC, K::Static, "Website:", kSsRight, 0, 68, 136, 33, 10},
+    {IDC_STATIC, K::Static, "Email:", kSsRight, 0, 68, 151, 33, 10},
+    {IDC_STATIC, K::EtchedFrame, "", kSsEtchedFrame, 0, 24, 65, 237, 100},
+    {IDC_STATIC, K::Static, "Vantor Judging Systems Ltd", kSsCenter, 0, 50, 72, 188, 10},
+    {IDC_STATIC, K::Static, "P.O. Box 4217", kSsCenter, 0, 50, 82, 188, 10},
+    {IDC_STATIC, K::Static, "Ashford, Kent TN24 8QZ", kSsCenter, 0, 50, 92, 188, 10},
+    {IDC_STATIC, K::Static, "Tel: +44 1632 960 742", kSsCenter, 0, 50, 102, 188, 10},
+    {IDC_STATIC, K::EtchedLine, "", kSsEtchedHorz, 0, 25, 131, 233, 1},
+    {1036, K::Static, "info@vantorjudging.com", kSsLeft, 0, 110, 151, 110, 10},
+    {1037, K::Static, "www.vantorjudging.com", kSsLeft, 0, 110, 136, 110, 10},
 };
 
 struct TemplateCase {
@@ -136,16 +143,16 @@ struct TemplateCase {
 
 const TemplateCase kTemplates[] = {
     {IDD_JUREX_DIALOG, "Vantor Judging System - K42 V1.0", "MS Shell Dlg", 583, 378,
-     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-         WS_MAXIMIZEBOX | DS_SHELLFONT | DS_CENTER,
-     WS_EX_APPWINDOW, &kMainWindow},
+     kWsPopup | kWsVisible | kWsCaption | kWsSysMenu | kWsThickFrame | kWsMinimizeBox |
+         kWsMaximizeBox | kDsShellFont | kDsCenter,
+     kWsExAppWindow, &kMainWindow},
     {IDD_STARTUP_OPTIONS, "Vantor Judging System Startup Options", "MS Shell Dlg", 246, 260,
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER, 0,
+     kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont | kDsCenter, 0,
      &kStartupOptions},
     // A popup with a thin border only: no caption and no dialog frame.
-    {IDD_SPLASH, "", "MS Shell Dlg", 302, 174, WS_POPUP | WS_BORDER | DS_SETFONT, 0, &kSplash},
+    {IDD_SPLASH, "", "MS Shell Dlg", 302, 174, kWsPopup | kWsBorder | kDsSetFont, 0, &kSplash},
     {IDD_ABOUTBOX, "About Judge System K42", "Microsoft Sans Serif", 287, 195,
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, &kAbout},
+     kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont, 0, &kAbout},
 };
 
 // Whether the widget is of the class that stands for the kind.
@@ -184,7 +191,7 @@ QString ShownText(const QWidget* w) {
   return {};
 }
 
-TEST(TemplateControls, TemplatesHoldTheirControlsInOrder) {
+TEST_F(TemplateControls, TemplatesHoldTheirControlsInOrder) {
   for (const TemplateCase& tc : kTemplates) {
     SCOPED_TRACE(tc.id);
     const DialogTemplate* t = FindDialogTemplate(tc.id);
@@ -201,11 +208,11 @@ TEST(TemplateControls, TemplatesHoldTheirControlsInOrder) {
     for (std::size_t i = 0; i < t->controls.size(); ++i) {
       const ControlTemplate& c = t->controls[i];
       const Expected& e = (*tc.controls)[i];
-      SCOPED_TRACE(testing::Message() << "control #" << i << " id " << e.id);
+      SCOPED_TRACE(::testing::Message() << "control #" << i << " id " << e.id);
       EXPECT_EQ(c.id, e.id);
       EXPECT_EQ(c.kind, e.kind);
       EXPECT_EQ(c.text, e.text);
-      EXPECT_EQ(c.style & (e.style | WS_CHILD | WS_VISIBLE), e.style | WS_CHILD | WS_VISIBLE);
+      EXPECT_EQ(c.style & (e.style | kWsChild | kWsVisible), e.style | kWsChild | kWsVisible);
       EXPECT_EQ(c.exStyle & e.exStyle, e.exStyle);
       EXPECT_EQ(c.x, e.x);
       EXPECT_EQ(c.y, e.y);
@@ -215,11 +222,11 @@ TEST(TemplateControls, TemplatesHoldTheirControlsInOrder) {
   }
 }
 
-TEST(TemplateControls, UnknownTemplateIdFindsNothing) {
+TEST_F(TemplateControls, UnknownTemplateIdFindsNothing) {
   for (int id : {0, 101, 103, 128, 140, 143, -1}) EXPECT_EQ(FindDialogTemplate(id), nullptr) << id;
 }
 
-TEST(TemplateControls, BuiltWidgetsCarryKindTextAndStyles) {
+TEST_F(TemplateControls, BuiltWidgetsCarryKindTextAndStyles) {
   for (const TemplateCase& tc : kTemplates) {
     SCOPED_TRACE(tc.id);
     const DialogTemplate* t = FindDialogTemplate(tc.id);
@@ -245,7 +252,7 @@ TEST(TemplateControls, BuiltWidgetsCarryKindTextAndStyles) {
       const ControlTemplate& c = t->controls[i];
       const QWidget* w = controls[static_cast<int>(i)];
       ASSERT_NE(w, nullptr);
-      SCOPED_TRACE(testing::Message() << "control #" << i << " id " << c.id);
+      SCOPED_TRACE(::testing::Message() << "control #" << i << " id " << c.id);
       if (c.id != IDC_STATIC) {
         EXPECT_EQ(GetDlgItem(dialog, c.id), w);
       }

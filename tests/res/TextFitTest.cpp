@@ -15,11 +15,18 @@
 
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "tests/support/QtTestApp.h"
 
 namespace jurex {
 namespace {
 
-TEST(TextFit, EveryTextFitsItsControl) {
+// The program's one QApplication, made before the first widget.
+class TextFit : public ::testing::Test {
+ protected:
+  QApplication& app = testing::QtTestApp();
+};
+
+TEST_F(TextFit, EveryTextFitsItsControl) {
   for (int id : {IDD_ABOUTBOX, IDD_JUREX_DIALOG, IDD_SPLASH, IDD_STARTUP_OPTIONS}) {
     const DialogTemplate* t = FindDialogTemplate(id);
     ASSERT_NE(t, nullptr);
@@ -28,7 +35,7 @@ TEST(TextFit, EveryTextFitsItsControl) {
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       const QString text = w->property("windowText").toString();
       if (text.isEmpty()) continue;
-      SCOPED_TRACE(testing::Message() << "template " << id << " \"" << text.toStdString() << "\"");
+      SCOPED_TRACE(::testing::Message() << "template " << id << " \"" << text.toStdString() << "\"");
       const QFontMetrics metrics(w->font());
       if (auto* label = qobject_cast<QLabel*>(w)) {
         // Statics show one line here; it must fit the width and the height inside the frame.

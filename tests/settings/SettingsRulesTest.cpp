@@ -21,7 +21,7 @@ struct FakeStore {
   SettingReader Reader() {
     return [this](const char* name, std::uint32_t type, void* data, std::uint32_t size) {
       readNames.push_back(name);
-      EXPECT_EQ(type, REG_DWORD);
+      EXPECT_EQ(type, kRegDword);
       EXPECT_EQ(size, 4u);
       auto it = values.find(name);
       if (it == values.end()) return 0;
@@ -32,7 +32,7 @@ struct FakeStore {
   SettingWriter Writer() {
     return [this](const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
       writeNames.push_back(name);
-      EXPECT_EQ(type, REG_DWORD);
+      EXPECT_EQ(type, kRegDword);
       EXPECT_EQ(size, 4u);
       for (const auto& failing : failingWrites)
         if (failing == name) return 0;

@@ -14,10 +14,10 @@ namespace {
 using test::TempConfigHome;
 
 int ReadNumber(const char* name, std::uint32_t* value) {
-  return ReadSettingValue(name, REG_DWORD, value, sizeof *value);
+  return ReadSettingValue(name, kRegDword, value, sizeof *value);
 }
 int WriteNumber(const char* name, std::uint32_t value) {
-  return WriteSettingValue(name, REG_DWORD, &value, sizeof value);
+  return WriteSettingValue(name, kRegDword, &value, sizeof value);
 }
 
 TEST(SettingsStore, FileLivesInXdgConfigHomeOrHomeConfig) {
@@ -100,7 +100,7 @@ TEST(SettingsStore, ABufferSmallerThanFourBytesFails) {
   TempConfigHome env;
   ASSERT_EQ(WriteNumber("NumJudges", 3), 1);
   std::uint16_t small = 0;
-  EXPECT_EQ(ReadSettingValue("NumJudges", REG_DWORD, &small, sizeof small), 0);
+  EXPECT_EQ(ReadSettingValue("NumJudges", kRegDword, &small, sizeof small), 0);
 }
 
 TEST(SettingsStore, AStoreThatCannotBeReadFails) {
@@ -122,9 +122,9 @@ TEST(SettingsStore, WriteFailsWhenTheFolderCannotBeCreated) {
 TEST(SettingsStore, OnlyFourByteNumbersCanBeWritten) {
   TempConfigHome env;
   const char text[] = "1";
-  EXPECT_EQ(WriteSettingValue("NumJudges", REG_SZ, text, sizeof text), 0);
+  EXPECT_EQ(WriteSettingValue("NumJudges", kRegSz, text, sizeof text), 0);
   const std::uint16_t small = 3;
-  EXPECT_EQ(WriteSettingValue("NumJudges", REG_DWORD, &small, sizeof small), 0);
+  EXPECT_EQ(WriteSettingValue("NumJudges", kRegDword, &small, sizeof small), 0);
 }
 
 TEST(SettingsStore, SavedOptionsLoadBackAndAllEightKeysExist) {

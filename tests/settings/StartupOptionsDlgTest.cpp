@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "platform/ScriptedPrompts.h"
 #include "settings/SettingsRules.h"
 #include "settings/SettingsStore.h"
 #include "settings/StartupOptionsDlg.h"
 #include "tests/settings/SettingsTestEnv.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "ui/builder/DialogBuilder.h"
 
 namespace jurex {
@@ -33,23 +34,16 @@ const std::string kSaveWarningText = "\n  Warning: Could not write to the regist
 // Scripted prompts that also remember the owner window of every question.
 class OwnerRecordingPrompts : public ScriptedPrompts {
  public:
-  int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+  int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     owners.push_back(owner);
-    return ScriptedPrompts::MessageBox(owner, text, caption, type);
+    return ScriptedPrompts::ShowMessageBox(owner, text, caption, type);
   }
   std::vector<QWidget*> owners;
 };
 
 class SettingsDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char arg0[] = "settings_dialog_test";
-      static char* argv[] = {arg0, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  QApplication& app = testing::QtTestApp();  // before any widget
 
   // Opens a dialog as the main window does; the controls are preset when it is shown.
   std::unique_ptr<CStartupOptionsDlg> Open() {
@@ -89,7 +83,7 @@ class SettingsDialog : public ::testing::Test {
 
   static void Store(const std::map<std::string, std::uint32_t>& values) {
     for (const auto& [name, value] : values)
-      ASSERT_EQ(WriteSettingValue(name.c_str(), REG_DWORD, &value, sizeof value), 1) << name;
+      ASSERT_EQ(WriteSettingValue(name.c_str(), kRegDword, &value, sizeof value), 1) << name;
   }
   static std::map<std::string, std::uint32_t> FullNonDefaultSet() {
     return {{"NumJudges", 5},           {"HideJudgesScores", 1}, {"RoundTotalScore", 1}, {"AddTotalScore", 1},
@@ -282,7 +276,7 @@ TEST_F(SettingsDialog, AutoSaveWithoutAFileWarnsAndKeepsTheDialogOpen) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kAutoSaveText);
     EXPECT_EQ(prompts.messages[0].caption, "AutoSave History List");
-    EXPECT_EQ(prompts.messages[0].type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconWarning);
     EXPECT_EQ(prompts.owners[0], dialog.get());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(Checked(*dialog, IDC_OPT_AUTOSAVE));
@@ -372,7 +366,7 @@ TEST_F(SettingsDialog, UnwritableStoreWarnsOnceAndTheOptionsAreStillUsed) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, kSaveWarningText);
   EXPECT_EQ(prompts.messages[0].caption, "Save Settings Warning");
-  EXPECT_EQ(prompts.messages[0].type, MB_OK | MB_ICONWARNING);
+  EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconWarning);
   EXPECT_EQ(prompts.owners[0], dialog.get());
   EXPECT_FALSE(dialog->isVisible());
   const JudgingSettings chosen = Chosen(*dialog);
@@ -407,7 +401,7 @@ TEST_F(SettingsDialog, TextsAreHandedOutOnlyWithTheAutoSavePointer) {
 TEST_F(SettingsDialog, DoModalReturnsOkOnceAccepted) {
   CStartupOptionsDlg dialog;
   QTimer::singleShot(0, &dialog, [&dialog] { Click(dialog, IDC_OPT_JUDGES_1); Click(dialog, IDC_OPT_OK); });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.DoModal(), kIdOk);
   EXPECT_EQ(Chosen(dialog).numJudges, 1);
 }
 

@@ -12,12 +12,12 @@ void FakeConsoleHost::SetControlText(int id, const std::string& text) {
   Log("SetControlText(" + std::to_string(id) + "," + text + ")");
 }
 
-int FakeConsoleHost::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+int FakeConsoleHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) {
   const MessageBoxCall call{text, caption, type};
   messageBoxes.push_back(call);
-  Log("MessageBox(" + caption + ")");
+  Log("ShowMessageBox(" + caption + ")");
   if (whileMessageBoxOpen) whileMessageBoxOpen(call);
-  int answer = IDOK;
+  int answer = kIdOk;
   if (!answers.empty()) {
     answer = answers.front();
     answers.pop_front();

@@ -33,7 +33,7 @@ class FakeConsoleHost : public IConsoleHost {
 
   void EnableControl(int id, bool enable) override;
   void SetControlText(int id, const std::string& text) override;
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void Wait(int milliseconds) override;
   void ActivateResetButton() override;
   void SetResetButtonPressed(bool pressed) override;
@@ -44,7 +44,7 @@ class FakeConsoleHost : public IConsoleHost {
   std::map<int, bool> enabled;
   std::map<int, std::string> controlTexts;
   std::vector<MessageBoxCall> messageBoxes;
-  // Answers for the next message boxes, in order; IDOK once they run out.
+  // Answers for the next message boxes, in order; kIdOk once they run out.
   std::deque<int> answers;
   // Runs while a message box is open, as the messages that a modal loop pumps would.
   std::function<void(const MessageBoxCall&)> whileMessageBoxOpen;

@@ -12,8 +12,8 @@ namespace jurex {
 
 class NullLabel : public ILabel {
  public:
-  ILabel& SetFill(COLORREF, COLORREF, bool) override { return *this; }
-  ILabel& SetTextColour(COLORREF) override { return *this; }
+  ILabel& SetFill(ColorRef, ColorRef, bool) override { return *this; }
+  ILabel& SetTextColour(ColorRef) override { return *this; }
   ILabel& SetCaption(const std::string& caption) override {
     length_ = static_cast<int>(caption.size());
     return *this;
@@ -23,7 +23,7 @@ class NullLabel : public ILabel {
   ILabel& SetPointSize(int) override { return *this; }
   ILabel& FlashText(bool) override { return *this; }
   ILabel& SetHighlight(bool, bool) override { return *this; }
-  ILabel& SetHighlightColour(COLORREF) override { return *this; }
+  ILabel& SetHighlightColour(ColorRef) override { return *this; }
   ILabel& SetLogFont(const LogFont&) override { return *this; }
   ILabel& SetFontExtent(const LogFont&) override { return *this; }
   int GetCaptionLength() const override { return length_; }
@@ -36,7 +36,7 @@ class NullHost : public IConsoleHost {
  public:
   void EnableControl(int, bool) override {}
   void SetControlText(int, const std::string&) override {}
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
+  int ShowMessageBox(const std::string&, const std::string&, unsigned) override { return kIdOk; }
   void Wait(int) override {}
   void ActivateResetButton() override {}
   void SetResetButtonPressed(bool) override {}

@@ -4,7 +4,7 @@
 
 namespace jurex::test {
 
-std::string HexColour(COLORREF colour) {
+std::string HexColour(ColorRef colour) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(colour));
   return text;
@@ -16,14 +16,14 @@ ILabel& RecordingLabel::Record(std::string call) {
   return *this;
 }
 
-ILabel& RecordingLabel::SetFill(COLORREF fillColour, COLORREF second, bool isGradient) {
+ILabel& RecordingLabel::SetFill(ColorRef fillColour, ColorRef second, bool isGradient) {
   fill = fillColour;
   secondFill = second;
   gradient = isGradient;
   return Record("SetFill(" + HexColour(fillColour) + "," + HexColour(second) + "," + (isGradient ? "1" : "0") + ")");
 }
 
-ILabel& RecordingLabel::SetTextColour(COLORREF colour) {
+ILabel& RecordingLabel::SetTextColour(ColorRef colour) {
   textColour = colour;
   return Record("SetTextColour(" + HexColour(colour) + ")");
 }
@@ -61,7 +61,7 @@ ILabel& RecordingLabel::SetHighlight(bool on, bool direction) {
   return Record(std::string("SetHighlight(") + (on ? "1" : "0") + "," + (direction ? "1" : "0") + ")");
 }
 
-ILabel& RecordingLabel::SetHighlightColour(COLORREF colour) {
+ILabel& RecordingLabel::SetHighlightColour(ColorRef colour) {
   highlightColour = colour;
   return Record("SetHighlightColour(" + HexColour(colour) + ")");
 }

@@ -15,15 +15,15 @@ class RecordingLabel : public ILabel {
   explicit RecordingLabel(std::string name = "label", std::vector<std::string>* journal = nullptr)
       : name_(std::move(name)), journal_(journal) {}
 
-  ILabel& SetFill(COLORREF fill, COLORREF second = 0, bool gradient = false) override;
-  ILabel& SetTextColour(COLORREF colour) override;
+  ILabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) override;
+  ILabel& SetTextColour(ColorRef colour) override;
   ILabel& SetCaption(const std::string& caption) override;
   ILabel& SetBold(bool bold) override;
   ILabel& SetFaceName(const std::string& face, std::uint8_t charSet) override;
   ILabel& SetPointSize(int points) override;
   ILabel& FlashText(bool on) override;
   ILabel& SetHighlight(bool on, bool direction) override;
-  ILabel& SetHighlightColour(COLORREF colour) override;
+  ILabel& SetHighlightColour(ColorRef colour) override;
   ILabel& SetLogFont(const LogFont& font) override;
   ILabel& SetFontExtent(const LogFont& font) override;
   int GetCaptionLength() const override { return static_cast<int>(caption.size()); }
@@ -35,10 +35,10 @@ class RecordingLabel : public ILabel {
   std::vector<std::string> calls;
 
   // The properties as the calls left them.
-  COLORREF fill = 0;
-  COLORREF secondFill = 0;
+  ColorRef fill = 0;
+  ColorRef secondFill = 0;
   bool gradient = false;
-  COLORREF textColour = 0;
+  ColorRef textColour = 0;
   std::string caption;
   bool bold = false;
   std::string faceName;
@@ -46,7 +46,7 @@ class RecordingLabel : public ILabel {
   bool flashing = false;
   bool highlight = false;
   bool highlightDirection = false;
-  COLORREF highlightColour = 0;
+  ColorRef highlightColour = 0;
   LogFont font{};
 
  private:
@@ -57,6 +57,6 @@ class RecordingLabel : public ILabel {
 };
 
 // "0x5c5cff": the form in which colours appear in recorded calls.
-std::string HexColour(COLORREF colour);
+std::string HexColour(ColorRef colour);
 
 }  // namespace jurex::test

@@ -13,12 +13,12 @@
 #include <QCoreApplication>
 
 #include "core/ControlIds.h"
-#include "core/KeyboardSource.h"
-#include "platform/ScriptedPrompts.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedKeyboardSource.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "ui/builder/DialogBuilder.h"
 #include "ui/mainwindow/JurexDlg.h"
 #include "ui/mainwindow/PostedMessages.h"
-#include "tests/support/QtTestApp.h"
 
 namespace jurex::test {
 
@@ -63,9 +63,9 @@ class MainWindowTest : public ::testing::Test {
     return button ? button->text().toStdString() : std::string();
   }
 
-  // A key released on a device (an ordinary key: flags RI_KEY_BREAK), then its messages handled.
+  // A key released on a device (an ordinary key: flags kRiKeyBreak), then its messages handled.
   void Release(DeviceHandle device, std::uint16_t vkey) {
-    keyboard.Feed(KeyboardEvent{RIM_TYPEKEYBOARD, device, RI_KEY_BREAK, vkey});
+    keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, device, kRiKeyBreak, vkey});
     RunPosted();
   }
 

@@ -56,7 +56,9 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
 
   dlg->show();
   RunPosted();
-  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{RIDEV_NOLEGACY}));
+  EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{kRidevNoLegacy}));
+  // The registration names the main window as the receiver of the keyboard input.
+  EXPECT_EQ(keyboard.RegisterTargets(), (std::vector<NativeWindow>{static_cast<NativeWindow>(dlg->winId())}));
   ASSERT_TRUE(dlg->Layout().IsCaptured());
   // The minimum is 800 × 600 for the whole window, frame included.
   EXPECT_EQ(dlg->minimumSize() + (dlg->frameGeometry().size() - dlg->size()), QSize(800, 600));
@@ -96,7 +98,7 @@ TEST_F(MainWindowTest, PanelsAfterStartUpByNumberOfJudges) {
       } else {
         EXPECT_EQ(panel.Caption(), "N/A") << judge;
         EXPECT_EQ(panel.GetLogFont().lfHeight, naHeight) << judge;
-        EXPECT_FALSE(panel.GetLogFont().lfWeight >= FW_BOLD) << judge;
+        EXPECT_FALSE(panel.GetLogFont().lfWeight >= kFwBold) << judge;
       }
       EXPECT_EQ(panel.isVisible(), true);
     }

@@ -24,9 +24,9 @@ const char kExitCaption[] = "Exit Vantor Judging System";
 class FileWatchingPrompts : public ScriptedPrompts {
  public:
   explicit FileWatchingPrompts(QString path) : path_(std::move(path)) {}
-  int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+  int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     fileExistedWhenAsked.push_back(QFile::exists(path_));
-    return ScriptedPrompts::MessageBox(owner, text, caption, type);
+    return ScriptedPrompts::ShowMessageBox(owner, text, caption, type);
   }
   std::vector<bool> fileExistedWhenAsked;
 
@@ -76,13 +76,13 @@ TEST_F(MainWindowTest, CloseEscapeAndExitAskFirstAndSaveWithAutosave) {
     bool autosave;
     int answer;
   } cases[] = {
-      {Way::CloseCommand, "close", true, IDNO},  {Way::CloseCommand, "close", true, IDYES},
-      {Way::CloseCommand, "close", false, IDYES}, {Way::Escape, "escape", true, IDNO},
-      {Way::Escape, "escape", true, IDYES},      {Way::Escape, "escape", false, IDNO},
-      {Way::ExitButton, "exit", true, IDYES},
+      {Way::CloseCommand, "close", true, kIdNo},  {Way::CloseCommand, "close", true, kIdYes},
+      {Way::CloseCommand, "close", false, kIdYes}, {Way::Escape, "escape", true, kIdNo},
+      {Way::Escape, "escape", true, kIdYes},      {Way::Escape, "escape", false, kIdNo},
+      {Way::ExitButton, "exit", true, kIdYes},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.autosave ? " autosave" : " no autosave") + (c.answer == IDYES ? " yes" : " no"));
+    SCOPED_TRACE(std::string(c.name) + (c.autosave ? " autosave" : " no autosave") + (c.answer == kIdYes ? " yes" : " no"));
     QFile::remove(path);
     FileWatchingPrompts watching(path);
     ScopedPrompts scoped(watching);
@@ -99,13 +99,13 @@ TEST_F(MainWindowTest, CloseEscapeAndExitAskFirstAndSaveWithAutosave) {
     ASSERT_EQ(watching.messages.size(), 1u);
     EXPECT_EQ(watching.messages[0].text, kExitText);
     EXPECT_EQ(watching.messages[0].caption, kExitCaption);
-    EXPECT_EQ(watching.messages[0].type, MB_ICONQUESTION | MB_YESNO);
+    EXPECT_EQ(watching.messages[0].type, kMbIconQuestion | kMbYesNo);
     // With autosave on the history is written before the question is asked.
     EXPECT_EQ(watching.fileExistedWhenAsked, std::vector<bool>{c.autosave});
     EXPECT_EQ(QFile::exists(path), c.autosave);
-    if (c.answer == IDYES) {
+    if (c.answer == kIdYes) {
       EXPECT_FALSE(dlg->isVisible());
-      EXPECT_EQ(dlg->result(), IDOK);
+      EXPECT_EQ(dlg->result(), kIdOk);
     } else {
       EXPECT_TRUE(dlg->isVisible());
     }
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, CloseEscapeAndExitAskFirstAndSaveWithAutosave) {
 }
 
 TEST_F(MainWindowTest, CloseAnsweredNoLeavesTheVoteInProgress) {
-  prompts.answers = {IDNO};
+  prompts.answers = {kIdNo};
   settings.numJudges = 1;
   StartUp();
   dlg->Core().OnSetupKeypads();
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, AboutFromContextMenuAndLogo) {
   actions[1]->trigger();
   EXPECT_EQ(journal.back(), "about");
 
-  // A click on the logo (a static with SS_NOTIFY) reaches the same About box.
+  // A click on the logo (a static with kSsNotify) reaches the same About box.
   QWidget* logo = Item(IDC_LOGO);
   ASSERT_NE(logo, nullptr);
   const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, PostedMessagesRunInOrderInNestedLoopsButNotDuringAWait) {
   dlg->Core().OnSetupKeypads();
   // Three key releases queued: judge 1, judge 2 (one judge: 3), main keyboard.
   for (DeviceHandle device : {0x51, 0x52, 0x53, 0x54})
-    keyboard.Feed(KeyboardEvent{RIM_TYPEKEYBOARD, device, RI_KEY_BREAK, 0x65});
+    keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, device, kRiKeyBreak, 0x65});
 
   // A blocking wait repaints but handles no queued message.
   dlg->Wait(5);

@@ -14,7 +14,7 @@ namespace jurex {
 
 namespace {
 
-// Reports a left-button press on a static with SS_NOTIFY, as its click notification.
+// Reports a left-button press on a static with kSsNotify, as its click notification.
 class StaticClickFilter : public QObject {
  public:
   StaticClickFilter(QObject* parent, std::shared_ptr<std::function<void(int)>> onCommand)
@@ -40,7 +40,7 @@ bool IsNotifyingStatic(const QWidget& widget) {
   if (kind.isValid() && kind.toInt() != static_cast<int>(ControlKind::Static) &&
       kind.toInt() != static_cast<int>(ControlKind::Bitmap))
     return false;
-  return (widget.property("winStyle").toUInt() & SS_NOTIFY) != 0;
+  return (widget.property("winStyle").toUInt() & kSsNotify) != 0;
 }
 
 }  // namespace

@@ -27,21 +27,21 @@ bool Has(std::uint32_t style, std::uint32_t bits) { return (style & bits) == bit
 
 Qt::Alignment StaticAlignment(std::uint32_t style) {
   Qt::Alignment horizontal = Qt::AlignLeft;
-  switch (style & SS_TYPEMASK) {
-    case SS_CENTER:
+  switch (style & kSsTypeMask) {
+    case kSsCenter:
       horizontal = Qt::AlignHCenter;
       break;
-    case SS_RIGHT:
+    case kSsRight:
       horizontal = Qt::AlignRight;
       break;
     default:
       break;
   }
-  // SS_CENTERIMAGE centres a single line of text vertically; otherwise text starts at the top.
-  return horizontal | (Has(style, SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
+  // kSsCenterImage centres a single line of text vertically; otherwise text starts at the top.
+  return horizontal | (Has(style, kSsCenterImage) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
-// The frame that the border styles give a static: a plain box for WS_BORDER alone,
+// The frame that the border styles give a static: a plain box for kWsBorder alone,
 // otherwise a sunken panel as wide as all the borders together.
 void ApplyStaticFrame(QFrame& frame, const ControlTemplate& control) {
   const int width = ControlFrameWidth(control.kind, control.style, control.exStyle);
@@ -49,7 +49,7 @@ void ApplyStaticFrame(QFrame& frame, const ControlTemplate& control) {
     frame.setFrameStyle(QFrame::NoFrame);
     return;
   }
-  const bool borderOnly = width == 1 && Has(control.style, WS_BORDER);
+  const bool borderOnly = width == 1 && Has(control.style, kWsBorder);
   frame.setFrameStyle(borderOnly ? (QFrame::Box | QFrame::Plain)
                                  : (QFrame::Panel | QFrame::Sunken));
   frame.setLineWidth(width);
@@ -57,7 +57,7 @@ void ApplyStaticFrame(QFrame& frame, const ControlTemplate& control) {
 
 QWidget* CreatePushButton(QWidget& parent, const ControlTemplate& control) {
   auto* button = new QPushButton(ToQString(control.text), &parent);
-  button->setDefault((control.style & 0xFu) == BS_DEFPUSHBUTTON);
+  button->setDefault((control.style & 0xFu) == kBsDefPushButton);
   return button;
 }
 
@@ -96,7 +96,7 @@ void TightenTextToFit(QAbstractButton& button, bool radio) {
 
 QWidget* CreateCheckBox(QWidget& parent, const ControlTemplate& control) {
   auto* box = new QCheckBox(ToQString(control.text), &parent);
-  if (Has(control.style, BS_LEFTTEXT)) box->setLayoutDirection(Qt::RightToLeft);
+  if (Has(control.style, kBsLeftText)) box->setLayoutDirection(Qt::RightToLeft);
   return box;
 }
 
@@ -111,8 +111,8 @@ QWidget* CreateStatic(QWidget& parent, const ControlTemplate& control) {
   label->setTextFormat(Qt::PlainText);
   label->setText(ToQString(control.text));
   label->setAlignment(StaticAlignment(control.style));
-  label->setWordWrap(!Has(control.style, SS_CENTERIMAGE) &&
-                     (control.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP);
+  label->setWordWrap(!Has(control.style, kSsCenterImage) &&
+                     (control.style & kSsTypeMask) != kSsLeftNoWordWrap);
   label->setIndent(0);
   label->setMargin(0);
   ApplyStaticFrame(*label, control);
@@ -141,8 +141,8 @@ QWidget* CreateBitmap(QWidget& parent, const ControlTemplate& control) {
 
 QWidget* CreateEdit(QWidget& parent, const ControlTemplate& control) {
   auto* edit = new QLineEdit(ToQString(control.text), &parent);
-  edit->setReadOnly(Has(control.style, ES_READONLY));
-  edit->setFrame(Has(control.style, WS_BORDER) || Has(control.exStyle, WS_EX_CLIENTEDGE));
+  edit->setReadOnly(Has(control.style, kEsReadOnly));
+  edit->setFrame(Has(control.style, kWsBorder) || Has(control.exStyle, kWsExClientEdge));
   return edit;
 }
 
@@ -158,7 +158,7 @@ QWidget* CreateListView(QWidget& parent, const ControlTemplate& control) {
   list->header()->setStretchLastSection(false);
   list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(Has(control.style, LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+  list->setSelectionMode(Has(control.style, kLvsSingleSel) ? QAbstractItemView::SingleSelection
                                                            : QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return list;
@@ -196,7 +196,7 @@ Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control) {
     case ControlKind::CheckBox:
     case ControlKind::Edit:
     case ControlKind::ListView:
-      return Has(control.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+      return Has(control.style, kWsTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
     default:
       return Qt::NoFocus;
   }
@@ -226,18 +226,18 @@ QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, int inde
   if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton)
     TightenTextToFit(*static_cast<QAbstractButton*>(widget),
                      control.kind == ControlKind::RadioButton);
-  widget->setEnabled(!Has(control.style, WS_DISABLED));
-  if (!Has(control.style, WS_VISIBLE)) widget->setVisible(false);
+  widget->setEnabled(!Has(control.style, kWsDisabled));
+  if (!Has(control.style, kWsVisible)) widget->setVisible(false);
   return widget;
 }
 
 int ControlFrameWidth(ControlKind kind, std::uint32_t style, std::uint32_t exStyle) {
   const bool isStatic = kind == ControlKind::Static || kind == ControlKind::Bitmap;
   int width = 0;
-  if (Has(style, WS_BORDER)) width += 1;
-  if (Has(exStyle, WS_EX_CLIENTEDGE)) width += 2;
-  if (Has(exStyle, WS_EX_STATICEDGE) || (isStatic && Has(style, SS_SUNKEN))) width += 1;
-  if (Has(exStyle, WS_EX_DLGMODALFRAME)) width += 3;
+  if (Has(style, kWsBorder)) width += 1;
+  if (Has(exStyle, kWsExClientEdge)) width += 2;
+  if (Has(exStyle, kWsExStaticEdge) || (isStatic && Has(style, kSsSunken))) width += 1;
+  if (Has(exStyle, kWsExDlgModalFrame)) width += 3;
   return width;
 }
 

@@ -24,29 +24,29 @@ bool IsDecoration(ControlKind kind) {
 
 void ApplyWindowStyle(QDialog& dialog, const DialogTemplate& t) {
   Qt::WindowFlags flags;
-  if (!Has(t.style, WS_CAPTION)) {
+  if (!Has(t.style, kWsCaption)) {
     flags = Qt::Dialog | Qt::FramelessWindowHint;
   } else {
-    const bool appWindow = Has(t.exStyle, WS_EX_APPWINDOW);
+    const bool appWindow = Has(t.exStyle, kWsExAppWindow);
     flags = (appWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (Has(t.style, WS_SYSMENU)) {
+    if (Has(t.style, kWsSysMenu)) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       // With a caption, these two bits are the minimise and maximise boxes.
-      if (Has(t.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
-      if (Has(t.style, WS_MAXIMIZEBOX)) flags |= Qt::WindowMaximizeButtonHint;
+      if (Has(t.style, kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+      if (Has(t.style, kWsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   dialog.setWindowFlags(flags);
   dialog.setWindowTitle(QString::fromLocal8Bit(t.caption.c_str()));
 }
 
-// One exclusive group per WS_GROUP span that holds radio buttons.
+// One exclusive group per kWsGroup span that holds radio buttons.
 void GroupRadioButtons(QDialog& dialog, const DialogTemplate& t,
                        const std::vector<QWidget*>& widgets) {
   QButtonGroup* group = nullptr;
   for (std::size_t i = 0; i < t.controls.size(); ++i) {
     const ControlTemplate& control = t.controls[i];
-    if (Has(control.style, WS_GROUP)) group = nullptr;
+    if (Has(control.style, kWsGroup)) group = nullptr;
     if (control.kind != ControlKind::RadioButton) continue;
     if (!group) {
       group = new QButtonGroup(&dialog);
@@ -84,7 +84,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
 
   const DialogBaseUnits units = BaseUnitsFor(t);
   const QSize client = DialogUnitsToPixels(units, 0, 0, t.cx, t.cy).size();
-  if (Has(t.style, WS_THICKFRAME))
+  if (Has(t.style, kWsThickFrame))
     dialog.resize(client);
   else
     dialog.setFixedSize(client);

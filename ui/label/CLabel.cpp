@@ -22,7 +22,7 @@ namespace {
 constexpr int kFlashPeriodMs = 500;
 constexpr int kGradientBands = 100;
 
-COLORREF ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
+ColorRef ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
 
 std::string ToLocal8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -62,8 +62,8 @@ void CLabel::Attach(QWidget* staticControl) {
   setProperty("windowText", m_windowText);
   m_style = staticControl->property("winStyle").toUInt();
   m_exStyle = staticControl->property("winExStyle").toUInt();
-  // The platform's static control turns SS_SUNKEN into a static edge when it is created.
-  if (m_style & SS_SUNKEN) m_exStyle |= WS_EX_STATICEDGE;
+  // The platform's static control turns kSsSunken into a static edge when it is created.
+  if (m_style & kSsSunken) m_exStyle |= kWsExStaticEdge;
 
   m_logFont = LogFontFromFont(staticControl->font(), ScreenDpiY());
   RebuildFont();
@@ -83,7 +83,7 @@ void CLabel::Attach(QWidget* staticControl) {
   if (visible) show();
 }
 
-CLabel& CLabel::SetFill(COLORREF fill, COLORREF second, bool gradient) {
+CLabel& CLabel::SetFill(ColorRef fill, ColorRef second, bool gradient) {
   m_secondColour = second;
   m_fillColour = fill;
   m_gradient = gradient;
@@ -93,7 +93,7 @@ CLabel& CLabel::SetFill(COLORREF fill, COLORREF second, bool gradient) {
   return *this;
 }
 
-CLabel& CLabel::SetTextColour(COLORREF colour) {
+CLabel& CLabel::SetTextColour(ColorRef colour) {
   m_textColour = colour;
   RepaintNow();
   return *this;
@@ -107,7 +107,7 @@ CLabel& CLabel::SetCaption(const std::string& caption) {
 }
 
 CLabel& CLabel::SetBold(bool bold) {
-  m_logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  m_logFont.lfWeight = bold ? kFwBold : kFwNormal;
   RebuildFont();
   RepaintNow();
   return *this;
@@ -144,13 +144,13 @@ CLabel& CLabel::SetPointSize(int points) {
 }
 
 CLabel& CLabel::SetSunken(bool on) {
-  ModifyStyleEx(on ? 0 : WS_EX_STATICEDGE, on ? WS_EX_STATICEDGE : 0);
+  ModifyStyleEx(on ? 0 : kWsExStaticEdge, on ? kWsExStaticEdge : 0);
   update();
   return *this;
 }
 
 CLabel& CLabel::SetBorder(bool on) {
-  ModifyStyle(on ? 0 : WS_BORDER, on ? WS_BORDER : 0);
+  ModifyStyle(on ? 0 : kWsBorder, on ? kWsBorder : 0);
   update();
   return *this;
 }
@@ -158,7 +158,7 @@ CLabel& CLabel::SetBorder(bool on) {
 CLabel& CLabel::SetTransparent(bool on) {
   m_transparent = on;
   // The extended style is added either way; only the flag decides how the label paints.
-  ModifyStyleEx(0, WS_EX_TRANSPARENT);
+  ModifyStyleEx(0, kWsExTransparent);
   setAttribute(Qt::WA_OpaquePaintEvent, !on);
   RepaintNow();
   return *this;
@@ -207,9 +207,9 @@ void CLabel::SetLinkKind(int kind, bool notifyParent) {
   m_linkKind = kind;
   m_notifyParent = notifyParent;
   if (kind != 0) {
-    ModifyStyle(0, SS_NOTIFY);
+    ModifyStyle(0, kSsNotify);
   } else {
-    ModifyStyle(SS_NOTIFY, 0);
+    ModifyStyle(kSsNotify, 0);
   }
 }
 
@@ -239,7 +239,7 @@ CLabel& CLabel::SetRotation(int degrees, bool rotated) {
   return *this;
 }
 
-CLabel& CLabel::SetHighlightColour(COLORREF colour) {
+CLabel& CLabel::SetHighlightColour(ColorRef colour) {
   m_highlightColour = colour;
   RepaintNow();
   return *this;
@@ -267,7 +267,7 @@ CLabel& CLabel::SetFontExtent(const LogFont& font) {
 
 int CLabel::GetCaptionLength() const { return static_cast<int>(m_caption.size()); }
 
-void CLabel::SetWindowText(const QString& text) {
+void CLabel::ChangeWindowText(const QString& text) {
   m_windowText = text;
   setProperty("windowText", text);
   update();
@@ -292,12 +292,12 @@ void CLabel::ModifyStyleEx(std::uint32_t remove, std::uint32_t add) {
 }
 
 // Mirrors the style bits into the window: the frame around the client area, and whether the
-// label takes the mouse at all (a static without SS_NOTIFY lets clicks through to its parent).
+// label takes the mouse at all (a static without kSsNotify lets clicks through to its parent).
 void CLabel::ApplyStyle() {
-  const int frame = ((m_style & WS_BORDER) ? 1 : 0) + ((m_exStyle & WS_EX_STATICEDGE) ? 1 : 0) +
-                    ((m_exStyle & WS_EX_CLIENTEDGE) ? 2 : 0) + ((m_exStyle & WS_EX_DLGMODALFRAME) ? 3 : 0);
+  const int frame = ((m_style & kWsBorder) ? 1 : 0) + ((m_exStyle & kWsExStaticEdge) ? 1 : 0) +
+                    ((m_exStyle & kWsExClientEdge) ? 2 : 0) + ((m_exStyle & kWsExDlgModalFrame) ? 3 : 0);
   setContentsMargins(frame, frame, frame, frame);
-  setAttribute(Qt::WA_TransparentForMouseEvents, !(m_style & SS_NOTIFY));
+  setAttribute(Qt::WA_TransparentForMouseEvents, !(m_style & kSsNotify));
   setProperty("winStyle", m_style);
   setProperty("winExStyle", m_exStyle);
 }
@@ -353,19 +353,19 @@ void DrawEdgeRing(QPainter& painter, QRect& outline, const QColor& topLeft, cons
 void CLabel::PaintFrame(QPainter& painter) const {
   QRect outline = rect();
   const QPalette& colours = QApplication::palette();
-  if (m_exStyle & WS_EX_DLGMODALFRAME) {
+  if (m_exStyle & kWsExDlgModalFrame) {
     DrawEdgeRing(painter, outline, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
     DrawEdgeRing(painter, outline, colours.color(QPalette::Light), colours.color(QPalette::Dark));
     DrawEdgeRing(painter, outline, colours.color(QPalette::Button), colours.color(QPalette::Button));
   }
-  if (m_style & WS_BORDER) {
+  if (m_style & kWsBorder) {
     painter.setPen(Qt::black);
     painter.drawRect(outline.adjusted(0, 0, -1, -1));
     outline.adjust(1, 1, -1, -1);
   }
-  if (m_exStyle & WS_EX_STATICEDGE)
+  if (m_exStyle & kWsExStaticEdge)
     DrawEdgeRing(painter, outline, colours.color(QPalette::Dark), colours.color(QPalette::Light));
-  if (m_exStyle & WS_EX_CLIENTEDGE) {
+  if (m_exStyle & kWsExClientEdge) {
     DrawEdgeRing(painter, outline, colours.color(QPalette::Dark), colours.color(QPalette::Light));
     DrawEdgeRing(painter, outline, colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
   }

@@ -37,35 +37,35 @@ class CLabel : public QWidget, public ILabel {
 
   // Takes over the static control: parent, geometry, stacking and tab position, visibility,
   // every dynamic property ("dlgId", "winStyle", "winExStyle", "windowText" and the builder's
-  // others), and the control's font as the font description. The static is hidden, loses its id and is deleted later. SS_SUNKEN
+  // others), and the control's font as the font description. The static is hidden, loses its id and is deleted later. kSsSunken
   // gives the label the static edge that the platform's static control would have.
   void Attach(QWidget* staticControl);
   bool IsWindow() const { return m_attached; }
 
   // ILabel
-  CLabel& SetFill(COLORREF fill, COLORREF second = 0, bool gradient = false) override;
-  CLabel& SetTextColour(COLORREF colour) override;
+  CLabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) override;
+  CLabel& SetTextColour(ColorRef colour) override;
   CLabel& SetCaption(const std::string& caption) override;
   CLabel& SetBold(bool bold) override;
   CLabel& SetFaceName(const std::string& face, std::uint8_t charSet) override;
   CLabel& SetPointSize(int points) override;
   CLabel& FlashText(bool on) override;
   CLabel& SetHighlight(bool on, bool direction) override;
-  CLabel& SetHighlightColour(COLORREF colour) override;
+  CLabel& SetHighlightColour(ColorRef colour) override;
   CLabel& SetLogFont(const LogFont& font) override;
   CLabel& SetFontExtent(const LogFont& font) override;
   int GetCaptionLength() const override;
 
   CLabel& SetUnderline(bool on);
   CLabel& SetItalic(bool on);
-  // Frame: a one-pixel sunken edge (WS_EX_STATICEDGE) and a one-pixel border (WS_BORDER) around
+  // Frame: a one-pixel sunken edge (kWsExStaticEdge) and a one-pixel border (kWsBorder) around
   // the client area. The frame change repaints the label later, not at once.
   CLabel& SetSunken(bool on);
   CLabel& SetBorder(bool on);
   // A transparent label paints no background and draws its text over the parent's painting.
   CLabel& SetTransparent(bool on);
   CLabel& FlashFill(bool on);
-  // A link label receives mouse clicks (SS_NOTIFY). With notifyParent a click emits
+  // A link label receives mouse clicks (kSsNotify). With notifyParent a click emits
   // notify(id, kLabelLinkNotifyCode) and opens nothing.
   CLabel& SetLink(bool on, bool notifyParent);
   CLabel& SetMailLink(bool on, bool notifyParent);
@@ -76,7 +76,7 @@ class CLabel : public QWidget, public ILabel {
 
   // The window's own text (what a link opens, and what an empty caption takes at the next paint).
   QString WindowText() const { return m_windowText; }
-  void SetWindowText(const QString& text);
+  void ChangeWindowText(const QString& text);
 
   QString Caption() const { return m_caption; }
   const LogFont& GetLogFont() const { return m_logFont; }
@@ -84,8 +84,8 @@ class CLabel : public QWidget, public ILabel {
   std::uint32_t GetStyle() const { return m_style; }
   std::uint32_t GetExStyle() const { return m_exStyle; }
   int GetDlgCtrlID() const;
-  // The client area: the widget less the frame of WS_BORDER (1 pixel), WS_EX_STATICEDGE (1),
-  // WS_EX_CLIENTEDGE (2) and WS_EX_DLGMODALFRAME (3).
+  // The client area: the widget less the frame of kWsBorder (1 pixel), kWsExStaticEdge (1),
+  // kWsExClientEdge (2) and kWsExDlgModalFrame (3).
   QRect ClientRect() const;
 
   // Flashing state: mode 0 none, 1 text, 2 fill; phase 0 is the off phase.
@@ -124,10 +124,10 @@ class CLabel : public QWidget, public ILabel {
   void PaintFrame(QPainter& painter) const;
   void OnLinkClicked();
 
-  COLORREF m_textColour;
-  COLORREF m_highlightColour = kWhite;
-  COLORREF m_defaultBackground;
-  std::optional<COLORREF> m_fillBrush;  // colour of the solid fill brush, when there is one
+  ColorRef m_textColour;
+  ColorRef m_highlightColour = kWhite;
+  ColorRef m_defaultBackground;
+  std::optional<ColorRef> m_fillBrush;  // colour of the solid fill brush, when there is one
   LogFont m_logFont;
   QFont m_font;
   int m_flashPhase = 0;
@@ -141,8 +141,8 @@ class CLabel : public QWidget, public ILabel {
   std::optional<QCursor> m_linkCursor;
   bool m_highlightDirection = false;
   bool m_gradient = false;
-  COLORREF m_secondColour = 0;
-  COLORREF m_fillColour = 0;
+  ColorRef m_secondColour = 0;
+  ColorRef m_fillColour = 0;
   QString m_linkTarget;
   QString m_caption;
 

@@ -7,15 +7,15 @@
 
 namespace jurex {
 
-std::vector<GradientBand> GradientBands(int left, int right, COLORREF from, COLORREF to, int bandCount) {
+std::vector<GradientBand> GradientBands(int left, int right, ColorRef from, ColorRef to, int bandCount) {
   std::vector<GradientBand> bands;
   const int width = right - left;
   if (width <= 0 || bandCount <= 0) return bands;
   if (bandCount > width) bandCount = width;
   const int divisor = bandCount > 1 ? bandCount : 1;
 
-  const int fromChannels[3] = {GetRValue(from), GetGValue(from), GetBValue(from)};
-  const int toChannels[3] = {GetRValue(to), GetGValue(to), GetBValue(to)};
+  const int fromChannels[3] = {RedValue(from), GreenValue(from), BlueValue(from)};
+  const int toChannels[3] = {RedValue(to), GreenValue(to), BlueValue(to)};
   int step[3];
   int accumulator[3];
   for (int c = 0; c < 3; ++c) {
@@ -29,7 +29,7 @@ std::vector<GradientBand> GradientBands(int left, int right, COLORREF from, COLO
   for (int i = 0; i < bandCount; ++i) {
     const int xEnd = i == bandCount - 1 ? right : x + bandWidth;
     bands.push_back({x, xEnd,
-                     RGB(static_cast<std::uint8_t>((accumulator[0] / 256) & 0xFF),
+                     Rgb(static_cast<std::uint8_t>((accumulator[0] / 256) & 0xFF),
                          static_cast<std::uint8_t>((accumulator[1] / 256) & 0xFF),
                          static_cast<std::uint8_t>((accumulator[2] / 256) & 0xFF))});
     for (int c = 0; c < 3; ++c) accumulator[c] += step[c];
@@ -38,7 +38,7 @@ std::vector<GradientBand> GradientBands(int left, int right, COLORREF from, COLO
   return bands;
 }
 
-void GradientFill(QPainter& surface, const QRect& rect, COLORREF from, COLORREF to, int bandCount) {
+void GradientFill(QPainter& surface, const QRect& rect, ColorRef from, ColorRef to, int bandCount) {
   for (const GradientBand& band : GradientBands(rect.left(), rect.left() + rect.width(), from, to, bandCount)) {
     surface.fillRect(QRect(band.left, rect.top(), band.right - band.left, rect.height()),
                      ToQColor(band.colour));

@@ -15,14 +15,14 @@ namespace jurex {
 struct GradientBand {
   int left = 0;   // first column
   int right = 0;  // one past the last column
-  COLORREF colour = 0;
+  ColorRef colour = 0;
   friend bool operator==(const GradientBand&, const GradientBand&) = default;
 };
 
 // The bands covering columns [left, right); none when right <= left.
-std::vector<GradientBand> GradientBands(int left, int right, COLORREF from, COLORREF to, int bandCount = 100);
+std::vector<GradientBand> GradientBands(int left, int right, ColorRef from, ColorRef to, int bandCount = 100);
 
 // Fills every row of rect with the bands of its columns.
-void GradientFill(QPainter& surface, const QRect& rect, COLORREF from, COLORREF to, int bandCount = 100);
+void GradientFill(QPainter& surface, const QRect& rect, ColorRef from, ColorRef to, int bandCount = 100);
 
 }  // namespace jurex

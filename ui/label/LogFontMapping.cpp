@@ -42,13 +42,13 @@ QFont FontFromLogFont(const LogFont& logFont) {
   } else if (logFont.lfHeight > 0) {
     font.setPixelSize(PixelSizeForCellHeight(font, logFont.lfHeight));
   }
-  const int weight = logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(logFont.lfWeight, 1, 1000);
+  const int weight = logFont.lfWeight == kFwDontCare ? kFwNormal : std::clamp(logFont.lfWeight, 1, 1000);
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);
   font.setStrikeOut(logFont.lfStrikeOut != 0);
-  if (logFont.lfQuality == NONANTIALIASED_QUALITY) font.setStyleStrategy(QFont::NoAntialias);
-  if (logFont.lfQuality == ANTIALIASED_QUALITY) font.setStyleStrategy(QFont::PreferAntialias);
+  if (logFont.lfQuality == kNonAntialiasedQuality) font.setStyleStrategy(QFont::NoAntialias);
+  if (logFont.lfQuality == kAntialiasedQuality) font.setStyleStrategy(QFont::PreferAntialias);
   if (logFont.lfWidth > 0) {
     const int natural = QFontMetrics(font).averageCharWidth();
     if (natural > 0) {
@@ -70,8 +70,8 @@ LogFont LogFontFromFont(const QFont& font, double dpiY) {
   logFont.lfItalic = font.italic() ? 1 : 0;
   logFont.lfUnderline = font.underline() ? 1 : 0;
   logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
-  logFont.lfCharSet = ANSI_CHARSET;
-  if (font.styleStrategy() & QFont::NoAntialias) logFont.lfQuality = NONANTIALIASED_QUALITY;
+  logFont.lfCharSet = kAnsiCharset;
+  if (font.styleStrategy() & QFont::NoAntialias) logFont.lfQuality = kNonAntialiasedQuality;
   const QStringList families = font.families();
   logFont.SetFaceName((families.isEmpty() ? font.family() : families.first()).toLocal8Bit().toStdString());
   return logFont;

@@ -5,7 +5,7 @@
 //   lfHeight = 0: the application font's size;
 //   lfWidth > 0:  average character width in pixels, reached by stretching the font;
 //   lfWeight, lfItalic, lfUnderline, lfStrikeOut and the face name map directly;
-//   lfQuality NONANTIALIASED_QUALITY / ANTIALIASED_QUALITY choose the antialiasing.
+//   lfQuality kNonAntialiasedQuality / kAntialiasedQuality choose the antialiasing.
 // Escapement and orientation are applied when drawing (the font itself is not rotated);
 // the character set stays in the record only, since Qt fonts are Unicode.
 #include <cstdint>
@@ -16,8 +16,8 @@
 
 namespace jurex {
 
-constexpr std::uint8_t NONANTIALIASED_QUALITY = 3;
-constexpr std::uint8_t ANTIALIASED_QUALITY = 4;
+constexpr std::uint8_t kNonAntialiasedQuality = 3;
+constexpr std::uint8_t kAntialiasedQuality = 4;
 
 QFont FontFromLogFont(const LogFont& logFont);
 

@@ -3,23 +3,17 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTreeWidget>
 
-#include "app/AboutDialog.h"
-#include "app/SplashDialog.h"
 #include "core/ControlIds.h"
 #include "core/KeypadDecoder.h"
 #include "history/QtHistoryListView.h"
-#include "platform/KeyboardSources.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "res/DialogTemplate.h"
@@ -43,33 +37,11 @@ QTreeWidget& HistoryTree(QDialog& dialog) {
   return *tree;
 }
 
-// A multi-line push button breaks its text at blanks to fit its width, as the platform's
-// BS_MULTILINE button does; Qt's button does not wrap by itself.
-QString WrapButtonText(const QAbstractButton& button, const QString& text) {
-  const std::uint32_t style = button.property("winStyle").toUInt();
-  if ((style & BS_MULTILINE) == 0 || text.contains('\n')) return text;
-  const QFontMetrics metrics(button.font());
-  const int room = button.width() - 6;
-  if (metrics.horizontalAdvance(text) <= room) return text;
-  QString wrapped;
-  QString line;
-  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-    const QString candidate = line.isEmpty() ? word : line + ' ' + word;
-    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > room) {
-      wrapped += line + '\n';
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  return wrapped + line;
-}
-
 Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 }  // namespace
 
-CJurexDlg::CJurexDlg(KeyboardSource& keyboard, JurexDlgHooks hooks)
+CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
     : QDialog(nullptr),
       m_core(*this, {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5}, m_display,
              m_statusLine),
@@ -136,10 +108,10 @@ bool CJurexDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
 
   for (CLabel* panel : {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5})
-    panel->SetPointSize(12).SetFaceName("Verdana", ANSI_CHARSET).SetCaption("").SetFill(kPanelGrey, 0, false);
-  m_display.SetPointSize(12).SetFaceName("Verdana", ANSI_CHARSET).SetFill(kPanelGrey, 0, false).SetCaption("");
+    panel->SetPointSize(12).SetFaceName("Verdana", kAnsiCharset).SetCaption("").SetFill(kPanelGrey, 0, false);
+  m_display.SetPointSize(12).SetFaceName("Verdana", kAnsiCharset).SetFill(kPanelGrey, 0, false).SetCaption("");
   m_statusLine.SetPointSize(11)
-      .SetFaceName("Verdana", ANSI_CHARSET)
+      .SetFaceName("Verdana", kAnsiCharset)
       .SetTextColour(kBlack)
       .SetFill(kWhite, 0, false)
       .FlashText(true)
@@ -158,12 +130,7 @@ bool CJurexDlg::OnInitDialog() {
   for (int id : {IDC_START_VOTING, IDC_RESET_VOTE, IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_IN_OUT, IDC_NUMERIC})
     EnableControl(id, false);
 
-  if (m_hooks.runSplash) {
-    m_hooks.runSplash();
-  } else {
-    CSplashDialog splash;
-    splash.DoModal();
-  }
+  if (m_hooks.runSplash) m_hooks.runSplash();
 
   JudgingSettings chosen = m_core.m_settings;
   bool accepted = false;
@@ -190,7 +157,7 @@ bool CJurexDlg::OnInitDialog() {
   // The judge mask and the score range follow from the options now in force.
   m_core.ApplySettings(m_core.m_settings);
 
-  PostMessage(this, PostedMessage{UWM_POSTINIT, 0, 0});
+  PostWindowMessage(this, PostedMessage{UWM_POSTINIT, 0, 0});
   return true;
 }
 
@@ -205,12 +172,14 @@ void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
 
 int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   // On-screen keypads (when that is the source) show one keypad per judge in use.
-  ShowKeypadsForJudges(m_keyboard, m_core.m_settings.numJudges);
-  if (!m_keyboard.Register(RIDEV_NOLEGACY)) return 0;
+  m_keyboard.ShowKeypadsForJudges(m_core.m_settings.numJudges);
+  // This window receives the keyboard input (the Raw Input registration names it as the target).
+  m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
+  if (!m_keyboard.Register(kRidevNoLegacy)) return 0;
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
-  PlaceKeypadsBelow(m_keyboard, *this);
+  m_keyboard.PlaceBesideConsole(*this);
   return 0;
 }
 
@@ -290,7 +259,7 @@ bool CJurexDlg::event(QEvent* event) {
 void CJurexDlg::OnKeyboardInput(const KeyboardEvent& event) {
   const DecodedMessages messages = DecodeKeyboardEvent(event, m_core.m_keypadSetupActive != 0,
                                                        m_core.m_votingActive != 0, m_core.m_numericMode != 0);
-  for (const PostedMessage& message : messages) PostMessage(this, message);
+  for (const PostedMessage& message : messages) PostWindowMessage(this, message);
 }
 
 void CJurexDlg::OnCommand(int id) {
@@ -312,7 +281,7 @@ void CJurexDlg::OnCommand(int id) {
 void CJurexDlg::OnSysCommand(unsigned nID) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
     RunAbout();
-  } else if (nID == SC_CLOSE) {
+  } else if (nID == kScClose) {
     OnConfirmedExit();
   }
 }
@@ -320,18 +289,13 @@ void CJurexDlg::OnSysCommand(unsigned nID) {
 void CJurexDlg::OnConfirmedExit() {
   // The same path for Exit, the close command and Escape: with autosave on the history is
   // written first, then the exit question; only Yes ends the window.
-  if (m_history->OnExit()) done(IDOK);
+  if (m_history->OnExit()) done(kIdOk);
 }
 
 void CJurexDlg::OnLogoClicked() { RunAbout(); }
 
 void CJurexDlg::RunAbout() {
-  if (m_hooks.runAbout) {
-    m_hooks.runAbout();
-    return;
-  }
-  CAboutDlg about;
-  about.DoModal();
+  if (m_hooks.runAbout) m_hooks.runAbout();
 }
 
 void CJurexDlg::OnHelpButton() { ShellOpen("open", kHelpPage); }
@@ -339,10 +303,10 @@ void CJurexDlg::OnHelpButton() { ShellOpen("open", kHelpPage); }
 void CJurexDlg::closeEvent(QCloseEvent* event) {
   // The window stays unless the exit is confirmed; a confirmed exit ends the modal loop itself.
   event->ignore();
-  OnSysCommand(SC_CLOSE);
+  OnSysCommand(kScClose);
 }
 
-void CJurexDlg::reject() { OnSysCommand(SC_CLOSE); }
+void CJurexDlg::reject() { OnSysCommand(kScClose); }
 
 void CJurexDlg::contextMenuEvent(QContextMenuEvent* event) {
   if (m_systemMenu) m_systemMenu->exec(event->globalPos());
@@ -360,22 +324,12 @@ CLabel& CJurexDlg::JudgePanel(int judge) {
 
 // --- IConsoleHost ---
 
-void CJurexDlg::EnableControl(int id, bool enable) {
-  if (QWidget* control = GetDlgItem(*this, id)) control->setEnabled(enable);
-}
+void CJurexDlg::EnableControl(int id, bool enable) { EnableItem(*this, id, enable); }
 
-void CJurexDlg::SetControlText(int id, const std::string& text) {
-  QWidget* control = GetDlgItem(*this, id);
-  const QString qtext = QString::fromLocal8Bit(text.c_str());
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    button->setText(WrapButtonText(*button, qtext));
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(qtext);
-  }
-}
+void CJurexDlg::SetControlText(int id, const std::string& text) { SetItemText(*this, id, text); }
 
-int CJurexDlg::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-  return Prompts().MessageBox(this, text, caption, type);
+int CJurexDlg::ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  return Prompts().ShowMessageBox(this, text, caption, type);
 }
 
 void CJurexDlg::Wait(int milliseconds) {

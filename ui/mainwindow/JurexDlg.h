@@ -15,9 +15,9 @@
 #include "core/ConsoleHost.h"
 #include "core/JudgingCore.h"
 #include "core/JudgingSettings.h"
-#include "core/KeyboardSource.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
+#include "platform/PlatformKeyboardSource.h"
 #include "ui/label/CLabel.h"
 #include "ui/mainwindow/PanelFonts.h"
 #include "ui/mainwindow/PostedMessages.h"
@@ -33,16 +33,20 @@ namespace jurex {
 class QtHistoryListView;
 
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
-constexpr unsigned SC_CLOSE = 0xF060;
+constexpr unsigned kScClose = 0xF060;
 
-// The modal steps of start-up and the About box, replaceable so that tests can run the start-up
-// without real dialogs. Empty members take the real dialogs.
+// The modal steps of start-up and the About box, and the desktop's size. The application hands in
+// its splash and About dialogs; tests run the start-up without real dialogs.
 struct JurexDlgHooks {
+  // Shows the splash screen at start-up; empty: no splash.
   std::function<void()> runSplash;
   // Runs the startup options and hands out the chosen options; false when none were handed out.
+  // Empty: the startup options dialog.
   std::function<bool(JudgingSettings& chosen)> runStartupOptions;
+  // Shows the About box (logo click and the About menu item); empty: nothing is shown.
   std::function<void()> runAbout;
-  // The desktop window's rectangle (its right and bottom edges are the screen size).
+  // The desktop window's rectangle (its right and bottom edges are the screen size); empty: the
+  // primary screen's.
   std::function<QRect()> desktopRect;
 };
 
@@ -50,11 +54,11 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   Q_OBJECT
 
  public:
-  explicit CJurexDlg(KeyboardSource& keyboard, JurexDlgHooks hooks = {});
+  explicit CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks = {});
   ~CJurexDlg() override;
 
   // Initialises the dialog (splash, startup options, panels) and runs it modally; the result is
-  // IDOK when the dialog ended through Exit or the close command.
+  // kIdOk when the dialog ended through Exit or the close command.
   int DoModal();
   // The start-up work done before the modal loop; DoModal calls it. Returns TRUE.
   bool OnInitDialog();
@@ -65,7 +69,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void OnSysCommand(unsigned nID);
   void OnLogoClicked();
   void OnHelpButton();
-  // Routes a control's command (a click) to its handler, as the message map does.
+  // Routes a control's command (a click) to its handler by control id.
   void OnCommand(int id);
 
   // Layout.
@@ -75,7 +79,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   // IConsoleHost
   void EnableControl(int id, bool enable) override;
   void SetControlText(int id, const std::string& text) override;
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void Wait(int milliseconds) override;
   void ActivateResetButton() override;
   void SetResetButtonPressed(bool pressed) override;
@@ -128,7 +132,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   std::unique_ptr<JudgingHistory> m_history;
   LayoutRects m_layout;
 
-  KeyboardSource& m_keyboard;
+  PlatformKeyboardSource& m_keyboard;
   JurexDlgHooks m_hooks;
   MessageMap m_messageMap;
   QMenu* m_systemMenu = nullptr;

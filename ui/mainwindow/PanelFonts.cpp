@@ -5,7 +5,7 @@
 namespace jurex {
 
 LogFont MakePanelFont(int clientWidth, int clientHeight, int k) {
-  LogFont font{};  // every field 0: default weight, no italic, ANSI_CHARSET, default quality
+  LogFont font{};  // every field 0: default weight, no italic, kAnsiCharset, default quality
   font.lfHeight = clientHeight;
   font.lfWidth = static_cast<std::int32_t>(static_cast<double>(clientWidth) / (k + 1.5));
   font.SetFaceName("Verdana");

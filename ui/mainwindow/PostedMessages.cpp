@@ -11,7 +11,7 @@ QEvent::Type PostedMessageEvent::EventType() {
   return type;
 }
 
-void PostMessage(QObject* receiver, const PostedMessage& message) {
+void PostWindowMessage(QObject* receiver, const PostedMessage& message) {
   QCoreApplication::postEvent(receiver, new PostedMessageEvent(message));
 }
 

@@ -28,7 +28,7 @@ class PostedMessageEvent : public QEvent {
 };
 
 // Queues the message for the receiver; it is handled when its event loop gets to it.
-void PostMessage(QObject* receiver, const PostedMessage& message);
+void PostWindowMessage(QObject* receiver, const PostedMessage& message);
 
 // Handlers of private messages, looked up by message value.
 class MessageMap {

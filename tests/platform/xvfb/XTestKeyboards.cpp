@@ -6,14 +6,11 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
+#include "tests/platform/xvfb/XInputDisplay.h"
+
 namespace jurex::testing {
 
-XTestKeyboards::XTestKeyboards(const std::string& display) {
-  display_ = XOpenDisplay(display.c_str());
-  if (!display_) return;
-  int major = 2, minor = 2;
-  XIQueryVersion(display_, &major, &minor);
-}
+XTestKeyboards::XTestKeyboards(const std::string& display) : display_(OpenXInputDisplay(display)) {}
 
 XTestKeyboards::~XTestKeyboards() {
   if (!display_) return;

@@ -1,6 +1,6 @@
 #pragma once
 // An Xvfb server of a test's own, started with -noreset so that it keeps running while clients
-// come and go. The display number is the first free one from the one asked for.
+// come and go. The server picks the first free display itself (-displayfd).
 #include <string>
 #include <sys/types.h>
 
@@ -8,14 +8,14 @@ namespace jurex::testing {
 
 class XvfbServer {
  public:
-  explicit XvfbServer(int firstDisplay = 95);
+  XvfbServer();
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
 
   // True once the server accepts connections.
   bool Running() const { return pid_ > 0 && ready_; }
-  // ":95" and so on.
+  // ":1" and so on.
   const std::string& Display() const { return display_; }
   // Why it is not running, for test output.
   const std::string& Error() const { return error_; }

@@ -18,17 +18,17 @@ class ScriptedPrompts : public IPrompts {
     unsigned type = 0;
   };
 
-  int MessageBox(QWidget*, const std::string& text, const std::string& caption, unsigned type) override {
+  int ShowMessageBox(QWidget*, const std::string& text, const std::string& caption, unsigned type) override {
     messages.push_back({text, caption, type});
     if (!answers.empty()) {
       int answer = answers.front();
       answers.pop_front();
       return answer;
     }
-    return (type & 0x0F) == MB_YESNO ? defaultYesNo : IDOK;
+    return (type & 0x0F) == kMbYesNo ? defaultYesNo : kIdOk;
   }
 
-  std::optional<SaveFileChoice> GetSaveFileName(QWidget*, const SaveFileRequest& request) override {
+  std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget*, const SaveFileRequest& request) override {
     fileRequests.push_back(request);
     if (files.empty()) return std::nullopt;
     std::optional<SaveFileChoice> choice = files.front();
@@ -38,7 +38,7 @@ class ScriptedPrompts : public IPrompts {
 
   // Answers for the next message boxes, in order; afterwards yes/no questions get defaultYesNo.
   std::deque<int> answers;
-  int defaultYesNo = IDYES;
+  int defaultYesNo = kIdYes;
   // Choices for the next file dialogs; std::nullopt (or an empty queue) cancels.
   std::deque<std::optional<SaveFileChoice>> files;
 

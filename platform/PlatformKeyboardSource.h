@@ -1,0 +1,28 @@
+#pragma once
+// The keyboard source as the console's windows use it: the judging core's source (registration
+// and the stream of events) plus what a source may need from the main window or show beside it.
+// Each of these does nothing by default; a source overrides only what concerns it.
+#include <cstdint>
+
+#include "core/KeyboardSource.h"
+
+class QWidget;
+
+namespace jurex {
+
+// The native handle of a window (QWidget::winId(): an HWND on Windows, an X window id on X11).
+using NativeWindow = std::uintptr_t;
+
+class PlatformKeyboardSource : public KeyboardSource {
+ public:
+  // The window that is to receive the keyboard input, handed over before Register; the source
+  // keeps it for every later registration. Sources that read the devices themselves ignore it.
+  virtual void SetTargetWindow(NativeWindow /*window*/) {}
+  // Shows the keypads of judges 1..judges where the source draws keypads of its own.
+  virtual void ShowKeypadsForJudges(int /*judges*/) {}
+  // Places the source's own window beside the console, moving the console where the two would
+  // overlap. Sources without a window do nothing.
+  virtual void PlaceBesideConsole(QWidget& /*console*/) {}
+};
+
+}  // namespace jurex
