@@ -6,8 +6,8 @@
 #   2. headers: every project header compiles with <windows.h> included before it, and all headers
 #               of a Windows build compile together before and after <windows.h>, in forward and
 #               reverse order;
-#   3. sources: every source of a Windows build passes `x86_64-w64-mingw32-g++-posix -fsyntax-only`
-#               with the win32-g++ mkspec, UNICODE and _WIN64.
+#   3. sources: every source of a Windows build, the tests' included, passes
+#               `x86_64-w64-mingw32-g++-posix -fsyntax-only` with the win32-g++ mkspec, UNICODE and _WIN64.
 # Debian's Qt headers describe a Linux build of Qt, so a small overlay (generated in the build
 # folder) switches the Linux-only features off in copies of qconfig.h, qtcore-config.h,
 # qtgui-config.h and qtwidgets-config.h: otherwise Linux-only classes would wrongly compile.
@@ -56,8 +56,12 @@ LINUX_ONLY_SOURCES='^platform/(x11|evdev)/|^platform/keymap/EvdevKeymap\.cpp$'
 # Headers that only Linux builds include; they are still checked on their own.
 LINUX_ONLY_HEADERS='^platform/(x11|evdev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb)/'
 mapfile -t sources < <(find core history settings platform res ui app -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_SOURCES")
-# And the check of the Windows API values that the project spells its own way.
-sources+=(tests/windows/WindowsApiValues.cpp)
+# And every test source of a Windows build (tests/windows checks the Windows API values that the
+# project spells its own way): all but the suites that tests/*/CMakeLists.txt keep to Linux.
+LINUX_ONLY_TESTS='^tests/(e2e|platform/xvfb)/|^tests/platform/(X11KeyboardSource|KeyTranslation)Test\.cpp$|'\
+'^tests/settings/(SettingsStore|StartupOptionsDlg)Test\.cpp$|^tests/res/RenderDialogs\.cpp$'
+mapfile -t test_sources < <(find tests -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_TESTS")
+sources+=("${test_sources[@]}")
 mapfile -t headers < <(find core history settings platform ui app res tests bench -name '*.h' | sort)
 
 failures=0

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string_view>
 
 #include "core/NumberParse.h"
 
@@ -29,9 +30,16 @@ TEST(NumberParse, ReadsTheLeadingNumberLikeTheCLibrary) {
 TEST(NumberParse, IgnoresTheProcessLocale) {
   // A locale with a decimal comma must not turn "7.5" into 7.
   const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if ((chosen = std::setlocale(LC_NUMERIC, name)) != nullptr) break;
-  if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  // Linux spells locales by language and country codes, the Windows C runtime by their English names.
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "German_Germany.1252"})
+    if (std::setlocale(LC_NUMERIC, name) != nullptr && std::string_view(std::localeconv()->decimal_point) == ",") {
+      chosen = name;
+      break;
+    }
+  if (chosen == nullptr) {
+    std::setlocale(LC_NUMERIC, "C");
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
   const double value = LeadingDouble("7.5");
   std::setlocale(LC_NUMERIC, "C");
   EXPECT_DOUBLE_EQ(value, 7.5);

@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QStringList>
+
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include "core/ControlIds.h"
 #include "tests/history/HistoryFixture.h"
@@ -218,6 +221,9 @@ std::vector<std::string> FilesIn(const QTemporaryDir& dir) {
   return names;
 }
 
+#ifndef _WIN32
+// Failed writes forced through POSIX resource limits.
+
 // Runs the save while no file descriptor is left to the process: the file cannot be opened.
 void WithoutFileDescriptors(const std::function<void()>& save) {
   rlimit old{};
@@ -279,6 +285,8 @@ TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
   }
 }
 
+#endif  // !_WIN32
+
 TEST_F(HistoryFile, AFolderThatIsAFileCannotBeWritten) {
   WriteFile(PathOf("plain"), "not a folder");
   Prepare(Options(3, true));
@@ -297,6 +305,7 @@ TEST_F(HistoryFile, AFolderThatIsAFileCannotBeWritten) {
   EXPECT_EQ(ReadFile(PathOf("plain")), "not a folder");
 }
 
+#ifndef _WIN32  // folder permissions
 TEST_F(HistoryFile, AReadOnlyFolderCannotBeWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   WriteFile(PathOf("show.csv"), kPrevious);
@@ -308,6 +317,8 @@ TEST_F(HistoryFile, AReadOnlyFolderCannotBeWritten) {
   EXPECT_EQ(Captions(), (std::vector<std::string>{"File Write Error"}));
   EXPECT_EQ(ReadFile(PathOf("show.csv")), kPrevious);
 }
+
+#endif
 
 }  // namespace
 }  // namespace jurex::test

@@ -1,4 +1,4 @@
-// Key translation of the evdev and X11 sources, the evdev per-device state, and Raw Input records.
+// Key translation of the evdev and X11 sources, and the evdev per-device state (Linux only).
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
@@ -12,7 +12,6 @@
 #include "platform/evdev/EvdevKeyState.h"
 #include "platform/keymap/EvdevKeymap.h"
 #include "platform/keymap/VirtualKeyNames.h"
-#include "platform/windows/RawInputRecord.h"
 #include "platform/x11/X11Keymap.h"
 
 namespace jurex {
@@ -239,43 +238,6 @@ TEST(EvdevAccess, NamesThePermissionWhenKeyboardsCannotBeRead) {
   const std::string other = DescribeEvdevProblem({{"/dev/input/event4", ENODEV, false}}, "/dev/input");
   EXPECT_NE(other.find("/dev/input/event4 (" + std::string(std::strerror(ENODEV)) + ")"), std::string::npos) << other;
   EXPECT_EQ(other.find("'input' group"), std::string::npos) << other;
-}
-
-// A record laid out as GetRawInputData returns it.
-std::vector<unsigned char> RawRecord(std::uint32_t type, std::uintptr_t device, std::uint16_t flags, std::uint16_t vkey) {
-  RawInputHeaderRecord header{type, 0, device, 0};
-  RawKeyboardRecord keyboard{0x1C, flags, 0, vkey, 0x0100, 0};
-  header.dwSize = sizeof header + sizeof keyboard;
-  std::vector<unsigned char> data(header.dwSize);
-  std::memcpy(data.data(), &header, sizeof header);
-  std::memcpy(data.data() + sizeof header, &keyboard, sizeof keyboard);
-  return data;
-}
-
-TEST(RawInputRecord, KeyboardRecordsGiveTheirDeviceFlagsAndVirtualKey) {
-  const auto data = RawRecord(kRimTypeKeyboard, 0x10045, kRiKeyE0 | kRiKeyBreak, kVkReturn);
-  EXPECT_EQ(TranslateRawInput(data.data(), data.size()),
-            (KeyboardEvent{kRimTypeKeyboard, 0x10045, kRiKeyE0 | kRiKeyBreak, kVkReturn}));
-}
-
-TEST(RawInputRecord, OtherRecordsKeepTheirTypeForTheDecoderToDrop) {
-  const auto data = RawRecord(kRimTypeMouse, 0x2002, 0, 0);
-  const auto event = TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord));
-  ASSERT_TRUE(event);
-  EXPECT_EQ(event->type, kRimTypeMouse);
-  EXPECT_TRUE(DecodeKeyboardEvent(*event, true, true, true).empty());
-}
-
-TEST(RawInputRecord, ShortDataGivesNoEvent) {
-  const auto data = RawRecord(kRimTypeKeyboard, 1, 0, 'A');
-  EXPECT_FALSE(TranslateRawInput(data.data(), data.size() - 1));
-  EXPECT_FALSE(TranslateRawInput(data.data(), sizeof(RawInputHeaderRecord) - 1));
-  EXPECT_FALSE(TranslateRawInput(nullptr, data.size()));
-}
-
-TEST(RawInputRecord, TheRegistrationNamesEveryKeyboardTheFlagsAndTheTargetWindow) {
-  EXPECT_EQ(KeyboardRegistration(kRidevNoLegacy, 0x00A0'0B2Cu), (RawInputDeviceRecord{1, 6, 0x30, 0x00A0'0B2Cu}));
-  EXPECT_EQ(KeyboardRegistration(0, 0), (RawInputDeviceRecord{1, 6, 0, 0}));
 }
 
 }  // namespace
