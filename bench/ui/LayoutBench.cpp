@@ -20,7 +20,7 @@ struct StartedWindow {
   StartedWindow() {
     JurexDlgHooks hooks;
     hooks.runSplash = [] {};
-    hooks.runStartupOptions = [](JudgingSettings& chosen) {
+    hooks.runStartupOptions = [](const JudgingSettings*, JudgingSettings& chosen) {
       chosen.numJudges = 5;
       return true;
     };
