@@ -4,15 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/ui/bench_ui --benchmark_filter=CompletingKey
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <memory>
-
+#include "bench/ui/BenchWindow.h"
 #include "core/ControlIds.h"
 #include "core/KeyboardEvent.h"
-#include "tests/support/ScriptedKeyboardSource.h"
-#include "ui/mainwindow/JurexDlg.h"
-#include "ui/mainwindow/PostedMessages.h"
 
 namespace {
 
@@ -21,38 +15,20 @@ using namespace jurex;
 constexpr DeviceHandle kKeypads[3] = {0x31, 0x32, 0x33};
 constexpr DeviceHandle kOperator = 0x40;
 
-struct VotingWindow {
-  VotingWindow() {
-    JurexDlgHooks hooks;
-    hooks.runSplash = [] {};
-    hooks.runStartupOptions = [](const JudgingSettings*, JudgingSettings& chosen) {
-      chosen.numJudges = 3;
-      return true;
-    };
-    hooks.desktopRect = [] { return QRect(0, 0, 1920, 1080); };
-    hooks.journalFolder = folder.path();
-    dlg = std::make_unique<CJurexDlg>(keyboard, hooks);
-    dlg->OnInitDialog();
-    dlg->show();
-    Run();
+// Keypads bound and voting started, three judges.
+struct VotingWindow : BenchWindow {
+  VotingWindow() : BenchWindow(3) {
     dlg->Core().OnSetupKeypads();
     for (DeviceHandle keypad : kKeypads) Release(keypad, 0x65);
     Release(kOperator, 0x20);
     dlg->OnCommand(IDC_START_VOTING);
-    Run();
+    RunPosted();
   }
   // A key released on a device, its messages handled and the paints it asked for done.
   void Release(DeviceHandle device, std::uint16_t vkey) {
     keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, device, kRiKeyBreak, vkey});
-    Run();
+    RunPosted();
   }
-  void Run() {
-    QCoreApplication::sendPostedEvents(dlg.get(), PostedMessageEvent::EventType());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  }
-  QTemporaryDir folder;
-  ScriptedKeyboardSource keyboard;
-  std::unique_ptr<CJurexDlg> dlg;
 };
 
 void BM_CompletingKey(benchmark::State& state) {
@@ -65,7 +41,7 @@ void BM_CompletingKey(benchmark::State& state) {
     window.Release(kKeypads[2], 0x69);  // 9: the vote completes
     state.PauseTiming();
     window.dlg->OnCommand(IDC_RESET_VOTE);  // the next picture
-    window.Run();
+    window.RunPosted();
     state.ResumeTiming();
   }
   if (window.dlg->History().HistoryCount() != state.iterations()) state.SkipWithError("votes did not complete");

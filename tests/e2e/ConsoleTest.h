@@ -3,7 +3,6 @@
 // again) as a child process in a folder of the test's own (settings, data folder, home), XTEST
 // keyboards and pointer to drive it, and its caption trace to watch it.
 #include <gtest/gtest.h>
-#include <linux/input-event-codes.h>
 
 #include <QApplication>
 #include <QDir>
@@ -34,13 +33,14 @@ inline constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
 inline constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
 inline constexpr char kSaveTitle[] = "Save History as a CSV File";
 
-// X keycodes of the keys typed.
+inline constexpr char kRevokeCaption[] = "Revoke Last Vote";
+inline constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";
+inline constexpr char kExitCaption[] = "Exit Vantor Judging System";
+inline constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\n";
+
+// X keycodes of the keys typed: a key by its Linux (evdev) code, a digit of the keypad.
 inline unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
-inline unsigned KeypadDigit(int digit) {
-  static constexpr std::uint16_t kCodes[] = {KEY_KP0, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KP4,
-                                             KEY_KP5, KEY_KP6, KEY_KP7, KEY_KP8, KEY_KP9};
-  return Key(kCodes[digit]);
-}
+unsigned KeypadDigit(int digit);
 
 class ConsoleTest : public ::testing::Test {
  protected:

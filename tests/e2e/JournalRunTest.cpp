@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <linux/input-event-codes.h>
+
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "history/JournalTexts.h"
@@ -21,8 +23,6 @@ namespace {
 
 using namespace testing;
 
-constexpr char kRevokeCaption[] = "Revoke Last Vote";
-constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";
 constexpr char kRestartCaption[] = "Restart Voting";
 constexpr char kRestartQuestion[] =
     "\n  Are you sure you want to restart the voting process?  \n"
@@ -30,8 +30,6 @@ constexpr char kRestartQuestion[] =
     "  and reset the filename that the history list is saved to.  \n\n"
     "  If AutoSave is set for the History List, you will be prompted \n"
     "  next to select a new filename. \n";
-constexpr char kExitCaption[] = "Exit Vantor Judging System";
-constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\n";
 // Any date and time: only the shape of the question matters for finding its buttons.
 constexpr char kSomeTime[] = "2026-12-14 at 21:05";
 
@@ -198,6 +196,22 @@ class JournalRunTest : public ConsoleTest {
   }
   static constexpr std::size_t kSteps = 12;
 
+  // The first start, and the run up to step `stop`.
+  void StartAndRunUpTo(std::size_t stop) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
+    ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+    ASSERT_NO_FATAL_FAILURE(RunSteps(0, stop));
+  }
+
+  // After a kill: the console started again with `votes` votes to restore, Start Voting opening
+  // `prompt`, the run finished from step `from`; then its files are those of the run without a kill.
+  void RestoreAndFinish(std::size_t from, std::size_t votes, const std::string& prompt) {
+    ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(votes));
+    ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, prompt));
+    ASSERT_NO_FATAL_FAILURE(RunSteps(from, kSteps));
+    ExpectTheFilesOfTheRunWithoutAKill();
+  }
+
   void Kill() {
     Console().Kill();
     voteOpen_ = false;
@@ -230,71 +244,42 @@ class JournalRunTest : public ConsoleTest {
 };
 
 TEST_F(JournalRunTest, WithoutAKill) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, kSteps));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(kSteps));
   ExpectTheFilesOfTheRunWithoutAKill();
 }
 
 TEST_F(JournalRunTest, KilledMidVote) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 2));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));
   // Two judges of picture 3 have cast when the console dies: that vote was never complete.
   ASSERT_NO_FATAL_FAILURE(OpenVote("Picture 3 : Waiting for vote (1-10)"));
   Type(judge_[0], {KeypadDigit(2)});
   Type(judge_[1], {KeypadDigit(3)});
   std::this_thread::sleep_for(500ms);
   ASSERT_NO_FATAL_FAILURE(Kill());
-
-  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(2));
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Picture 3 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(2, kSteps));
-  ExpectTheFilesOfTheRunWithoutAKill();
+  RestoreAndFinish(2, 2, "Picture 3 : Waiting for vote (1-10)");
 }
 
 TEST_F(JournalRunTest, KilledRightAfterAVoteCompletes) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  // The special vote's result has just shown.
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 7));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(7));  // the special vote's result has just shown
   ASSERT_NO_FATAL_FAILURE(Kill());
-
-  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(4));
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(7, kSteps));
-  ExpectTheFilesOfTheRunWithoutAKill();
+  RestoreAndFinish(7, 4, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)");
 }
 
 TEST_F(JournalRunTest, KilledAfterARevoke) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 4));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(4));
   ASSERT_NO_FATAL_FAILURE(Kill());
-
-  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(2));
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Picture 3 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(4, kSteps));
-  ExpectTheFilesOfTheRunWithoutAKill();
+  RestoreAndFinish(4, 2, "Picture 3 : Waiting for vote (1-10)");
 }
 
 TEST_F(JournalRunTest, KilledAfterARestart) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
   // The restart and the first vote after it: the journal holds that vote and the second file.
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 9));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(9));
   ASSERT_NO_FATAL_FAILURE(Kill());
-
-  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(1));
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(9, kSteps));
-  ExpectTheFilesOfTheRunWithoutAKill();
+  RestoreAndFinish(9, 1, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)");
 }
 
 TEST_F(JournalRunTest, RestoreAnsweredNoSavesTheVotesToARecoveredFile) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 2));
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));
   ASSERT_NO_FATAL_FAILURE(Kill());
 
   ASSERT_NO_FATAL_FAILURE(StartConsole());
@@ -313,9 +298,7 @@ TEST_F(JournalRunTest, RestoreAnsweredNoSavesTheVotesToARecoveredFile) {
 }
 
 TEST_F(JournalRunTest, TwoVotesKilledRestoredAndTheThirdAutosavesAllThree) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
-  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
-  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 2));  // votes 1 (7, 8, 9) and 2 (10, 5, 5)
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));  // votes 1 (7, 8, 9) and 2 (10, 5, 5)
   ASSERT_NO_FATAL_FAILURE(Kill());
   EXPECT_FALSE(FileContent("night.csv"));  // nothing was saved yet
 

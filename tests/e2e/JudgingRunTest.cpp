@@ -2,6 +2,8 @@
 // keyboard are XTEST keyboards of their own (XIAddMaster), the console reads them with its X11
 // source, the test clicks its buttons with the XTEST pointer and types on the devices, and the
 // history file written through the save dialog is the oracle.
+#include <linux/input-event-codes.h>
+
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
@@ -12,10 +14,6 @@ namespace {
 
 using namespace testing;
 
-constexpr char kRevokeCaption[] = "Revoke Last Vote";
-constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";
-constexpr char kExitCaption[] = "Exit Vantor Judging System";
-constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\n";
 
 using JudgingRunTest = ConsoleTest;
 

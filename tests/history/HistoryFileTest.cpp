@@ -3,12 +3,12 @@
 
 #include <QDir>
 #include <QStringList>
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/ControlIds.h"
 #include "tests/history/HistoryFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace jurex::test {
 namespace {
@@ -232,17 +232,7 @@ void WithoutFileDescriptors(const std::function<void()>& save) {
 }
 
 // Runs the save while files may not grow beyond 64 bytes: the write fails part-way.
-void WithFileSizeLimit(const std::function<void()>& save) {
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
-}
+void WithSmallFileSizeLimit(const std::function<void()>& save) { WithFileSizeLimit(64, save); }
 
 TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
   struct Case {
@@ -251,7 +241,7 @@ TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
   };
   const Case cases[] = {
       {"the file cannot be opened", WithoutFileDescriptors},
-      {"the write fails part-way", WithFileSizeLimit},
+      {"the write fails part-way", WithSmallFileSizeLimit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,15 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 
 #include "history/JournalFile.h"
 #include "history/JournalFormat.h"
 #include "platform/DurableFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace jurex::test {
 namespace {
@@ -29,19 +28,6 @@ JournalState Started() {
 std::string Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
-}
-
-// Runs a write while files may not grow beyond `limit` bytes.
-void WithFileSizeLimit(rlim_t limit, const std::function<void()>& write) {
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = limit;
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  write();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
 }
 
 TEST(JournalFileOnDisk, WrittenAppendedAndReadBackInItsOwnFolder) {
