@@ -208,10 +208,6 @@ bool JudgingHistory::ConfirmExit() {
   return m_host.ShowMessageBox(kExitQuestion, "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
 }
 
-}  // namespace jurex
-
-namespace jurex {
-
 // --- the vote journal ---
 
 void JudgingHistory::JournalVote(std::uint16_t picture, const std::string& result,

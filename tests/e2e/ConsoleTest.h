@@ -44,24 +44,9 @@ unsigned KeypadDigit(int digit);
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    server_ = new XvfbServer();
-    if (!server_->Running()) return;
-    // The test's own Qt runs on the same display as the console, so that the windows it builds
-    // to measure come out exactly as the console's.
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    static int argc = 1;
-    static char name[] = "e2e_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-    delete server_;
-    server_ = nullptr;
-  }
+  // One Xvfb server for the suite, and the test's own Qt on its display.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
 
   void SetUp() override {
     ASSERT_TRUE(server_->Running()) << server_->Error();
@@ -84,19 +69,7 @@ class ConsoleTest : public ::testing::Test {
   }
 
   // Starts the console (again, after an earlier one ended); its per-user data folder is DataFolder().
-  void StartConsole() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromStdString(server_->Display()));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-    environment.insert("XDG_DATA_HOME", folder_.filePath("data"));
-    environment.insert("HOME", folder_.path());
-    environment.insert("JUREX_TRACE_CAPTIONS", "1");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORMTHEME");
-    console_ = std::make_unique<ConsoleProcess>();
-    ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"}, environment, folder_.path()));
-  }
+  void StartConsole();
   ConsoleProcess& Console() { return *console_; }
   // The console's per-user data folder (where its vote journal lives).
   QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }
