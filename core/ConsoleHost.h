@@ -20,6 +20,10 @@ class IConsoleHost {
   virtual void ActivateResetButton() = 0;
   // Shows the reset button pressed or released and repaints it at once.
   virtual void SetResetButtonPressed(bool pressed) = 0;
+  // A vote is complete and its result decided, before anything of it is shown: the history makes it
+  // durable here (the vote journal). The texts are those that AddHistoryRow receives afterwards.
+  virtual void VoteDecided(std::uint16_t picture, const std::string& result,
+                           const std::array<std::string, 5>& judges, bool special) = 0;
   // Appends a finished vote to the history (list row and file line).
   virtual void AddHistoryRow(std::uint16_t picture, const std::string& result,
                              const std::array<std::string, 5>& judges, bool special) = 0;

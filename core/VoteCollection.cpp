@@ -108,6 +108,7 @@ void JudgingCore::CompleteNumericVote() {
   }
 
   m_judgeEntry = result.judgeTexts;
+  m_host.VoteDecided(m_pictureNumber, result.totalText, m_judgeEntry, false);
   const std::size_t n = m_settings.numJudges;
   for (std::size_t k = 0; k < n && k < 5; ++k)
     ShowJudgeScore(m_judgeEntry[k], *m_panels[k], result.replaced[k], m_settings.hideJudgesScores == 1,
@@ -125,6 +126,10 @@ void JudgingCore::CompleteSpecialVote() {
   const SpecialResult result = ComputeSpecialResult(m_judgeEntry, m_settings.numJudges);
   m_inOut = result.inOut;
   const std::size_t n = m_settings.numJudges;
+  // The entries of the judges in use read "IN" or "OUT" once shown; the history gets them so.
+  std::array<std::string, 5> decided = m_judgeEntry;
+  for (std::size_t k = 0; k < n && k < 5; ++k) decided[k] = m_inOut[k] != 0 ? "IN" : "OUT";
+  m_host.VoteDecided(m_pictureNumber, result.text, decided, true);
   for (std::size_t k = 0; k < n && k < 5; ++k) ShowJudgeInOut(m_inOut[k], *m_panels[k], m_judgeEntry[k], m_judgeFonts);
   ClearPanels(0, true);
   ShowResult(m_display, result.text, m_displayFonts[2], result.in ? kPanelGreen : kPanelRed);

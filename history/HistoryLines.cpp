@@ -33,6 +33,19 @@ HistoryRow BuildHistoryRow(std::uint16_t picture, const std::string& result,
   return row;
 }
 
+std::vector<std::string> ListCellsOfLine(const std::string& line, bool hideJudgesScores) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(", ", start);
+    std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Picture and score first; the judges' cells follow.
+    cells.push_back(hideJudgesScores && cells.size() >= 2 ? "*" : std::move(field));
+    if (end == std::string::npos) return cells;
+    start = end + 2;
+  }
+}
+
 std::string BuildHistoryFileContent(const std::vector<std::string>& lines, std::size_t count) {
   if (count > lines.size()) count = lines.size();
   std::size_t size = 0;

@@ -48,6 +48,10 @@ HistoryRow BuildHistoryRow(std::uint16_t picture, const std::string& result,
                            const std::array<std::string, 5>& judges, bool special, std::uint16_t numJudges,
                            bool numericMode, bool hideJudgesScores);
 
+// The list texts of a file line: the line's fields, with "*" for every judge's cell when the
+// judges' scores are hidden.
+std::vector<std::string> ListCellsOfLine(const std::string& line, bool hideJudgesScores);
+
 // The whole file: the first `count` lines, each followed by CR LF; empty when count is 0.
 std::string BuildHistoryFileContent(const std::vector<std::string>& lines, std::size_t count);
 

@@ -2,6 +2,7 @@
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
+#include "history/JournalTexts.h"
 #include "platform/Prompts.h"
 
 namespace jurex {
@@ -23,14 +24,16 @@ const char* const kAutosaveShutOff = "\n  No history filename was selected. Auto
 }  // namespace
 
 JudgingHistory::JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
-                               IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer)
+                               IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer,
+                               VoteJournal* journal)
     : m_core(core),
       m_host(host),
       m_historyHeader(header),
       m_statusLine(statusLine),
       m_historyList(list),
       m_keyboard(keyboard),
-      m_writer(writer) {}
+      m_writer(writer),
+      m_journal(journal) {}
 
 void JudgingHistory::ApplyHeaderLook(const HeaderLook& look) {
   m_historyHeader.SetFill(look.fill, 0, false);
@@ -51,20 +54,24 @@ void JudgingHistory::AddHistoryRow(std::uint16_t picture, const std::string& res
   const HistoryRow row = BuildHistoryRow(picture, result, judges, special, settings.numJudges,
                                          m_core.m_numericMode != 0, settings.hideJudgesScores != 0);
 
-  const int item = m_historyList.InsertItem(m_historyCount, "");
-  for (std::size_t column = 0; column < row.cells.size(); ++column)
-    m_historyList.SetItemText(m_historyCount, static_cast<int>(column) + 1, row.cells[column]);
-  m_historyLines.push_back(row.line);
-  m_historyList.EnsureVisible(item);
-
-  ++m_historyCount;
-  if (m_historyCount == 1) m_host.EnableControl(IDC_SAVE_HISTORY, true);
+  AppendRow(row.cells, row.line);
 
   // The header follows the autosave option as it was when the row came, even when a file dialog
   // of the autosave switched it off meanwhile.
   const bool autoSave = settings.autoSaveHistoryList != 0;
   if (IsAutosaveRow(m_historyCount, autoSave)) OnSaveHistory();
   ApplyHeaderLook(HeaderAfterRowAdded(autoSave, m_historyCount, settings.historyFileName));
+}
+
+void JudgingHistory::AppendRow(const std::vector<std::string>& cells, const std::string& line) {
+  const int item = m_historyList.InsertItem(m_historyCount, "");
+  for (std::size_t column = 0; column < cells.size(); ++column)
+    m_historyList.SetItemText(m_historyCount, static_cast<int>(column) + 1, cells[column]);
+  m_historyLines.push_back(line);
+  m_historyList.EnsureVisible(item);
+
+  ++m_historyCount;
+  if (m_historyCount == 1) m_host.EnableControl(IDC_SAVE_HISTORY, true);
 }
 
 void JudgingHistory::ClearHistory() {
@@ -79,6 +86,7 @@ void JudgingHistory::OnRevokeLastVote() {
   if (m_host.ShowMessageBox(kRevokeQuestion, "Revoke Last Vote", kMbIconQuestion | kMbYesNo) == kIdNo) return;
   // The button is disabled whenever there is nothing to revoke; never step below an empty history.
   if (m_historyCount == 0) return;
+  if (m_journal) Journaled(m_journal->Record(JournalRecord::RowRevoked()));
 
   m_core.m_pictureNumber -= 1;
   if (m_core.m_pictureNumber == 1) m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
@@ -140,12 +148,14 @@ bool JudgingHistory::ChooseHistoryFile() {
         m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
         settings.autoSaveHistoryList = 0;
       }
+      JournalOptions();
       m_keyboard.Register(kRidevNoLegacy);
       return false;
     }
     settings.historyFilePath = choice->path;
     settings.historyFileName = choice->name;
   }
+  JournalOptions();
   return m_keyboard.Register(kRidevNoLegacy);
 }
 
@@ -157,6 +167,8 @@ void JudgingHistory::OnStartVoting() {
     if (settings.autoSaveHistoryList != 0) OnSaveHistory();
     if (m_host.ShowMessageBox(kRestartQuestion, "Restart Voting", kMbIconQuestion | kMbYesNo) == kIdNo) return;
     ClearHistory();
+    // The journal starts afresh below, with the new file; until then there is nothing to restore.
+    if (m_journal) m_journal->Remove();
     settings.historyFilePath.clear();
     settings.historyFileName.clear();
     if (settings.autoSaveHistoryList != 0) ChooseHistoryFile();
@@ -168,11 +180,15 @@ void JudgingHistory::OnStartVoting() {
   m_core.m_keypadSetupActive = 0;
   m_core.m_votingActive = 1;
   m_core.m_step = VOTE_PROMPT;
-  m_core.m_pictureNumber = 1;
+  // A restored run goes on with its next number (its journal goes on too); any other starts at 1.
+  m_core.m_pictureNumber = m_restoredPictureNumber.value_or(1);
+  if (m_journal && !m_restoredPictureNumber) Journaled(m_journal->Start(FreshJournalState()));
+  m_restoredPictureNumber.reset();
   m_statusLine.SetPointSize(11).SetBold(false).SetCaption("");
   m_host.EnableControl(IDC_SETUP_KEYPADS, false);
   m_host.EnableControl(IDC_RESET_VOTE, true);
-  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
+  // The votes since the numbering last started at 1 can be revoked.
+  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, m_core.m_pictureNumber > 1);
   ResetHistoryHeader();
   m_core.OnKeypadKey(kNoDevice, 0);
   const bool modeChoice = settings.numJudges > 2;
@@ -182,11 +198,61 @@ void JudgingHistory::OnStartVoting() {
 
 bool JudgingHistory::OnExit() {
   if (m_core.m_settings.autoSaveHistoryList != 0) OnSaveHistory();
-  return ConfirmExit();
+  if (!ConfirmExit()) return false;
+  // The run ends as the operator wants: nothing is left to restore.
+  if (m_journal) m_journal->Remove();
+  return true;
 }
 
 bool JudgingHistory::ConfirmExit() {
   return m_host.ShowMessageBox(kExitQuestion, "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
+}
+
+// --- the vote journal ---
+
+void JudgingHistory::JournalVote(std::uint16_t picture, const std::string& result,
+                                 const std::array<std::string, 5>& judges, bool special) {
+  if (!m_journal) return;
+  const JudgingSettings& settings = m_core.m_settings;
+  HistoryRow row = BuildHistoryRow(picture, result, judges, special, settings.numJudges, m_core.m_numericMode != 0,
+                                   settings.hideJudgesScores != 0);
+  Journaled(m_journal->Record(JournalRecord::RowAdded(picture, special, std::move(row.cells), std::move(row.line))));
+}
+
+void JudgingHistory::JournalVoteState() {
+  if (m_journal) Journaled(m_journal->Record(JournalRecord::VoteState(m_core.m_numericMode, m_core.m_pictureNumber)));
+}
+
+void JudgingHistory::JournalOptions() {
+  if (m_journal) Journaled(m_journal->Record(JournalRecord::Options(m_core.m_settings)));
+}
+
+JournalState JudgingHistory::FreshJournalState() const {
+  JournalState state;
+  state.settings = m_core.m_settings;
+  state.numericMode = m_core.m_numericMode;
+  state.pictureNumber = m_core.m_pictureNumber;
+  return state;
+}
+
+void JudgingHistory::Journaled(bool written) {
+  if (written || m_journalFailureShown || !m_journal) return;
+  m_journalFailureShown = true;
+  m_host.ShowMessageBox(JournalWriteFailedText(m_journal->Location()), kJournalCaption, kMbOk | kMbIconWarning);
+}
+
+void JudgingHistory::Restore(const JournalState& saved) {
+  const JudgingSettings& settings = m_core.m_settings;
+  // The list hides or shows the judges' scores as the options now in force say.
+  const bool sameLook = (saved.settings.hideJudgesScores != 0) == (settings.hideJudgesScores != 0);
+  for (const JournalRow& row : saved.rows)
+    AppendRow(sameLook ? row.cells : ListCellsOfLine(row.line, settings.hideJudgesScores != 0), row.line);
+  m_core.m_numericMode = saved.numericMode;
+  m_restoredPictureNumber = saved.pictureNumber;
+  if (!m_journal) return;
+  JournalState state = saved;
+  state.settings = settings;
+  Journaled(m_journal->Start(state));
 }
 
 }  // namespace jurex

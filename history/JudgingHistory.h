@@ -4,8 +4,11 @@
 // revoking the last vote, starting and restarting voting, and the exit command. It works on the
 // judging state of a JudgingCore and reaches the window through the console host, the labels, the
 // list interface and the keyboard source; the main window owns one and forwards its commands.
+// Every change of the history, and of what taking the run up again needs, goes to the vote journal
+// when there is one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +19,17 @@
 #include "history/HistoryFileWriter.h"
 #include "history/HistoryLines.h"
 #include "history/HistoryListView.h"
+#include "history/JournalFormat.h"
+#include "history/VoteJournal.h"
 
 namespace jurex {
 
 class JudgingHistory {
  public:
+  // journal: where the changes are recorded; none when null.
   JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
-                 IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer);
+                 IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer,
+                 VoteJournal* journal = nullptr);
 
   // The list's columns (by the number of judges) and background colours.
   void InitHistoryList();
@@ -30,6 +37,16 @@ class JudgingHistory {
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special);
   void ClearHistory();
+  // A vote is decided and about to be shown: it goes to the journal first (the texts are those that
+  // AddHistoryRow receives next), so that a result on the screen is on the disk as well.
+  void JournalVote(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                   bool special);
+  // The mode was switched (numeric or IN/OUT, numbering from 1): recorded in the journal.
+  void JournalVoteState();
+  // Takes up a run from its journal, with the options now in force (the same number of judges):
+  // the rows are back in the list and the lines, the mode is set, and the first Start Voting
+  // continues with the journal's picture number instead of starting at 1. The journal goes on.
+  void Restore(const JournalState& saved);
   // Revoke Last Vote: after confirmation removes the last row and opens that vote again.
   void OnRevokeLastVote();
 
@@ -51,6 +68,12 @@ class JudgingHistory {
 
  private:
   void ApplyHeaderLook(const HeaderLook& look);
+  // A row at the end of the list and the lines; the first one enables Save History.
+  void AppendRow(const std::vector<std::string>& cells, const std::string& line);
+  // Tells the operator, once in a run, that the journal cannot be written.
+  void Journaled(bool written);
+  void JournalOptions();
+  JournalState FreshJournalState() const;
 
   JudgingCore& m_core;
   IConsoleHost& m_host;
@@ -59,6 +82,10 @@ class JudgingHistory {
   IHistoryListView& m_historyList;
   KeyboardSource& m_keyboard;
   IHistoryFileWriter& m_writer;
+  VoteJournal* m_journal;
+  bool m_journalFailureShown = false;
+  // The picture number the first Start Voting continues with, after a restore.
+  std::optional<std::uint16_t> m_restoredPictureNumber;
 
   std::vector<std::string> m_historyLines;
   std::uint16_t m_historyCount = 0;

@@ -50,8 +50,16 @@ void CStartupOptionsDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void CStartupOptionsDlg::Preset(const JudgingSettings& settings) { m_preset = settings; }
+
 bool CStartupOptionsDlg::OnInitDialog() {
-  const JudgingSettings stored = LoadStoredSettings();
+  const JudgingSettings stored = m_preset ? *m_preset : LoadStoredSettings();
+  // The location shows a preset history file as if it had been chosen here.
+  if (m_preset && !m_preset->historyFileName.empty()) {
+    m_historyFilePath = m_preset->historyFilePath;
+    m_historyFileName = m_preset->historyFileName;
+    SetItemText(*this, IDC_OPT_LOCATION, m_historyFilePath);
+  }
 
   if (stored.hideJudgesScores == 1) SetCheck(IDC_OPT_HIDE_SCORES, true);
   if (stored.roundTotalScore == 1) SetCheck(IDC_OPT_ROUND_TOTAL, true);

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/JudgingSettings.h"
@@ -39,6 +40,10 @@ class CStartupOptionsDlg : public QDialog {
  public:
   CStartupOptionsDlg();  // template 142, no parent
   ~CStartupOptionsDlg() override;
+
+  // Opens the dialog with these options and this history file (the Location) instead of the stored
+  // options: a run taken up from its journal. Call before DoModal.
+  void Preset(const JudgingSettings& settings);
 
   // Runs the dialog modally. kIdOk once the options were accepted; -1 when the template is missing
   // and the dialog could not be shown.
@@ -74,6 +79,7 @@ class CStartupOptionsDlg : public QDialog {
 
   bool m_built = false;
   bool m_initialised = false;
+  std::optional<JudgingSettings> m_preset;
 
   std::uint32_t m_accepted = 0;
   std::uint16_t m_numJudges = 0;

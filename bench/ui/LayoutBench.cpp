@@ -6,36 +6,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "bench/ui/BenchWindow.h"
 #include "tests/support/QtTestApp.h"
-#include "tests/support/ScriptedKeyboardSource.h"
-#include "ui/mainwindow/JurexDlg.h"
-#include "ui/mainwindow/PostedMessages.h"
 
 namespace {
 
 using namespace jurex;
 
 // The window after start-up with five judges and some captions in the panels.
-struct StartedWindow {
-  StartedWindow() {
-    JurexDlgHooks hooks;
-    hooks.runSplash = [] {};
-    hooks.runStartupOptions = [](JudgingSettings& chosen) {
-      chosen.numJudges = 5;
-      return true;
-    };
-    hooks.runAbout = [] {};
-    hooks.desktopRect = [] { return QRect(0, 0, 1920, 1080); };
-    dlg = std::make_unique<CJurexDlg>(keyboard, hooks);
-    dlg->OnInitDialog();
-    dlg->show();
-    QCoreApplication::sendPostedEvents(dlg.get(), PostedMessageEvent::EventType());
+struct StartedWindow : BenchWindow {
+  StartedWindow() : BenchWindow(5) {
     const char* captions[] = {"7", "8.5", "CAST", "10", "#"};
     for (int judge = 1; judge <= 5; ++judge) dlg->JudgePanel(judge).SetCaption(captions[judge - 1]);
     dlg->Display().SetCaption("8.7");
   }
-  ScriptedKeyboardSource keyboard;
-  std::unique_ptr<CJurexDlg> dlg;
 };
 
 void BM_LayoutPass(benchmark::State& state) {

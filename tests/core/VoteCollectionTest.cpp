@@ -10,6 +10,17 @@ namespace {
 
 using VoteCollection = CoreFixture;
 
+// A fixture of its own for each case of a table.
+class CoreRun : public CoreFixture {
+ public:
+  using CoreFixture::core;
+  using CoreFixture::host;
+  using CoreFixture::journal;
+  using CoreFixture::Keys;
+  using CoreFixture::StartVoting;
+  void TestBody() override {}
+};
+
 TEST_F(VoteCollection, OpeningAVoteShowsThePromptAndEmptiesTheEntries) {
   StartVoting(Settings(3));
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
@@ -167,6 +178,7 @@ TEST_F(VoteCollection, TwoZerosVoidTheVoteAndReopenTheSamePicture) {
   EXPECT_EQ(host.messageBoxes[0].type, 0x30u);
   EXPECT_EQ(host.messageBoxes[0].text.rfind("\n  2 judges have voted a zero.", 0), 0u);
   EXPECT_TRUE(host.historyRows.empty());
+  EXPECT_TRUE(host.decidedVotes.empty());
   EXPECT_EQ(core.m_pictureNumber, 1);
   EXPECT_EQ(core.m_step, VOTE_COLLECTING);
   EXPECT_EQ(core.m_votedMask, 0);
@@ -283,6 +295,42 @@ TEST_F(VoteCollection, SpecialVoteByMajority) {
   EXPECT_EQ(host.historyRows[0].judges, core.m_judgeEntry);
   EXPECT_EQ(core.m_pictureNumber, 2);
   EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
+}
+
+TEST_F(VoteCollection, AVoteIsDecidedAsRecordedBeforeAnythingOfItShows) {
+  struct Case {
+    const char* name;
+    bool special;
+    const char* firstShown;  // the first label call of the result
+  };
+  const Case cases[] = {{"numeric", false, "judge1.SetCaption(7)"}, {"special", true, "judge1.SetCaption(IN)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreRun f;
+    f.StartVoting(Settings(3));
+    if (c.special) f.core.OnInOut();
+    f.Keys(1, {static_cast<KeypadCode>(c.special ? KC_INS : 7)});
+    f.Keys(2, {static_cast<KeypadCode>(c.special ? KC_DEL : 8)});
+    f.journal.clear();
+    f.Keys(3, {static_cast<KeypadCode>(c.special ? KC_INS : 8)});
+
+    ASSERT_EQ(f.host.decidedVotes.size(), 1u);
+    ASSERT_EQ(f.host.historyRows.size(), 1u);
+    const HistoryRowCall& decided = f.host.decidedVotes[0];
+    const HistoryRowCall& recorded = f.host.historyRows[0];
+    EXPECT_EQ(decided.picture, recorded.picture);
+    EXPECT_EQ(decided.result, recorded.result);
+    EXPECT_EQ(decided.judges, recorded.judges);
+    EXPECT_EQ(decided.special, c.special);
+    const auto position = [&](const std::string& prefix) {
+      return std::find_if(f.journal.begin(), f.journal.end(),
+                          [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }) -
+             f.journal.begin();
+    };
+    EXPECT_LT(position("host.VoteDecided("), position(c.firstShown));
+    EXPECT_LT(position("host.VoteDecided("), position("display."));
+    EXPECT_LT(position("host.VoteDecided("), position("status."));
+  }
 }
 
 TEST_F(VoteCollection, SpecialVoteOutAndHiddenScoresDoNotApply) {

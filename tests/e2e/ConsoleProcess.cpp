@@ -69,6 +69,12 @@ bool ConsoleProcess::WaitForExit(std::chrono::milliseconds timeout, int& exitCod
   return true;
 }
 
+void ConsoleProcess::Kill() {
+  process_.kill();
+  process_.waitForFinished(5000);
+  Read();
+}
+
 std::string ConsoleProcess::Transcript() const {
   std::string all;
   for (const std::string& line : lines_) all += line + "\n";

@@ -32,6 +32,9 @@ class ConsoleProcess {
 
   // Waits for the process to end by itself; true when it did, with its exit code.
   bool WaitForExit(std::chrono::milliseconds timeout, int& exitCode);
+  // Ends the process at once with SIGKILL (nothing of it runs any more, as in a crash or a power
+  // cut) and waits until it is gone.
+  void Kill();
   bool Running() const { return process_.state() != QProcess::NotRunning; }
 
   // Everything the console has written to stderr, for failure messages.

@@ -2,164 +2,20 @@
 // keyboard are XTEST keyboards of their own (XIAddMaster), the console reads them with its X11
 // source, the test clicks its buttons with the XTEST pointer and types on the devices, and the
 // history file written through the save dialog is the oracle.
-#include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <cstdlib>
-#include <initializer_list>
-#include <memory>
-#include <string>
-#include <thread>
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
-#include "tests/e2e/ConsoleProcess.h"
-#include "tests/e2e/MirrorGeometry.h"
-#include "tests/e2e/X11Desktop.h"
-#include "tests/platform/xvfb/XTestKeyboards.h"
-#include "tests/platform/xvfb/XvfbServer.h"
+#include "tests/e2e/ConsoleTest.h"
 
 namespace jurex {
 namespace {
 
-using namespace std::chrono_literals;
-using testing::ConsoleProcess;
-using testing::ControlSpot;
-using testing::X11Desktop;
-using testing::XTestKeyboards;
-using testing::XvfbServer;
+using namespace testing;
 
-constexpr auto kWait = 10s;
-constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
-constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
-constexpr char kSaveTitle[] = "Save History as a CSV File";
-constexpr char kRevokeCaption[] = "Revoke Last Vote";
-constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";
-constexpr char kExitCaption[] = "Exit Vantor Judging System";
-constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\n";
 
-// X keycodes of the keys typed.
-unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
-unsigned KeypadDigit(int digit) {
-  static constexpr std::uint16_t kCodes[] = {KEY_KP0, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KP4,
-                                             KEY_KP5, KEY_KP6, KEY_KP7, KEY_KP8, KEY_KP9};
-  return Key(kCodes[digit]);
-}
-
-class JudgingRunTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    server_ = new XvfbServer();
-    if (!server_->Running()) return;
-    // The test's own Qt runs on the same display as the console, so that the windows it builds
-    // to measure come out exactly as the console's.
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    static int argc = 1;
-    static char name[] = "e2e_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-    delete server_;
-    server_ = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(server_->Running()) << server_->Error();
-    ASSERT_TRUE(folder_.isValid());
-    keyboards_ = std::make_unique<XTestKeyboards>(server_->Display());
-    desktop_ = std::make_unique<X11Desktop>(server_->Display());
-    ASSERT_TRUE(keyboards_->Connected());
-    ASSERT_TRUE(desktop_->Connected());
-  }
-
-  // Five judges, scores 1 to 10 in whole numbers, averaged, shown, not rounded, no autosave.
-  void WriteSettings() {
-    QFile ini(folder_.filePath("config/VantorJudgingSystemsK42.ini"));
-    ASSERT_TRUE(QDir().mkpath(folder_.filePath("config")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(
-        "[General]\nNumJudges=5\nHideJudgesScores=0\nRoundTotalScore=0\nAddTotalScore=0\n"
-        "AutoSaveHistoryList=0\nScoreRangeHigh=0\nAllowDecPt=0\nZeroVoteOption=0\n");
-  }
-
-  void StartConsole() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromStdString(server_->Display()));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-    environment.insert("HOME", folder_.path());
-    environment.insert("JUREX_TRACE_CAPTIONS", "1");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORMTHEME");
-    ASSERT_TRUE(console_.Start(JUREX_EXECUTABLE, {"--input=x11"}, environment, folder_.path()));
-  }
-
-  // Taps each key in turn on one keyboard.
-  void Type(int keyboard, std::initializer_list<unsigned> keys) {
-    for (unsigned key : keys) keyboards_->Tap(keyboard, key);
-  }
-  void TypeCore(std::initializer_list<unsigned> keys) {
-    for (unsigned key : keys) {
-      keyboards_->CoreKey(key, true);
-      keyboards_->CoreKey(key, false);
-    }
-  }
-
-  void ClickControl(const X11Desktop::Window& window, int templateId, int controlId) {
-    const ControlSpot spot = testing::TemplateControl(templateId, controlId);
-    ASSERT_EQ(spot.dialog, window.rect.size()) << "the console's window is not laid out as its template";
-    desktop_->Click(window.rect.topLeft() + spot.centre);
-  }
-
-  // Answers a yes/no question box with a click on Yes (keys typed to the console's windows are
-  // withheld while its keyboard registration asks for raw input only).
-  void AnswerYes(const char* caption, const char* question) {
-    const auto box = desktop_->WaitFor(caption, kWait);
-    ASSERT_TRUE(box) << "no question box \"" << caption << "\"\n" << console_.Transcript();
-    const ControlSpot yes = testing::QuestionYesButton(question, caption);
-    desktop_->Click(box->rect.topLeft() + QPoint(box->rect.width(), box->rect.height()) + yes.centre);
-    ASSERT_TRUE(desktop_->WaitGone(caption, kWait))
-        << "the question box stayed open; it is " << box->rect.width() << "x" << box->rect.height()
-        << ", the measured one " << yes.dialog.width() << "x" << yes.dialog.height();
-  }
-
-  // The console shows this text (a line of its caption trace) after what it showed last.
-  ::testing::AssertionResult Shows(const std::string& line) {
-    if (console_.WaitForLine(line, kWait)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "waited for \"" << line << "\"; the console wrote:\n"
-                                         << console_.Transcript();
-  }
-
-  // Nothing new on the status line or the history header for a while.
-  void ExpectQuiet(const char* what) {
-    const std::vector<std::string> lines = console_.LinesAfter(600ms);
-    EXPECT_TRUE(lines.empty()) << what << ": the console reacted with \"" << lines.front() << "\"";
-  }
-
-  void Screenshot(const char* name) {
-    if (const char* folder = std::getenv("JUREX_E2E_SCREENSHOTS"))
-      desktop_->SaveScreen(std::string(folder) + "/" + name + ".png");
-  }
-
-  static inline XvfbServer* server_ = nullptr;
-  static inline QApplication* app_ = nullptr;
-  QTemporaryDir folder_;
-  std::unique_ptr<XTestKeyboards> keyboards_;
-  std::unique_ptr<X11Desktop> desktop_;
-  ConsoleProcess console_;
-};
+using JudgingRunTest = ConsoleTest;
 
 TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFileDialog) {
   // Five judges' keypads, the operator's keyboard and a keyboard that is never bound.
@@ -170,15 +26,16 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger})
     ASSERT_GT(device, 0);
 
-  WriteSettings();
+  // Five judges, no autosave.
+  WriteSettings(5, false);
   StartConsole();
 
   // The splash closes by itself; the startup options come up preset from the settings file.
   const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
-  ASSERT_TRUE(options) << console_.Transcript();
+  ASSERT_TRUE(options) << console_->Transcript();
   ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
   const auto main = desktop_->WaitFor(kMainTitle, kWait);
-  ASSERT_TRUE(main) << console_.Transcript();
+  ASSERT_TRUE(main) << console_->Transcript();
   ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
 
   // Every keyboard's ordinary keys go to the console's window, as they would with all keypads
@@ -263,7 +120,7 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   // Save History with no file yet: the save dialog opens and is typed into.
   ClickControl(*main, IDD_JUREX_DIALOG, IDC_SAVE_HISTORY);
   const auto save = desktop_->WaitFor(kSaveTitle, kWait);
-  ASSERT_TRUE(save) << console_.Transcript();
+  ASSERT_TRUE(save) << console_->Transcript();
   // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
   desktop_->MoveTo(save->rect.center());
   std::this_thread::sleep_for(500ms);
@@ -282,7 +139,7 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   ClickControl(*main, IDD_JUREX_DIALOG, IDC_EXIT);
   ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
   int exitCode = -1;
-  ASSERT_TRUE(console_.WaitForExit(kWait, exitCode)) << "the console is still running";
+  ASSERT_TRUE(console_->WaitForExit(kWait, exitCode)) << "the console is still running";
   EXPECT_EQ(exitCode, 0);
 }
 

@@ -21,20 +21,30 @@ ControlSpot TemplateControl(int templateId, int controlId) {
   return spot;
 }
 
-ControlSpot QuestionYesButton(const std::string& text, const std::string& caption) {
-  // Built as the console builds its yes/no questions, laid out by showing it off the screen.
+ControlSpot MessageBoxButton(const std::string& text, const std::string& caption, MessageBoxKind kind,
+                             MessageBoxButtonRole button) {
+  // Built as the console builds its message boxes, laid out by showing it off the screen.
   QMessageBox box;
   box.setAttribute(Qt::WA_DontShowOnScreen);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(QString::fromStdString(text));
-  box.setIcon(QMessageBox::Question);
-  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  box.setDefaultButton(QMessageBox::Yes);
+  if (kind == MessageBoxKind::kQuestion) {
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setIcon(kind == MessageBoxKind::kInformation ? QMessageBox::Information : QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+  }
   box.show();
   ControlSpot spot;
   spot.dialog = box.size();
-  if (const QAbstractButton* yes = box.button(QMessageBox::Yes))
-    spot.centre = yes->mapTo(&box, yes->rect().center()) - QPoint(box.width(), box.height());
+  const QMessageBox::StandardButton which = button == MessageBoxButtonRole::kYes  ? QMessageBox::Yes
+                                            : button == MessageBoxButtonRole::kNo ? QMessageBox::No
+                                                                                  : QMessageBox::Ok;
+  if (const QAbstractButton* pressed = box.button(which))
+    spot.centre = pressed->mapTo(&box, pressed->rect().center()) - QPoint(box.width(), box.height());
   box.hide();
   return spot;
 }

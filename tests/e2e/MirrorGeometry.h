@@ -17,8 +17,14 @@ struct ControlSpot {
 // The centre of a control of a dialog template as the builder lays it out.
 ControlSpot TemplateControl(int templateId, int controlId);
 
-// The centre of the Yes button of a yes/no question box with this text and caption, measured
-// from the box's bottom-right corner (the buttons sit at the bottom right), and the box's size.
-ControlSpot QuestionYesButton(const std::string& text, const std::string& caption);
+// The console's message boxes: yes/no questions, and information and warning boxes with OK.
+enum class MessageBoxKind { kQuestion, kInformation, kWarning };
+enum class MessageBoxButtonRole { kYes, kNo, kOk };
+
+// The centre of a button of a message box with this text and caption, built as the console builds
+// it, measured from the box's bottom-right corner (the buttons sit at the bottom right), and the
+// box's size.
+ControlSpot MessageBoxButton(const std::string& text, const std::string& caption, MessageBoxKind kind,
+                             MessageBoxButtonRole button);
 
 }  // namespace jurex::testing

@@ -5,13 +5,15 @@
 #include <QStringList>
 
 #ifndef _WIN32
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 #include "core/ControlIds.h"
 #include "tests/history/HistoryFixture.h"
+#ifndef _WIN32
+#include "tests/support/FileSizeLimit.h"
+#endif
 
 namespace jurex::test {
 namespace {
@@ -238,17 +240,7 @@ void WithoutFileDescriptors(const std::function<void()>& save) {
 }
 
 // Runs the save while files may not grow beyond 64 bytes: the write fails part-way.
-void WithFileSizeLimit(const std::function<void()>& save) {
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
-}
+void WithSmallFileSizeLimit(const std::function<void()>& save) { WithFileSizeLimit(64, save); }
 
 TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
   struct Case {
@@ -257,7 +249,7 @@ TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
   };
   const Case cases[] = {
       {"the file cannot be opened", WithoutFileDescriptors},
-      {"the write fails part-way", WithFileSizeLimit},
+      {"the write fails part-way", WithSmallFileSizeLimit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,12 +1,11 @@
 #pragma once
 // A judging history wired to a real judging core, recording labels, a recording list, a fake host
-// that forwards finished votes to the history, scripted file dialogs and keyboard, and the real
-// file writer working in a temporary folder.
+// that forwards finished votes to the history, scripted file dialogs and keyboard, the real file
+// writer working in a temporary folder, and a vote journal kept in memory.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,6 +16,8 @@
 #include "history/HistoryListView.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
+#include "history/VoteJournal.h"
+#include "tests/history/MemoryJournalStorage.h"
 #include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingLabel.h"
 #include "tests/support/ScriptedKeyboardSource.h"
@@ -65,6 +66,11 @@ class ForwardingHost : public FakeConsoleHost {
     FakeConsoleHost::AddHistoryRow(picture, result, judges, special);
     if (history) history->AddHistoryRow(picture, result, judges, special);
   }
+  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                   bool special) override {
+    FakeConsoleHost::VoteDecided(picture, result, judges, special);
+    if (history) history->JournalVote(picture, result, judges, special);
+  }
   JudgingHistory* history = nullptr;
 };
 
@@ -97,7 +103,10 @@ class HistoryFixture : public ::testing::Test {
   QtHistoryFileWriter writer;
   ScriptedPrompts prompts;
   ScopedPrompts scopedPrompts{prompts};
-  JudgingHistory history{core, host, header, status, list, keyboard, writer};
+  MemoryJournalStorage journalStorage;
+  std::int64_t clock = 1000;  // seconds, one more at each record
+  VoteJournal voteJournal{journalStorage, [this] { return clock++; }};
+  JudgingHistory history{core, host, header, status, list, keyboard, writer, &voteJournal};
   QTemporaryDir dir;
 
   std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -136,10 +145,10 @@ class HistoryFixture : public ::testing::Test {
 
   // One numeric vote, one score per judge in use, single keys (scores 2 to 9 in the range 1 to 10);
   // then the operator opens the next vote.
-  void Vote(std::initializer_list<const char*> scores) {
+  void Vote(const std::vector<std::string>& scores) {
     std::size_t k = 0;
-    for (const char* score : scores) {
-      for (const char* c = score; *c; ++c)
+    for (const std::string& score : scores) {
+      for (const char* c = score.c_str(); *c; ++c)
         core.OnKeypadKey(kKeypads[k], *c == '.' ? KC_DEL : static_cast<KeypadCode>(*c - '0'));
       ++k;
     }
@@ -167,6 +176,9 @@ class HistoryFixture : public ::testing::Test {
     for (char c : *content) lines += c == '\n';
     return lines;
   }
+
+  // What the journal holds now, as a restart would read it.
+  JournalContents JournalOnDisk() const { return ReadJournal(journalStorage.bytes); }
 
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;

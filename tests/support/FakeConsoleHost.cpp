@@ -40,6 +40,12 @@ void FakeConsoleHost::SetResetButtonPressed(bool pressed) {
   Log(std::string("SetResetButtonPressed(") + (pressed ? "1" : "0") + ")");
 }
 
+void FakeConsoleHost::VoteDecided(std::uint16_t picture, const std::string& result,
+                                  const std::array<std::string, 5>& judges, bool special) {
+  decidedVotes.push_back({picture, result, judges, special});
+  Log("VoteDecided(" + std::to_string(picture) + "," + result + ")");
+}
+
 void FakeConsoleHost::AddHistoryRow(std::uint16_t picture, const std::string& result,
                                     const std::array<std::string, 5>& judges, bool special) {
   historyRows.push_back({picture, result, judges, special});

@@ -37,6 +37,8 @@ class FakeConsoleHost : public IConsoleHost {
   void Wait(int milliseconds) override;
   void ActivateResetButton() override;
   void SetResetButtonPressed(bool pressed) override;
+  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                   bool special) override;
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special) override;
 
@@ -51,6 +53,7 @@ class FakeConsoleHost : public IConsoleHost {
   std::vector<int> waits;
   int activations = 0;
   std::vector<bool> resetButtonStates;
+  std::vector<HistoryRowCall> decidedVotes;
   std::vector<HistoryRowCall> historyRows;
 
   bool IsEnabled(int id) const {

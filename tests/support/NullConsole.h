@@ -40,6 +40,7 @@ class NullHost : public IConsoleHost {
   void Wait(int) override {}
   void ActivateResetButton() override {}
   void SetResetButtonPressed(bool) override {}
+  void VoteDecided(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override {}
   void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override { ++rows; }
   long rows = 0;
 };

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include "core/ControlIds.h"
 #include "tests/support/QtTestApp.h"
@@ -23,7 +25,7 @@
 namespace jurex::test {
 
 class MainWindowTest : public ::testing::Test {
- protected:
+ public:
   MainWindowTest() { settings.numJudges = 3; }
 
   // Builds the window with hooks that record into the journal.
@@ -33,14 +35,16 @@ class MainWindowTest : public ::testing::Test {
       journal.push_back("splash");
       if (onSplash) onSplash();
     };
-    hooks.runStartupOptions = [this](JudgingSettings& chosen) {
+    hooks.runStartupOptions = [this](const JudgingSettings* preset, JudgingSettings& chosen) {
       journal.push_back("options");
+      presets.push_back(preset ? std::optional<JudgingSettings>(*preset) : std::nullopt);
       if (onOptions) onOptions();
       chosen = settings;
       return true;
     };
     hooks.runAbout = [this] { journal.push_back("about"); };
     hooks.desktopRect = [this] { return desktop; };
+    hooks.journalFolder = journalFolder.path();
     dlg = std::make_unique<CJurexDlg>(keyboard, hooks);
     return *dlg;
   }
@@ -76,6 +80,10 @@ class MainWindowTest : public ::testing::Test {
   JudgingSettings settings;
   QRect desktop{0, 0, 1280, 1024};
   std::vector<std::string> journal;
+  // The startup options' preset at each start (a run taken up from its vote journal).
+  std::vector<std::optional<JudgingSettings>> presets;
+  // The vote journal's folder, the test's own.
+  QTemporaryDir journalFolder;
   std::function<void()> onSplash;
   std::function<void()> onOptions;
   std::unique_ptr<CJurexDlg> dlg;

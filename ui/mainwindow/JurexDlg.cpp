@@ -13,6 +13,7 @@
 
 #include "core/ControlIds.h"
 #include "core/KeypadDecoder.h"
+#include "history/JournalRecovery.h"
 #include "history/QtHistoryListView.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -43,6 +44,8 @@ Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(
 
 CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
     : QDialog(nullptr),
+      m_journalFile(hooks.journalFolder),
+      m_voteJournal(m_journalFile, SystemClockSeconds),
       m_core(*this, {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5}, m_display,
              m_statusLine),
       m_keyboard(keyboard),
@@ -56,7 +59,7 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   setWindowModality(Qt::WindowModal);
   m_historyList = std::make_unique<QtHistoryListView>(HistoryTree(*this));
   m_history = std::make_unique<JudgingHistory>(m_core, *this, m_historyHeader, m_statusLine, *m_historyList,
-                                               m_keyboard, m_historyWriter);
+                                               m_keyboard, m_historyWriter, &m_voteJournal);
   ConnectCommands(*this, [this](int id) { OnCommand(id); });
 
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
@@ -132,18 +135,9 @@ bool CJurexDlg::OnInitDialog() {
 
   if (m_hooks.runSplash) m_hooks.runSplash();
 
-  JudgingSettings chosen = m_core.m_settings;
-  bool accepted = false;
-  if (m_hooks.runStartupOptions) {
-    accepted = m_hooks.runStartupOptions(chosen);
-  } else {
-    CStartupOptionsDlg options;
-    options.DoModal();
-    accepted = options.GetChosenOptions(chosen) == 1;
-  }
-  if (accepted) {
-    m_core.m_settings = chosen;
-  }
+  // A run that ended without Exit left its journal behind: offered before the startup options.
+  const std::optional<JournalState> saved = OfferJournalRestore(m_journalFile, *this);
+  RunStartupOptions(saved);
 
   m_history->ResetHistoryHeader();
   m_history->InitHistoryList();
@@ -157,8 +151,39 @@ bool CJurexDlg::OnInitDialog() {
   // The judge mask and the score range follow from the options now in force.
   m_core.ApplySettings(m_core.m_settings);
 
+  if (saved) TakeUpSavedRun(*saved);
+
   PostWindowMessage(this, PostedMessage{UWM_POSTINIT, 0, 0});
   return true;
+}
+
+void CJurexDlg::RunStartupOptions(const std::optional<JournalState>& saved) {
+  JudgingSettings chosen = m_core.m_settings;
+  bool accepted = false;
+  if (m_hooks.runStartupOptions) {
+    accepted = m_hooks.runStartupOptions(saved ? &saved->settings : nullptr, chosen);
+  } else {
+    CStartupOptionsDlg options;
+    if (saved) options.Preset(saved->settings);
+    options.DoModal();
+    accepted = options.GetChosenOptions(chosen) == 1;
+  }
+  if (accepted) {
+    m_core.m_settings = chosen;
+  }
+}
+
+void CJurexDlg::TakeUpSavedRun(const JournalState& saved) {
+  // The rows have one cell per judge of their run; with another number of judges they cannot go on.
+  if (saved.settings.numJudges != m_core.m_settings.numJudges) {
+    SaveUnrestoredVotes(saved, m_journalFile, *this);
+    return;
+  }
+  m_history->Restore(saved);
+  if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC)))
+    numeric->setChecked(m_core.m_numericMode != 0);
+  if (auto* inOut = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_IN_OUT)))
+    inOut->setChecked(m_core.m_numericMode == 0);
 }
 
 void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
@@ -267,8 +292,14 @@ void CJurexDlg::OnCommand(int id) {
     case IDC_SETUP_KEYPADS: m_core.OnSetupKeypads(); break;
     case IDC_START_VOTING: m_history->OnStartVoting(); break;
     case IDC_RESET_VOTE: m_core.OnResetVote(); break;
-    case IDC_NUMERIC: m_core.OnNumeric(); break;
-    case IDC_IN_OUT: m_core.OnInOut(); break;
+    case IDC_NUMERIC:
+      m_core.OnNumeric();
+      m_history->JournalVoteState();
+      break;
+    case IDC_IN_OUT:
+      m_core.OnInOut();
+      m_history->JournalVoteState();
+      break;
     case IDC_SAVE_HISTORY: m_history->OnSaveHistory(); break;
     case IDC_REVOKE_LAST_VOTE: m_history->OnRevokeLastVote(); break;
     case IDC_LOGO: OnLogoClicked(); break;
@@ -346,6 +377,11 @@ void CJurexDlg::SetResetButtonPressed(bool pressed) {
     button->setDown(pressed);
     button->repaint();
   }
+}
+
+void CJurexDlg::VoteDecided(std::uint16_t picture, const std::string& result,
+                            const std::array<std::string, 5>& judges, bool special) {
+  m_history->JournalVote(picture, result, judges, special);
 }
 
 void CJurexDlg::AddHistoryRow(std::uint16_t picture, const std::string& result,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QDialog>
@@ -15,8 +16,10 @@
 #include "core/ConsoleHost.h"
 #include "core/JudgingCore.h"
 #include "core/JudgingSettings.h"
+#include "history/JournalFile.h"
 #include "history/JudgingHistory.h"
 #include "history/QtHistoryFileWriter.h"
+#include "history/VoteJournal.h"
 #include "platform/PlatformKeyboardSource.h"
 #include "ui/label/CLabel.h"
 #include "ui/mainwindow/PanelFonts.h"
@@ -41,13 +44,16 @@ struct JurexDlgHooks {
   // Shows the splash screen at start-up; empty: no splash.
   std::function<void()> runSplash;
   // Runs the startup options and hands out the chosen options; false when none were handed out.
-  // Empty: the startup options dialog.
-  std::function<bool(JudgingSettings& chosen)> runStartupOptions;
+  // preset: the options (with the history file) of a run being taken up from its journal, shown
+  // instead of the stored ones; null otherwise. Empty: the startup options dialog.
+  std::function<bool(const JudgingSettings* preset, JudgingSettings& chosen)> runStartupOptions;
   // Shows the About box (logo click and the About menu item); empty: nothing is shown.
   std::function<void()> runAbout;
   // The desktop window's rectangle (its right and bottom edges are the screen size); empty: the
   // primary screen's.
   std::function<QRect()> desktopRect;
+  // The folder of the vote journal; empty: the per-user data folder.
+  QString journalFolder;
 };
 
 class CJurexDlg : public QDialog, public IConsoleHost {
@@ -83,6 +89,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void Wait(int milliseconds) override;
   void ActivateResetButton() override;
   void SetResetButtonPressed(bool pressed) override;
+  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
+                   bool special) override;
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special) override;
 
@@ -111,6 +119,11 @@ class CJurexDlg : public QDialog, public IConsoleHost {
  private:
   void DoDataExchange();
   void MarkJudgeUnused(ILabel& panel);
+  // Runs the startup options, preset from a saved run when there is one; the options go into m_settings.
+  void RunStartupOptions(const std::optional<JournalState>& saved);
+  // After the options: the saved run goes on when the number of judges is the same; otherwise its
+  // votes are saved to a file as when the restore was declined.
+  void TakeUpSavedRun(const JournalState& saved);
   void CaptureLayout();
   void FitToDesktop();
   void RunAbout();
@@ -128,6 +141,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   CLabel m_historyHeader;
   std::unique_ptr<QtHistoryListView> m_historyList;
   QtHistoryFileWriter m_historyWriter;
+  JournalFile m_journalFile;
+  VoteJournal m_voteJournal;
   JudgingCore m_core;
   std::unique_ptr<JudgingHistory> m_history;
   LayoutRects m_layout;

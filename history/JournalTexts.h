@@ -1,0 +1,28 @@
+#pragma once
+// What the operator is told about the vote journal, and the name of a file of recovered votes.
+#include <cstddef>
+#include <string>
+
+namespace jurex {
+
+constexpr const char* kRestoreCaption = "Restore Unsaved Votes";
+constexpr const char* kRecoveredCaption = "Unsaved Votes Recovered";
+constexpr const char* kJournalCaption = "Vote Journal";
+
+// The question at start-up; lastCastAt reads like "2026-12-14 at 21:05".
+std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt);
+// Where the votes that were not restored went.
+std::string RecoveredFileText(std::size_t votes, const std::string& path);
+// The votes could not be written to a file; keptAt names where their journal stays (may be empty).
+std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt);
+// A journal that cannot be read; setAsideAs is where it went, empty when it could not be moved.
+std::string BadJournalText(const std::string& setAsideAs);
+// The journal of this run cannot be written.
+std::string JournalWriteFailedText(const std::string& folder);
+
+// "night.csv" and "2026-12-14-2105" give "night-recovered-2026-12-14-2105.csv"; without a history
+// file the name starts with "history". Only the history file's own name counts, never a folder in
+// it. attempt 2, 3, ... adds "-2", "-3", ... for when the first name is taken.
+std::string RecoveredFileName(const std::string& historyFileName, const std::string& stamp, int attempt = 1);
+
+}  // namespace jurex

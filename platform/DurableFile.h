@@ -1,0 +1,19 @@
+#pragma once
+// Writes that are on the disk when they return: each waits for the device (fdatasync / fsync on
+// POSIX, FlushFileBuffers on Windows), so that a power cut right afterwards loses nothing.
+#include <string_view>
+
+#include <QString>
+
+namespace jurex {
+
+// Appends the bytes to an existing file. When they cannot all be written and synced, the file is
+// cut back to its former length and false is returned; a missing file is not created (false).
+bool AppendToFileDurably(const QString& path, std::string_view bytes);
+
+// Gives the file exactly these bytes: they go to a new temporary file in the same folder, which is
+// synced and then renamed over the file; the folder is synced after the rename. Until then the old
+// content stays whole. False on any failure (the temporary file is removed again).
+bool WriteFileDurably(const QString& path, std::string_view bytes);
+
+}  // namespace jurex

@@ -1,0 +1,139 @@
+#pragma once
+// What the end-to-end tests share: an Xvfb server per test, the real console started (and started
+// again) as a child process in a folder of the test's own (settings, data folder, home), XTEST
+// keyboards and pointer to drive it, and its caption trace to watch it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/ConsoleProcess.h"
+#include "tests/e2e/MirrorGeometry.h"
+#include "tests/e2e/X11Desktop.h"
+#include "tests/platform/xvfb/XTestKeyboards.h"
+#include "tests/platform/xvfb/XvfbServer.h"
+
+namespace jurex::testing {
+
+using namespace std::chrono_literals;
+
+inline constexpr auto kWait = 10s;
+inline constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
+inline constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
+inline constexpr char kSaveTitle[] = "Save History as a CSV File";
+
+inline constexpr char kRevokeCaption[] = "Revoke Last Vote";
+inline constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";
+inline constexpr char kExitCaption[] = "Exit Vantor Judging System";
+inline constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\n";
+
+// X keycodes of the keys typed: a key by its Linux (evdev) code, a digit of the keypad.
+inline unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
+unsigned KeypadDigit(int digit);
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  // One Xvfb server for the suite, and the test's own Qt on its display.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+  void SetUp() override {
+    ASSERT_TRUE(server_->Running()) << server_->Error();
+    ASSERT_TRUE(folder_.isValid());
+    keyboards_ = std::make_unique<XTestKeyboards>(server_->Display());
+    desktop_ = std::make_unique<X11Desktop>(server_->Display());
+    ASSERT_TRUE(keyboards_->Connected());
+    ASSERT_TRUE(desktop_->Connected());
+  }
+
+  // The stored options: whole-number scores 1 to 10, averaged, shown, not rounded.
+  void WriteSettings(int judges, bool autoSave) {
+    QFile ini(folder_.filePath("config/VantorJudgingSystemsK42.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder_.filePath("config")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[General]\nNumJudges=" + std::to_string(judges) +
+               "\nHideJudgesScores=0\nRoundTotalScore=0\nAddTotalScore=0\nAutoSaveHistoryList=" +
+               (autoSave ? "1" : "0") + "\nScoreRangeHigh=0\nAllowDecPt=0\nZeroVoteOption=0\n")
+                  .c_str());
+  }
+
+  // Starts the console (again, after an earlier one ended); its per-user data folder is DataFolder().
+  void StartConsole();
+  ConsoleProcess& Console() { return *console_; }
+  // The console's per-user data folder (where its vote journal lives).
+  QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }
+
+  // Taps each key in turn on one keyboard.
+  void Type(int keyboard, std::initializer_list<unsigned> keys) {
+    for (unsigned key : keys) keyboards_->Tap(keyboard, key);
+  }
+  void TypeCore(std::initializer_list<unsigned> keys) {
+    for (unsigned key : keys) {
+      keyboards_->CoreKey(key, true);
+      keyboards_->CoreKey(key, false);
+    }
+  }
+
+  void ClickControl(const X11Desktop::Window& window, int templateId, int controlId) {
+    const ControlSpot spot = TemplateControl(templateId, controlId);
+    ASSERT_EQ(spot.dialog, window.rect.size()) << "the console's window is not laid out as its template";
+    desktop_->Click(window.rect.topLeft() + spot.centre);
+  }
+
+  // Clicks a button of a message box that the console shows (keys typed to the console's windows
+  // are withheld while its keyboard registration asks for raw input only). The text only needs the
+  // shape of the real one: the buttons sit at the bottom right whatever the text.
+  void ClickMessageBoxButton(const std::string& caption, const std::string& text, MessageBoxKind kind,
+                             MessageBoxButtonRole button) {
+    const auto box = desktop_->WaitFor(caption, kWait);
+    ASSERT_TRUE(box) << "no message box \"" << caption << "\"\n" << console_->Transcript();
+    const ControlSpot spot = MessageBoxButton(text, caption, kind, button);
+    desktop_->Click(box->rect.topLeft() + QPoint(box->rect.width(), box->rect.height()) + spot.centre);
+    ASSERT_TRUE(desktop_->WaitGone(caption, kWait))
+        << "the box stayed open; it is " << box->rect.width() << "x" << box->rect.height() << ", the measured one "
+        << spot.dialog.width() << "x" << spot.dialog.height();
+  }
+  void AnswerYes(const char* caption, const char* question) {
+    ClickMessageBoxButton(caption, question, MessageBoxKind::kQuestion, MessageBoxButtonRole::kYes);
+  }
+
+  // The console shows this text (a line of its caption trace) after what it showed last.
+  ::testing::AssertionResult Shows(const std::string& line) {
+    if (console_->WaitForLine(line, kWait)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited for \"" << line << "\"; the console wrote:\n"
+                                         << console_->Transcript();
+  }
+
+  // Nothing new on the status line or the history header for a while.
+  void ExpectQuiet(const char* what) {
+    const std::vector<std::string> lines = console_->LinesAfter(600ms);
+    EXPECT_TRUE(lines.empty()) << what << ": the console reacted with \"" << lines.front() << "\"";
+  }
+
+  void Screenshot(const char* name) {
+    if (const char* folder = std::getenv("JUREX_E2E_SCREENSHOTS")) {
+      std::this_thread::sleep_for(300ms);  // a window just mapped is painted a moment later
+      desktop_->SaveScreen(std::string(folder) + "/" + name + ".png");
+    }
+  }
+
+  static inline XvfbServer* server_ = nullptr;
+  static inline QApplication* app_ = nullptr;
+  QTemporaryDir folder_;
+  std::unique_ptr<XTestKeyboards> keyboards_;
+  std::unique_ptr<X11Desktop> desktop_;
+  std::unique_ptr<ConsoleProcess> console_;
+};
+
+}  // namespace jurex::testing

@@ -1,0 +1,313 @@
+// The vote journal of the real console under Xvfb: a judging run is killed with SIGKILL at several
+// points, the console is started again, the run is restored and finished, and its history files
+// must be byte for byte those of the same run without the kill. Three judges, autosave on, the file
+// chosen in the startup options.
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <linux/input-event-codes.h>
+
+#include "core/ControlIds.h"
+#include "core/Types.h"
+#include "history/JournalTexts.h"
+#include "res/DialogTemplate.h"
+#include "settings/StartupOptionsDlg.h"
+#include "tests/e2e/ConsoleTest.h"
+
+namespace jurex {
+namespace {
+
+using namespace testing;
+
+constexpr char kRestartCaption[] = "Restart Voting";
+constexpr char kRestartQuestion[] =
+    "\n  Are you sure you want to restart the voting process?  \n"
+    "  This will clear the history list, set the picture count to 1,  \n"
+    "  and reset the filename that the history list is saved to.  \n\n"
+    "  If AutoSave is set for the History List, you will be prompted \n"
+    "  next to select a new filename. \n";
+// Any date and time: only the shape of the question matters for finding its buttons.
+constexpr char kSomeTime[] = "2026-12-14 at 21:05";
+
+// The run without a kill writes these: the first file at the restart, the second at the exit.
+const std::string kFirstFile = "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n3, 4.0, 4, 4, 4\r\nS1, IN, I, O, I\r\n";
+const std::string kSecondFile = "S1, OUT, O, O, I\r\n1, 6.0, 5, 6, 7\r\n";
+
+unsigned Letter(char c) {
+  static constexpr std::uint16_t kLetters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
+                                               KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
+                                               KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+  return Key(kLetters[c - 'a']);
+}
+
+class JournalRunTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (int k = 0; k < 3; ++k) judge_[k] = keyboards_->Add("judge" + std::to_string(k + 1));
+    operator_ = keyboards_->Add("operator");
+    for (int device : {judge_[0], judge_[1], judge_[2], operator_}) ASSERT_GT(device, 0);
+    WriteSettings(3, true);
+  }
+
+  QString PathOf(const char* name) const { return folder_.filePath(name); }
+  std::optional<std::string> FileContent(const char* name) const {
+    QFile file(PathOf(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+  }
+  QString JournalPath() const { return QDir(DataFolder()).filePath("votes.journal"); }
+
+  // A name typed into the open file dialog, confirmed with Enter.
+  void TypeIntoFileDialog(const std::string& name) {
+    const auto save = desktop_->WaitFor(kSaveTitle, kWait);
+    ASSERT_TRUE(save) << Console().Transcript();
+    // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
+    desktop_->MoveTo(save->rect.center());
+    std::this_thread::sleep_for(500ms);
+    for (char c : name) TypeCore({Letter(c)});
+    TypeCore({Key(KEY_ENTER)});
+    ASSERT_TRUE(desktop_->WaitGone(kSaveTitle, kWait));
+  }
+
+  // The first start: the history file night.csv chosen with "..." in the startup options.
+  void StartWithTheFileChosen() {
+    ASSERT_NO_FATAL_FAILURE(StartConsole());
+    const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+    ASSERT_TRUE(options) << Console().Transcript();
+    ClickControl(*options, IDD_STARTUP_OPTIONS, IDC_OPT_BROWSE);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFileDialog("night"));
+    ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  }
+
+  // A start after the kill: the restore question answered Yes, the preset options accepted.
+  void StartAgainAndRestore(std::size_t votes) {
+    ASSERT_NO_FATAL_FAILURE(StartConsole());
+    if (desktop_->WaitFor(kRestoreCaption, 20s)) Screenshot("restore-question");
+    ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kRestoreCaption, RestoreQuestionText(votes, kSomeTime),
+                                                  MessageBoxKind::kQuestion, MessageBoxButtonRole::kYes));
+    const auto options = desktop_->WaitFor(kOptionsTitle, kWait);
+    ASSERT_TRUE(options) << Console().Transcript();
+    Screenshot("restore-options");
+    ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  }
+
+  // The main window up: keypads bound by typing, then Start Voting, which opens `prompt`.
+  void BindKeypadsAndStart(bool firstStart, const std::string& prompt) {
+    const auto main = desktop_->WaitFor(kMainTitle, kWait);
+    ASSERT_TRUE(main) << Console().Transcript();
+    main_ = *main;
+    ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
+    for (int device : {judge_[0], judge_[1], judge_[2], operator_})
+      desktop_->FocusKeyboard(desktop_->MasterOf(device), main_.id);
+    // Xvfb starts with NumLock off; the server keeps it on for the next console.
+    if (firstStart)
+      for (int device : {judge_[0], judge_[1], judge_[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
+    ClickControl(main_, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
+    ASSERT_TRUE(Shows("status: "));
+    for (int k = 0; k < 3; ++k) Type(judge_[k], {KeypadDigit(k + 1)});
+    Type(operator_, {Key(KEY_M)});
+    ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
+    ClickControl(main_, IDD_JUREX_DIALOG, IDC_START_VOTING);
+    ASSERT_TRUE(Shows("status: " + prompt));
+    voteOpen_ = true;
+  }
+
+  // Opens the next vote with the operator's space bar, unless one is open.
+  void OpenVote(const std::string& prompt) {
+    if (voteOpen_) return;
+    Type(operator_, {Key(KEY_SPACE)});
+    ASSERT_TRUE(Shows("status: " + prompt));
+    voteOpen_ = true;
+  }
+
+  // One vote: the keys of each judge, then the result on the status line.
+  void CastVote(const std::string& prompt, std::initializer_list<std::initializer_list<unsigned>> keys,
+                const std::string& result) {
+    ASSERT_NO_FATAL_FAILURE(OpenVote(prompt));
+    int k = 0;
+    for (const auto& judgeKeys : keys) Type(judge_[k++], judgeKeys);
+    ASSERT_TRUE(Shows("status: " + result));
+    voteOpen_ = false;
+  }
+
+  void SwitchMode(int control, const std::string& prompt) {
+    ClickControl(main_, IDD_JUREX_DIALOG, control);
+    ASSERT_TRUE(Shows("status: " + prompt));
+    voteOpen_ = true;
+  }
+
+  // The steps of the run, in order; RunSteps(from, to) does steps [from, to).
+  void RunSteps(std::size_t from, std::size_t to) {
+    const unsigned in = Key(KEY_INSERT), out = Key(KEY_DELETE);
+    const std::function<void()> steps[] = {
+        [&] { CastVote("Picture 1 : Waiting for vote (1-10)", {{KeypadDigit(7)}, {KeypadDigit(8)}, {KeypadDigit(9)}},
+                       "Picture 1 : Score 8.0"); },
+        [&] { CastVote("Picture 2 : Waiting for vote (1-10)",
+                       {{KeypadDigit(1), KeypadDigit(0)}, {KeypadDigit(5)}, {KeypadDigit(5)}}, "Picture 2 : Score 6.7"); },
+        [&] { CastVote("Picture 3 : Waiting for vote (1-10)", {{KeypadDigit(2)}, {KeypadDigit(3)}, {KeypadDigit(4)}},
+                       "Picture 3 : Score 3.0"); },
+        [&] {
+          ClickControl(main_, IDD_JUREX_DIALOG, IDC_REVOKE_LAST_VOTE);
+          ASSERT_NO_FATAL_FAILURE(AnswerYes(kRevokeCaption, kRevokeQuestion));
+          ASSERT_TRUE(Shows("status: Picture 3 : Waiting for vote (1-10)"));
+          voteOpen_ = true;
+        },
+        [&] { CastVote("Picture 3 : Waiting for vote (1-10)", {{KeypadDigit(4)}, {KeypadDigit(4)}, {KeypadDigit(4)}},
+                       "Picture 3 : Score 4.0"); },
+        [&] {
+          // The mode can be switched while a vote is open.
+          ASSERT_NO_FATAL_FAILURE(OpenVote("Picture 4 : Waiting for vote (1-10)"));
+          SwitchMode(IDC_IN_OUT, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
+        },
+        [&] { CastVote("Special Vote 1 : Waiting for IN(Ins)/OUT(Del)", {{in}, {out}, {in}}, "Special Vote 1 : Score IN"); },
+        [&] {
+          // Restart: the first file is written, the second chosen.
+          ClickControl(main_, IDD_JUREX_DIALOG, IDC_START_VOTING);
+          ASSERT_NO_FATAL_FAILURE(AnswerYes(kRestartCaption, kRestartQuestion));
+          ASSERT_NO_FATAL_FAILURE(TypeIntoFileDialog("second"));
+          ASSERT_TRUE(Shows("status: Special Vote 1 : Waiting for IN(Ins)/OUT(Del)"));
+          voteOpen_ = true;
+        },
+        [&] { CastVote("Special Vote 1 : Waiting for IN(Ins)/OUT(Del)", {{out}, {out}, {in}}, "Special Vote 1 : Score OUT"); },
+        [&] {
+          ASSERT_NO_FATAL_FAILURE(OpenVote("Special Vote 2 : Waiting for IN(Ins)/OUT(Del)"));
+          SwitchMode(IDC_NUMERIC, "Picture 1 : Waiting for vote (1-10)");
+        },
+        [&] { CastVote("Picture 1 : Waiting for vote (1-10)", {{KeypadDigit(5)}, {KeypadDigit(6)}, {KeypadDigit(7)}},
+                       "Picture 1 : Score 6.0"); },
+        [&] {
+          ClickControl(main_, IDD_JUREX_DIALOG, IDC_EXIT);
+          ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
+          int exitCode = -1;
+          ASSERT_TRUE(Console().WaitForExit(kWait, exitCode)) << "the console is still running";
+          EXPECT_EQ(exitCode, 0);
+        },
+    };
+    for (std::size_t i = from; i < to; ++i) {
+      SCOPED_TRACE("step " + std::to_string(i));
+      ASSERT_NO_FATAL_FAILURE(steps[i]());
+    }
+  }
+  static constexpr std::size_t kSteps = 12;
+
+  // The first start, and the run up to step `stop`.
+  void StartAndRunUpTo(std::size_t stop) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
+    ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+    ASSERT_NO_FATAL_FAILURE(RunSteps(0, stop));
+  }
+
+  // After a kill: the console started again with `votes` votes to restore, Start Voting opening
+  // `prompt`, the run finished from step `from`; then its files are those of the run without a kill.
+  void RestoreAndFinish(std::size_t from, std::size_t votes, const std::string& prompt) {
+    ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(votes));
+    ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, prompt));
+    ASSERT_NO_FATAL_FAILURE(RunSteps(from, kSteps));
+    ExpectTheFilesOfTheRunWithoutAKill();
+  }
+
+  void Kill() {
+    Console().Kill();
+    voteOpen_ = false;
+    ASSERT_TRUE(QFile::exists(JournalPath())) << "no journal in " << DataFolder().toStdString();
+  }
+
+  // The files of the finished run, and no journal left after its exit.
+  void ExpectTheFilesOfTheRunWithoutAKill() {
+    EXPECT_EQ(FileContent("night.csv"), kFirstFile);
+    EXPECT_EQ(FileContent("second.csv"), kSecondFile);
+    EXPECT_FALSE(QFile::exists(JournalPath()));
+  }
+
+  // Polls for the file to hold this content (an autosave runs just after the result shows).
+  ::testing::AssertionResult Holds(const char* name, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    std::optional<std::string> content;
+    while (std::chrono::steady_clock::now() < deadline) {
+      content = FileContent(name);
+      if (content == expected) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    }
+    return ::testing::AssertionFailure() << name << " holds \"" << content.value_or("<no file>") << "\"";
+  }
+
+  int judge_[3] = {};
+  int operator_ = 0;
+  X11Desktop::Window main_;
+  bool voteOpen_ = false;
+};
+
+TEST_F(JournalRunTest, WithoutAKill) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(kSteps));
+  ExpectTheFilesOfTheRunWithoutAKill();
+}
+
+TEST_F(JournalRunTest, KilledMidVote) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));
+  // Two judges of picture 3 have cast when the console dies: that vote was never complete.
+  ASSERT_NO_FATAL_FAILURE(OpenVote("Picture 3 : Waiting for vote (1-10)"));
+  Type(judge_[0], {KeypadDigit(2)});
+  Type(judge_[1], {KeypadDigit(3)});
+  std::this_thread::sleep_for(500ms);
+  ASSERT_NO_FATAL_FAILURE(Kill());
+  RestoreAndFinish(2, 2, "Picture 3 : Waiting for vote (1-10)");
+}
+
+TEST_F(JournalRunTest, KilledRightAfterAVoteCompletes) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(7));  // the special vote's result has just shown
+  ASSERT_NO_FATAL_FAILURE(Kill());
+  RestoreAndFinish(7, 4, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)");
+}
+
+TEST_F(JournalRunTest, KilledAfterARevoke) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(4));
+  ASSERT_NO_FATAL_FAILURE(Kill());
+  RestoreAndFinish(4, 2, "Picture 3 : Waiting for vote (1-10)");
+}
+
+TEST_F(JournalRunTest, KilledAfterARestart) {
+  // The restart and the first vote after it: the journal holds that vote and the second file.
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(9));
+  ASSERT_NO_FATAL_FAILURE(Kill());
+  RestoreAndFinish(9, 1, "Special Vote 2 : Waiting for IN(Ins)/OUT(Del)");
+}
+
+TEST_F(JournalRunTest, RestoreAnsweredNoSavesTheVotesToARecoveredFile) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));
+  ASSERT_NO_FATAL_FAILURE(Kill());
+
+  ASSERT_NO_FATAL_FAILURE(StartConsole());
+  ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kRestoreCaption, RestoreQuestionText(2, kSomeTime),
+                                                MessageBoxKind::kQuestion, MessageBoxButtonRole::kNo));
+  // The box names the file; its name carries the date and time.
+  const std::string somePath = folder_.filePath("night-recovered-2026-12-14-2105.csv").toStdString();
+  ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kRecoveredCaption, RecoveredFileText(2, somePath),
+                                                MessageBoxKind::kInformation, MessageBoxButtonRole::kOk));
+  const QStringList recovered = QDir(folder_.path()).entryList({"night-recovered-*.csv"}, QDir::Files);
+  ASSERT_EQ(recovered.size(), 1) << Console().Transcript();
+  EXPECT_EQ(FileContent(recovered[0].toStdString().c_str()), "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n");
+  // The journal is gone and the run starts as any other.
+  EXPECT_FALSE(QFile::exists(JournalPath()));
+  EXPECT_TRUE(desktop_->WaitFor(kOptionsTitle, kWait)) << Console().Transcript();
+}
+
+TEST_F(JournalRunTest, TwoVotesKilledRestoredAndTheThirdAutosavesAllThree) {
+  ASSERT_NO_FATAL_FAILURE(StartAndRunUpTo(2));  // votes 1 (7, 8, 9) and 2 (10, 5, 5)
+  ASSERT_NO_FATAL_FAILURE(Kill());
+  EXPECT_FALSE(FileContent("night.csv"));  // nothing was saved yet
+
+  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(2));
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Picture 3 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(RunSteps(2, 3));  // vote 3 (2, 3, 4)
+  EXPECT_TRUE(Holds("night.csv", "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n3, 3.0, 2, 3, 4\r\n"));
+  Screenshot("restored-run-vote3");
+}
+
+}  // namespace
+}  // namespace jurex
