@@ -14,6 +14,7 @@
 #include "core/ControlIds.h"
 #include "core/KeypadDecoder.h"
 #include "history/QtHistoryListView.h"
+#include "platform/HelpPage.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "res/DialogTemplate.h"
@@ -27,7 +28,13 @@ namespace jurex {
 
 namespace {
 
-constexpr char kHelpPage[] = "./html/index.htm";
+constexpr char kHelpMissingText[] =
+    "\n  The help page cannot be found: it is installed as share/jurex/html/index.htm beside the  \n"
+    "  program's folder or in a data folder, and a run from the source folder finds html/index.htm.  \n\n";
+constexpr char kHelpNotOpenedText[] =
+    "\n  The help page cannot be opened: no program to show it was found  \n  (xdg-open, from xdg-utils).  \n\n";
+constexpr char kHelpCaption[] = "Help";
+constexpr char kRegistrationFailedCaption[] = "Keyboard Input";
 
 QTreeWidget& HistoryTree(QDialog& dialog) {
   if (auto* tree = qobject_cast<QTreeWidget*>(GetDlgItem(dialog, IDC_HISTORY_LIST))) return *tree;
@@ -175,7 +182,14 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   m_keyboard.ShowKeypadsForJudges(m_core.m_settings.numJudges);
   // This window receives the keyboard input (the Raw Input registration names it as the target).
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
-  if (!m_keyboard.Register(kRidevNoLegacy)) return 0;
+  if (!m_keyboard.Register(kRidevNoLegacy)) {
+    // Without the registration no key reaches the console: the operator must know at once.
+    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() +
+                       ") could not be started: no keypad or keyboard key will reach the console.  \n"
+                       "  Close the console and start it again, or start it with --input=onscreen.  \n\n",
+                   kRegistrationFailedCaption, kMbOk | kMbIconError);
+    return 0;
+  }
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
@@ -298,7 +312,14 @@ void CJurexDlg::RunAbout() {
   if (m_hooks.runAbout) m_hooks.runAbout();
 }
 
-void CJurexDlg::OnHelpButton() { ShellOpen("open", kHelpPage); }
+void CJurexDlg::OnHelpButton() {
+  const std::optional<QString> page = FindHelpPage(CurrentHelpPagePlaces());
+  if (!page) {
+    ShowMessageBox(kHelpMissingText, kHelpCaption, kMbOk | kMbIconWarning);
+  } else if (!ShellOpen("open", page->toLocal8Bit().toStdString())) {
+    ShowMessageBox(kHelpNotOpenedText, kHelpCaption, kMbOk | kMbIconWarning);
+  }
+}
 
 void CJurexDlg::closeEvent(QCloseEvent* event) {
   // The window stays unless the exit is confirmed; a confirmed exit ends the modal loop itself.
