@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, FailedRegistrationIsToldAndSkipsCaptureAndLayout) {
   // The operator is told at once, naming the source, that no key will arrive.
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text,
-            "\n  The keyboard input (scripted) could not be started: no keypad or keyboard key will reach the "
+            "\n  The keyboard input (scripted) could not be started:  \n  no keypad or keyboard key will reach the "
             "console.  \n  Close the console and start it again, or start it with --input=onscreen.  \n\n");
   EXPECT_EQ(prompts.messages[0].caption, "Keyboard Input");
   EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconError);

@@ -29,10 +29,9 @@ namespace jurex {
 namespace {
 
 constexpr char kHelpMissingText[] =
-    "\n  The help page cannot be found: it is installed as share/jurex/html/index.htm beside the  \n"
-    "  program's folder or in a data folder, and a run from the source folder finds html/index.htm.  \n\n";
+    "\n  The help page cannot be found.  \n  Install the console again, or start it from its source folder.  \n\n";
 constexpr char kHelpNotOpenedText[] =
-    "\n  The help page cannot be opened: no program to show it was found  \n  (xdg-open, from xdg-utils).  \n\n";
+    "\n  The help page cannot be opened.  \n  No program to show it was found (xdg-open, from xdg-utils).  \n\n";
 constexpr char kHelpCaption[] = "Help";
 constexpr char kRegistrationFailedCaption[] = "Keyboard Input";
 
@@ -184,8 +183,8 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
   if (!m_keyboard.Register(kRidevNoLegacy)) {
     // Without the registration no key reaches the console: the operator must know at once.
-    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() +
-                       ") could not be started: no keypad or keyboard key will reach the console.  \n"
+    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() + ") could not be started:  \n"
+                       "  no keypad or keyboard key will reach the console.  \n"
                        "  Close the console and start it again, or start it with --input=onscreen.  \n\n",
                    kRegistrationFailedCaption, kMbOk | kMbIconError);
     return 0;
