@@ -8,9 +8,10 @@
 namespace jurex {
 
 namespace {
-// The page's place inside a data folder; the install rules put it there (share/jurex/html).
-constexpr char kInDataDir[] = "jurex/html/index.htm";
+// Where the install rules put the page (share/jurex/html), seen from the binary's folder (bin)
+// and from a data folder (share); and where it is in the source checkout.
 constexpr char kBesideBinary[] = "../share/jurex/html/index.htm";
+constexpr char kInDataDir[] = "jurex/html/index.htm";
 constexpr char kInCheckout[] = "html/index.htm";
 
 std::optional<QString> IfFile(const QString& folder, const char* relative) {
