@@ -31,8 +31,10 @@ KeyboardSourceFactories PlatformFactories() {
     xwayland = source && source->IsXWayland();
     return source;
   };
-  f.evdev = [](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
-    return EvdevKeyboardSource::Open(message);
+  f.evdev = [](std::string& message, bool& unreadable) -> std::unique_ptr<PlatformKeyboardSource> {
+    auto source = EvdevKeyboardSource::Open(message);
+    unreadable = source && source->SomeKeyboardsUnreadable();
+    return source;
   };
 #endif
   f.onScreen = [] { return std::make_unique<OnScreenKeyboardSource>(); };
@@ -76,8 +78,10 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
       return nullptr;
     }
     std::string why;
-    auto source = factories.evdev(why);
+    bool unreadable = false;
+    auto source = factories.evdev(why, unreadable);
     message = source ? "Keyboard input: " + why : Unavailable(option) + ": " + why;
+    notice.warning = source && unreadable;
     return source;
   }
   if (!option.empty()) {
@@ -100,9 +104,10 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
   }
   if (factories.evdev) {
     std::string why;
-    auto source = factories.evdev(why);
+    bool unreadable = false;
+    auto source = factories.evdev(why, unreadable);
     if (source) {
-      notice.warning = !notes.empty();
+      notice.warning = !notes.empty() || unreadable;
       message = "Keyboard input: " + why + (notes.empty() ? "" : " (" + notes + ")");
       return source;
     }

@@ -14,8 +14,9 @@ namespace jurex {
 struct KeyboardSourceNotice {
   // Which source was taken and why; or why none could serve.
   std::string message;
-  // The source taken is a fall-back (the first choice could not tell keyboards apart), or the
-  // requested source serves with a warning: the operator is told in a message box.
+  // The source taken is a fall-back (the first choice could not tell keyboards apart), or it
+  // serves with a warning (XWayland, keyboards it cannot read): the operator is told in a
+  // message box.
   bool warning = false;
 };
 
@@ -29,8 +30,9 @@ std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& 
 struct KeyboardSourceFactories {
   // X11: nullptr with the reason in message when it cannot serve; xwayland set on XWayland.
   std::function<std::unique_ptr<PlatformKeyboardSource>(std::string& message, bool& xwayland)> x11;
-  // evdev: nullptr with the reason (the permission needed, if that is it) when no keyboard can be read.
-  std::function<std::unique_ptr<PlatformKeyboardSource>(std::string& message)> evdev;
+  // evdev: nullptr with the reason (the permission needed, if that is it) when no keyboard can be
+  // read; unreadable set when it serves but some keyboards cannot be read.
+  std::function<std::unique_ptr<PlatformKeyboardSource>(std::string& message, bool& unreadable)> evdev;
   std::function<std::unique_ptr<PlatformKeyboardSource>()> onScreen;
 };
 std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, KeyboardSourceNotice& notice,

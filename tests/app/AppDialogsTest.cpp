@@ -163,7 +163,7 @@ TEST_F(AppDialogs, ARequestedKeyboardSourceThatCannotServeIsAnErrorBoxAndStatusO
   EXPECT_EQ(application.InputOption(), "evdev");
   application.SetKeyboardSourceMaker([](const std::string& option, KeyboardSourceNotice& notice) {
     KeyboardSourceFactories unreadable;
-    unreadable.evdev = [](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
+    unreadable.evdev = [](std::string& message, bool&) -> std::unique_ptr<PlatformKeyboardSource> {
       message = "permission denied for /dev/input/event3.";
       return nullptr;
     };

@@ -230,6 +230,7 @@ class NamedSource : public ScriptedKeyboardSource {
 struct World {
   enum class X11 { None, Ok, XWayland } x11 = X11::None;
   bool evdev = false;
+  bool evdevUnreadable = false;  // evdev serves, but some keyboards are refused
   std::vector<std::string> tried;
 
   KeyboardSourceFactories Factories() {
@@ -240,9 +241,11 @@ struct World {
       message = x11 == X11::None ? "X11: no X display (DISPLAY is not set)." : "X11: raw keys on :0.";
       return x11 == X11::None ? nullptr : std::make_unique<NamedSource>("X11");
     };
-    f.evdev = [this](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
+    f.evdev = [this](std::string& message, bool& unreadable) -> std::unique_ptr<PlatformKeyboardSource> {
       tried.push_back("evdev");
       message = evdev ? "evdev: reading 2 keyboard device(s)." : "permission denied: the 'input' group.";
+      if (evdev && evdevUnreadable) message += " Some keyboards cannot be read: permission denied for event7.";
+      unreadable = evdev && evdevUnreadable;
       return evdev ? std::make_unique<NamedSource>("evdev") : nullptr;
     };
     f.onScreen = [this] {
@@ -301,6 +304,20 @@ TEST(ChooseKeyboardSource, TakesTheFirstSourceThatTellsKeyboardsApart) {
     for (const std::string& part : c.said)
       EXPECT_NE(notice.message.find(part), std::string::npos) << c.what << ": " << notice.message;
     EXPECT_EQ(notice.warning, c.warning) << c.what;
+  }
+}
+
+TEST(ChooseKeyboardSource, EvdevWithKeyboardsItCannotReadServesWithAWarning) {
+  for (const std::string option : {"", "evdev"}) {
+    World world;
+    world.evdev = true;
+    world.evdevUnreadable = true;
+    KeyboardSourceNotice notice;
+    auto source = ChooseKeyboardSource(option, notice, world.Factories());
+    ASSERT_TRUE(source) << option;
+    EXPECT_EQ(source->Name(), "evdev") << option;
+    EXPECT_TRUE(notice.warning) << option;
+    EXPECT_NE(notice.message.find("permission denied for event7"), std::string::npos) << notice.message;
   }
 }
 
