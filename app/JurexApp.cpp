@@ -1,34 +1,64 @@
 #include "app/JurexApp.h"
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "app/AboutDialog.h"
+#include "app/CommandLine.h"
 #include "app/SplashDialog.h"
-#include "platform/KeyboardSources.h"
 #include "platform/LegacyKeyFilter.h"
+#include "res/Branding.h"
 #include "ui/mainwindow/JurexDlg.h"
 
 namespace jurex {
 
 namespace {
-constexpr char kInputPrefix[] = "--input=";
 // The one application object, constructed during static initialisation.
 CJurexApp theApp;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
 }  // namespace
 
 CJurexApp& CJurexApp::Instance() { return theApp; }
 
-void CJurexApp::ParseCommandLine(const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments) {
-    if (argument.rfind(kInputPrefix, 0) == 0) {
-      m_inputOption = argument.substr(sizeof kInputPrefix - 1);
-    } else {
-      std::fprintf(stderr, "jurex: ignoring unknown argument %s\n", argument.c_str());
-    }
+std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
+  const CommandLine commandLine = jurex::ParseCommandLine(arguments);
+  switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::ShowVersion:
+      std::printf("%s\n", VersionText().c_str());
+      return 0;
+    case CommandLine::Action::Refuse:
+      std::fprintf(stderr, "jurex: %s\n\n%s", commandLine.error.c_str(), UsageText().c_str());
+      return kExitUsage;
+    case CommandLine::Action::Run:
+      break;
   }
+  if (!HasDisplay(Environment)) {
+    std::fputs("jurex: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+               "(start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)\n",
+               stderr);
+    return kExitNoDisplay;
+  }
+  m_inputOption = commandLine.input;
+  return std::nullopt;
+}
+
+void CJurexApp::NameApplication() {
+  // Names the company key of the application's own settings profile.
+  QCoreApplication::setOrganizationName("VantorProducts");
+  QCoreApplication::setApplicationName("jurex");
+  QCoreApplication::setApplicationVersion(branding::kVersionNumber);
+  // Ties the windows to the installed .desktop file (its icon and name in the task bar).
+  QGuiApplication::setDesktopFileName(branding::kDesktopId);
 }
 
 JurexDlgHooks CJurexApp::MainWindowHooks() {
@@ -45,13 +75,16 @@ JurexDlgHooks CJurexApp::MainWindowHooks() {
 }
 
 bool CJurexApp::InitInstance() {
-  // Names the company key of the application's own settings profile.
-  QCoreApplication::setOrganizationName("VantorProducts");
+  NameApplication();
+  m_exitCode = 0;
 
-  std::string message;
-  std::unique_ptr<PlatformKeyboardSource> keyboard = CreateKeyboardSource(m_inputOption, message);
-  if (!message.empty()) std::fprintf(stderr, "jurex: %s\n", message.c_str());
-  if (!keyboard) return false;
+  KeyboardSourceNotice notice;
+  std::unique_ptr<PlatformKeyboardSource> keyboard = m_makeKeyboard(m_inputOption, notice);
+  ReportKeyboardSource(notice, keyboard != nullptr);
+  if (!keyboard) {
+    m_exitCode = 1;
+    return false;
+  }
 
   // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
   LegacyKeyFilter legacyKeys(*keyboard);

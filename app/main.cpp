@@ -1,17 +1,18 @@
-// The judging console: the application object runs the main window; the program ends with it.
-#include <string>
-#include <vector>
-
+// The judging console: the command line is read first (--help and --version need no display),
+// then the application object runs the main window; the program ends with it.
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 
 #include "app/JurexApp.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   jurex::CJurexApp& app = jurex::CJurexApp::Instance();
-  app.ParseCommandLine(arguments);
+  if (const std::optional<int> status = app.ParseCommandLine(arguments)) return *status;
+
+  QApplication application(argc, argv);
   app.InitInstance();
-  return 0;
+  return app.ExitCode();
 }

@@ -85,10 +85,12 @@ bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint
   };
 
   if (!numericMode) {
+    // One character put in place, not a one-character literal assigned: GCC 12 at -O3 reports a
+    // false -Wrestrict inside std::string for the latter.
     if (code == KC_INS) {
-      entry = "1";
+      entry.assign(1, '1');
     } else if (code == KC_DEL) {
-      entry = "0";
+      entry.assign(1, '0');
     } else {
       return reject();
     }

@@ -12,7 +12,9 @@ namespace {
 void ShowJudgeScore(const std::string& score, ILabel& panel, bool replaced, bool hide,
                     const std::array<LogFont, 7>& judgeFonts) {
   std::string shown = replaced ? "0:" + score : score;
-  if (hide) shown = "*";
+  // assign(1, '*'), not = "*": GCC 12 at -O3 reports a false -Wrestrict inside std::string for
+  // a one-character literal assigned to a string.
+  if (hide) shown.assign(1, '*');
   panel.SetCaption(shown)
       .SetFontExtent(judgeFonts[FontLevelIndex(shown.size(), judgeFonts.size())])
       .SetBold(false)

@@ -11,7 +11,13 @@ int JudgesInUse(std::uint16_t numJudges) {
 std::vector<HistoryColumn> HistoryColumns(std::uint16_t numJudges) {
   std::vector<HistoryColumn> columns{{0, "", true, 0}, {1, "Picture", true, 48}, {2, "Score", true, 48}};
   const int judges = JudgesInUse(numJudges);
-  for (int k = 1; k <= judges; ++k) columns.push_back({2 + k, "J" + std::to_string(k), true, 40});
+  // Texts are built by appending: GCC 12 at -O3 reports a false -Wrestrict inside std::string
+  // for a literal put before a string ("J" + number).
+  for (int k = 1; k <= judges; ++k) {
+    std::string heading = "J";
+    heading += std::to_string(k);
+    columns.push_back({2 + k, heading, true, 40});
+  }
   return columns;
 }
 
@@ -19,7 +25,8 @@ HistoryRow BuildHistoryRow(std::uint16_t picture, const std::string& result,
                            const std::array<std::string, 5>& judges, bool special, std::uint16_t numJudges,
                            bool numericMode, bool hideJudgesScores) {
   HistoryRow row;
-  const std::string pictureText = (special ? "S" : "") + std::to_string(picture);
+  std::string pictureText = special ? "S" : "";
+  pictureText += std::to_string(picture);
   row.cells.push_back(pictureText);
   row.cells.push_back(result);
   row.line = pictureText + ", " + result;

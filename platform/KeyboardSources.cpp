@@ -1,5 +1,9 @@
 #include "platform/KeyboardSources.h"
 
+#include <cstdio>
+
+#include "core/Types.h"
+#include "platform/Prompts.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #ifdef _WIN32
 #include "platform/windows/RawInputKeyboardSource.h"
@@ -14,6 +18,7 @@ namespace {
 constexpr const char* kXWaylandNote =
     "The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told "
     "apart through X11.";
+constexpr const char* kKeyboardInputCaption = "Keyboard Input";
 constexpr const char* kEvdevHint =
     "To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) "
     "and start with --input=evdev.";
@@ -26,8 +31,10 @@ KeyboardSourceFactories PlatformFactories() {
     xwayland = source && source->IsXWayland();
     return source;
   };
-  f.evdev = [](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
-    return EvdevKeyboardSource::Open(message);
+  f.evdev = [](std::string& message, bool& unreadable) -> std::unique_ptr<PlatformKeyboardSource> {
+    auto source = EvdevKeyboardSource::Open(message);
+    unreadable = source && source->SomeKeyboardsUnreadable();
+    return source;
   };
 #endif
   f.onScreen = [] { return std::make_unique<OnScreenKeyboardSource>(); };
@@ -38,9 +45,10 @@ std::string Unavailable(const std::string& option) { return "Keyboard input '" +
 
 }  // namespace
 
-std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, std::string& message,
+std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, KeyboardSourceNotice& notice,
                                                              const KeyboardSourceFactories& factories) {
-  message.clear();
+  notice = {};
+  std::string& message = notice.message;
   if (option == "onscreen") {
     message = "Keyboard input: on-screen keypads.";
     return factories.onScreen();
@@ -58,7 +66,10 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
       return nullptr;
     }
     message = "Keyboard input: " + why;
-    if (xwayland) message += std::string(" Warning: ") + kXWaylandNote + " Start with --input=evdev instead.";
+    if (xwayland) {
+      message += std::string(" Warning: ") + kXWaylandNote + " Start with --input=evdev instead.";
+      notice.warning = true;
+    }
     return source;
   }
   if (option == "evdev") {
@@ -67,8 +78,10 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
       return nullptr;
     }
     std::string why;
-    auto source = factories.evdev(why);
+    bool unreadable = false;
+    auto source = factories.evdev(why, unreadable);
     message = source ? "Keyboard input: " + why : Unavailable(option) + ": " + why;
+    notice.warning = source && unreadable;
     return source;
   }
   if (!option.empty()) {
@@ -76,7 +89,8 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
     return nullptr;
   }
 
-  // No option: the first source that can tell keyboards apart.
+  // No option: the first source that can tell keyboards apart. Any other is a fall-back, and the
+  // operator is told why the ones before it could not serve.
   std::string notes;
   bool xwayland = false;
   if (factories.x11) {
@@ -90,27 +104,37 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
   }
   if (factories.evdev) {
     std::string why;
-    auto source = factories.evdev(why);
+    bool unreadable = false;
+    auto source = factories.evdev(why, unreadable);
     if (source) {
+      notice.warning = !notes.empty() || unreadable;
       message = "Keyboard input: " + why + (notes.empty() ? "" : " (" + notes + ")");
       return source;
     }
     notes += (notes.empty() ? "" : " ") + why;
   }
+  notice.warning = !notes.empty();
   message = "Keyboard input: on-screen keypads.";
   if (!notes.empty()) message += " No keyboard can be read on its own here. " + notes;
   if (xwayland) message += std::string(" ") + kEvdevHint;
   return factories.onScreen();
 }
 
-std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& option, std::string& message) {
+std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& option, KeyboardSourceNotice& notice) {
 #ifdef _WIN32
   if (option.empty()) {
-    message = "Keyboard input: Raw Input.";
+    notice = {"Keyboard input: Raw Input.", false};
     return std::make_unique<RawInputKeyboardSource>();
   }
 #endif
-  return ChooseKeyboardSource(option, message, PlatformFactories());
+  return ChooseKeyboardSource(option, notice, PlatformFactories());
+}
+
+void ReportKeyboardSource(const KeyboardSourceNotice& notice, bool served, QWidget* owner) {
+  if (!notice.message.empty()) std::fprintf(stderr, "jurex: %s\n", notice.message.c_str());
+  if (served && !notice.warning) return;
+  Prompts().ShowMessageBox(owner, "\n  " + notice.message + "  \n\n", kKeyboardInputCaption,
+                           kMbOk | (served ? kMbIconWarning : kMbIconError));
 }
 
 }  // namespace jurex

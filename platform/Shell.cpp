@@ -21,13 +21,13 @@ QUrl ShellTargetUrl(const std::string& target) {
   return QUrl::fromUserInput(text, QDir::currentPath());
 }
 
-void ShellOpen(const std::string& verb, const std::string& target) {
+bool ShellOpen(const std::string& verb, const std::string& target) {
   if (Hook()) {
     Hook()(verb, target);
-    return;
+    return true;
   }
   // The desktop offers one action per kind of target: "open" and the default verb are the same.
-  QDesktopServices::openUrl(ShellTargetUrl(target));
+  return QDesktopServices::openUrl(ShellTargetUrl(target));
 }
 
 void SetShellOpenHook(ShellOpenHook hook) { Hook() = std::move(hook); }

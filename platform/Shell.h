@@ -11,13 +11,14 @@
 namespace jurex {
 
 // verb: "open", or empty for the handler's default action. target: a URL ("https://...",
-// "mailto:..."), a bare web address ("www.example.com") or a path relative to the working
-// directory ("./html/index.htm"). The outcome is not reported.
-void ShellOpen(const std::string& verb, const std::string& target);
+// "mailto:..."), a bare web address ("www.example.com"), an absolute path or a path relative to
+// the working directory ("./html/index.htm"). Returns false when no handler could be started (a
+// hook counts as started).
+bool ShellOpen(const std::string& verb, const std::string& target);
 
-// What ShellOpen hands the desktop: a path relative to the working directory (".\\" or "./")
-// that exists there becomes a file URL; anything else is read as a URL, a bare host name
-// ("www.example.com") counting as a web address.
+// What ShellOpen hands the desktop: an absolute path, or a path relative to the working directory
+// (".\\" or "./") that exists there, becomes a file URL; anything else is read as a URL, a bare
+// host name ("www.example.com") counting as a web address.
 QUrl ShellTargetUrl(const std::string& target);
 
 using ShellOpenHook = std::function<void(const std::string& verb, const std::string& target)>;

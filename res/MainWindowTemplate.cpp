@@ -1,4 +1,5 @@
 // Template 102: the main window.
+#include "res/Branding.h"
 #include "res/TemplateFactories.h"
 
 namespace jurex::templates {
@@ -11,7 +12,7 @@ DialogTemplate MakeMainWindowTemplate() {
 
   DialogTemplate t;
   t.id = IDD_JUREX_DIALOG;
-  t.caption = "Vantor Judging System - K42 V1.0";
+  t.caption = branding::kMainCaption;
   t.cx = 583;
   t.cy = 378;
   t.fontFace = "MS Shell Dlg";

@@ -28,8 +28,10 @@ DialogTemplate MakeStartupOptionsTemplate() {
       Control(1064, K::Edit, "", kEsReadOnly | kEsAutoHScroll | kWsBorder | kWsTabStop, 0, 61,
               136, 141, 14),
       Control(1063, K::PushButton, "...", kBsPushButton | kWsTabStop, 0, 210, 136, 19, 14),
-      Control(1066, K::RadioButton, "1 - 10", kBsAutoRadioButton | kWsGroup, 0, 23, 190, 44, 10),
-      Control(1067, K::RadioButton, "1 - 100", kBsAutoRadioButton, 0, 23, 206, 49, 10),
+      // Wide enough for the texts the decimal point gives them ("1.0 - 10.0", "1.0 - 100.0"),
+      // ending just before "Allow Decimal Point".
+      Control(1066, K::RadioButton, "1 - 10", kBsAutoRadioButton | kWsGroup, 0, 23, 190, 56, 10),
+      Control(1067, K::RadioButton, "1 - 100", kBsAutoRadioButton, 0, 23, 206, 56, 10),
       Control(1060, K::CheckBox, "Allow Decimal Point", kCheck | kWsGroup, 0, 81, 198, 81, 10),
       Control(1, K::PushButton, "OK", kBsDefPushButton | kWsTabStop, 0, 97, 240, 50, 14),
       Control(IDC_STATIC, K::GroupBox, "Judge Options", kBsGroupBox, 0, 7, 7, 232, 86),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the console needs (as root; otherwise names them), then configures
-# and builds into ./build. Used by scripts/run.sh and scripts/test.sh.
+# and builds into ./build with the tests and benchmarks. Used by scripts/run.sh, scripts/test.sh
+# and scripts/package.sh. JUREX_CMAKE_ARGS adds CMake options (CI: -DJUREX_WERROR=ON ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,6 @@ PACKAGES=(
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${JUREX_CMAKE_ARGS:-}
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DJUREX_BUILD_BENCHMARKS=ON \
+  ${JUREX_CMAKE_ARGS:-}
 cmake --build build

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cd build
-ctest --output-on-failure --timeout 600 "$@"
+ctest --output-on-failure --no-tests=error --timeout 600 "$@"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/evdev/EvdevAccess.h"
 #include "platform/evdev/EvdevKeyState.h"
@@ -42,6 +43,15 @@ std::vector<std::string> EventNodes(const std::string& dir) {
   return paths;
 }
 
+// Whether the device of an event node that could not be opened has a keyboard's keys: sysfs
+// shows every device's key bitmap to every user.
+bool SysfsShowsKeyboard(const std::string& node) {
+  const std::string name = std::filesystem::path(node).filename().string();
+  std::ifstream keys("/sys/class/input/" + name + "/device/capabilities/key");
+  std::string bitmap;
+  return keys && std::getline(keys, bitmap) && KeyBitmapLooksLikeKeyboard(bitmap);
+}
+
 }  // namespace
 
 EvdevKeyboardSource::EvdevKeyboardSource(std::string dir) : dir_(std::move(dir)) {}
@@ -60,12 +70,16 @@ std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& mess
     EvdevNodeReport report;
     report.path = path;
     report.error = source->OpenNode(path, report.keyboard);
+    if (report.error != 0) report.keyboard = SysfsShowsKeyboard(path);
     reports.push_back(report);
   }
   message = DescribeEvdevProblem(reports, dir);
   if (!message.empty()) return nullptr;
   source->StartHotplug();
   message = "evdev: reading " + std::to_string(source->DeviceCount()) + " keyboard device(s) in " + dir + ".";
+  const std::string unreadable = DescribeUnreadableKeyboards(reports);
+  source->someKeyboardsUnreadable_ = !unreadable.empty();
+  if (source->someKeyboardsUnreadable_) message += " " + unreadable;
   return source;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -17,6 +18,8 @@
 #include "platform/Shell.h"
 #include "res/Branding.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TextFit.h"
 #include "ui/builder/DialogBuilder.h"
 #include "ui/label/LogFontMapping.h"
 #include "ui/mainwindow/JurexDlg.h"
@@ -126,6 +129,23 @@ TEST_F(AppDialogs, AboutStylesItsLabelsAndOpensItsLinksEachTime) {
   }
 }
 
+TEST_F(AppDialogs, EveryTextFitsAtTheFontsTheDialogsSet) {
+  CSplashDialog splash;
+  CAboutDlg about;
+  std::vector<std::vector<std::string>> misfits;
+  QTimer::singleShot(0, [&] {
+    misfits.push_back(testing::TextsThatDoNotFit(splash));
+    splash.done(kIdOk);
+  });
+  splash.DoModal();
+  QTimer::singleShot(0, [&] {
+    misfits.push_back(testing::TextsThatDoNotFit(about));
+    about.done(kIdOk);
+  });
+  about.DoModal();
+  EXPECT_EQ(misfits, (std::vector<std::vector<std::string>>{{}, {}}));
+}
+
 TEST_F(AppDialogs, AboutEndsOnEscape) {
   CAboutDlg about;
   QTimer::singleShot(0, [&about] {
@@ -135,13 +155,35 @@ TEST_F(AppDialogs, AboutEndsOnEscape) {
   EXPECT_EQ(about.DoModal(), kIdCancel);
 }
 
-TEST_F(AppDialogs, ApplicationNamesItsOrganisationAndStopsWithoutAKeyboardSource) {
+TEST_F(AppDialogs, ARequestedKeyboardSourceThatCannotServeIsAnErrorBoxAndStatusOne) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scopedPrompts(prompts);
   CJurexApp& application = CJurexApp::Instance();
-  application.ParseCommandLine({"--input=nonsense"});
-  EXPECT_EQ(application.InputOption(), "nonsense");
-  // An unknown source: the message is printed and no window is run.
+  ASSERT_EQ(application.ParseCommandLine({"jurex", "--input=evdev"}), std::nullopt);
+  EXPECT_EQ(application.InputOption(), "evdev");
+  application.SetKeyboardSourceMaker([](const std::string& option, KeyboardSourceNotice& notice) {
+    KeyboardSourceFactories unreadable;
+    unreadable.evdev = [](std::string& message, bool&) -> std::unique_ptr<PlatformKeyboardSource> {
+      message = "permission denied for /dev/input/event3.";
+      return nullptr;
+    };
+    return ChooseKeyboardSource(option, notice, unreadable);
+  });
+
+  // No window is run: the operator is told why, and the program ends with status 1.
   EXPECT_FALSE(application.InitInstance());
+  application.SetKeyboardSourceMaker(CreateKeyboardSource);
+  EXPECT_EQ(application.ExitCode(), 1);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "\n  Keyboard input 'evdev' is not available: permission denied for /dev/input/event3.  \n\n");
+  EXPECT_EQ(prompts.messages[0].caption, "Keyboard Input");
+  EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconError);
+
+  // The application is named for its settings profile, its version and its desktop file.
   EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "VantorProducts");
+  EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), JUREX_VERSION);
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "com.vantorjudging.Jurex");
 }
 
 TEST_F(AppDialogs, TheMainWindowRunsTheApplicationsSplashAndAboutBox) {

@@ -44,6 +44,10 @@ TEST(ShellTargetTest, RelativePathOpensTheFileUnderTheWorkingDirectory) {
   const QUrl expected = QUrl::fromLocalFile(QDir(folder.path()).canonicalPath() + "/html/index.htm");
   EXPECT_EQ(QUrl::fromLocalFile(QFileInfo(forward.toLocalFile()).canonicalFilePath()), expected);
   EXPECT_EQ(QUrl::fromLocalFile(QFileInfo(backward.toLocalFile()).canonicalFilePath()), expected);
+  // An absolute path, as the help page is found when installed, opens that file wherever the
+  // working directory is.
+  const std::string absolute = QDir(folder.path()).canonicalPath().toStdString() + "/html/index.htm";
+  EXPECT_EQ(ShellTargetUrl(absolute), expected);
 }
 
 TEST(ShellTargetTest, HookReceivesVerbAndTargetUntilRemoved) {

@@ -240,5 +240,37 @@ TEST(EvdevAccess, NamesThePermissionWhenKeyboardsCannotBeRead) {
   EXPECT_EQ(other.find("'input' group"), std::string::npos) << other;
 }
 
+TEST(EvdevAccess, KeyboardsRefusedBesideReadableOnesAreNamedWithThePermission) {
+  const std::string some = DescribeUnreadableKeyboards({{"/dev/input/event2", 0, true},
+                                                        {"/dev/input/event5", EACCES, true},
+                                                        {"/dev/input/event6", EACCES, false},  // no keyboard
+                                                        {"/dev/input/event7", EPERM, true},
+                                                        {"/dev/input/event8", ENODEV, true}});
+  EXPECT_NE(some.find("permission denied for /dev/input/event5 /dev/input/event7."), std::string::npos) << some;
+  EXPECT_NE(some.find("'input' group"), std::string::npos) << some;
+  EXPECT_EQ(some.find("event6"), std::string::npos) << some;
+  EXPECT_EQ(some.find("event8"), std::string::npos) << some;
+  EXPECT_EQ(DescribeUnreadableKeyboards({{"/dev/input/event2", 0, true}, {"/dev/input/event3", EACCES, false}}), "");
+}
+
+TEST(EvdevAccess, KeyBitmapsFromSysfs) {
+  struct Case {
+    const char* what;
+    const char* bitmap;
+    int wordBits;
+    bool keyboard;
+  } const cases[] = {
+      {"a full keyboard", "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe", 64, true},
+      // Backspace, keypad *, NumLock, keypad 7..0 and ., keypad Enter and /: no letter keys.
+      {"a keypad alone", "5000fffa0 80000000004000", 64, true},
+      {"the same keypad in 32-bit words", "5 fffa0 800000 4000", 32, true},
+      {"the power button", "10000000000000 0", 64, false},
+      {"a mouse", "1f0000 0 0 0 0", 64, false},
+      {"nothing", "", 64, false},
+      {"not a bitmap", "zz", 64, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyBitmapLooksLikeKeyboard(c.bitmap, c.wordBits), c.keyboard) << c.what;
+}
+
 }  // namespace
 }  // namespace jurex

@@ -22,6 +22,7 @@
 #include "platform/onscreen/OnScreenKeys.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/ScriptedKeyboardSource.h"
+#include "tests/support/ScriptedPrompts.h"
 
 namespace jurex {
 namespace {
@@ -229,6 +230,7 @@ class NamedSource : public ScriptedKeyboardSource {
 struct World {
   enum class X11 { None, Ok, XWayland } x11 = X11::None;
   bool evdev = false;
+  bool evdevUnreadable = false;  // evdev serves, but some keyboards are refused
   std::vector<std::string> tried;
 
   KeyboardSourceFactories Factories() {
@@ -239,9 +241,11 @@ struct World {
       message = x11 == X11::None ? "X11: no X display (DISPLAY is not set)." : "X11: raw keys on :0.";
       return x11 == X11::None ? nullptr : std::make_unique<NamedSource>("X11");
     };
-    f.evdev = [this](std::string& message) -> std::unique_ptr<PlatformKeyboardSource> {
+    f.evdev = [this](std::string& message, bool& unreadable) -> std::unique_ptr<PlatformKeyboardSource> {
       tried.push_back("evdev");
       message = evdev ? "evdev: reading 2 keyboard device(s)." : "permission denied: the 'input' group.";
+      if (evdev && evdevUnreadable) message += " Some keyboards cannot be read: permission denied for event7.";
+      unreadable = evdev && evdevUnreadable;
       return evdev ? std::make_unique<NamedSource>("evdev") : nullptr;
     };
     f.onScreen = [this] {
@@ -260,34 +264,36 @@ struct ChoiceCase {
   const char* chosen;  // nullptr: none
   std::vector<std::string> tried;
   std::vector<std::string> said;  // parts of the message
+  bool warning;                   // the operator is told in a message box
 };
 
 TEST(ChooseKeyboardSource, TakesTheFirstSourceThatTellsKeyboardsApart) {
   using X = World::X11;
   const ChoiceCase cases[] = {
-      {"X11 first", "", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}},
-      {"evdev without X", "", X::None, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "DISPLAY is not set"}},
+      {"X11 first", "", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}, false},
+      {"evdev without X", "", X::None, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "DISPLAY is not set"}, true},
       {"on-screen as the last resort", "", X::None, false, "on-screen", {"x11", "evdev", "onscreen"},
-       {"on-screen keypads", "DISPLAY is not set", "'input' group"}},
-      {"XWayland: evdev instead", "", X::XWayland, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "XWayland"}},
+       {"on-screen keypads", "DISPLAY is not set", "'input' group"}, true},
+      {"XWayland: evdev instead", "", X::XWayland, true, "evdev", {"x11", "evdev"}, {"evdev: reading", "XWayland"}, true},
       {"XWayland without evdev", "", X::XWayland, false, "on-screen", {"x11", "evdev", "onscreen"},
-       {"XWayland", "every keyboard looks like one device", "--input=evdev", "'input' group"}},
-      {"x11 asked", "x11", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}},
+       {"XWayland", "every keyboard looks like one device", "--input=evdev", "'input' group"}, true},
+      {"x11 asked", "x11", X::Ok, true, "X11", {"x11"}, {"X11: raw keys"}, false},
       {"x11 asked on XWayland serves, with a warning", "x11", X::XWayland, true, "X11", {"x11"},
-       {"Warning", "every keyboard looks like one device", "--input=evdev"}},
-      {"x11 asked, none there", "x11", X::None, true, nullptr, {"x11"}, {"'x11' is not available", "DISPLAY"}},
-      {"evdev asked", "evdev", X::Ok, true, "evdev", {"evdev"}, {"evdev: reading"}},
+       {"Warning", "every keyboard looks like one device", "--input=evdev"}, true},
+      {"x11 asked, none there", "x11", X::None, true, nullptr, {"x11"}, {"'x11' is not available", "DISPLAY"}, false},
+      {"evdev asked", "evdev", X::Ok, true, "evdev", {"evdev"}, {"evdev: reading"}, false},
       {"evdev asked, not readable", "evdev", X::Ok, false, nullptr, {"evdev"}, {"'evdev' is not available",
-                                                                                  "'input' group"}},
-      {"onscreen asked", "onscreen", X::Ok, true, "on-screen", {"onscreen"}, {"on-screen keypads"}},
-      {"unknown option", "wayland", X::Ok, true, nullptr, {}, {"Unknown keyboard input 'wayland'", "x11, evdev or onscreen"}},
+                                                                                  "'input' group"}, false},
+      {"onscreen asked", "onscreen", X::Ok, true, "on-screen", {"onscreen"}, {"on-screen keypads"}, false},
+      {"unknown option", "wayland", X::Ok, true, nullptr, {}, {"Unknown keyboard input 'wayland'", "x11, evdev or onscreen"},
+       false},
   };
   for (const ChoiceCase& c : cases) {
     World world;
     world.x11 = c.x11;
     world.evdev = c.evdev;
-    std::string message;
-    auto source = ChooseKeyboardSource(c.option, message, world.Factories());
+    KeyboardSourceNotice notice;
+    auto source = ChooseKeyboardSource(c.option, notice, world.Factories());
     if (c.chosen) {
       ASSERT_TRUE(source) << c.what;
       EXPECT_EQ(source->Name(), c.chosen) << c.what;
@@ -295,14 +301,57 @@ TEST(ChooseKeyboardSource, TakesTheFirstSourceThatTellsKeyboardsApart) {
       EXPECT_FALSE(source) << c.what;
     }
     EXPECT_EQ(world.tried, c.tried) << c.what;
-    for (const std::string& part : c.said) EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
+    for (const std::string& part : c.said)
+      EXPECT_NE(notice.message.find(part), std::string::npos) << c.what << ": " << notice.message;
+    EXPECT_EQ(notice.warning, c.warning) << c.what;
+  }
+}
+
+TEST(ChooseKeyboardSource, EvdevWithKeyboardsItCannotReadServesWithAWarning) {
+  for (const std::string option : {"", "evdev"}) {
+    World world;
+    world.evdev = true;
+    world.evdevUnreadable = true;
+    KeyboardSourceNotice notice;
+    auto source = ChooseKeyboardSource(option, notice, world.Factories());
+    ASSERT_TRUE(source) << option;
+    EXPECT_EQ(source->Name(), "evdev") << option;
+    EXPECT_TRUE(notice.warning) << option;
+    EXPECT_NE(notice.message.find("permission denied for event7"), std::string::npos) << notice.message;
+  }
+}
+
+TEST(ReportKeyboardSource, FallBacksAndFailuresReachTheWindowAFirstChoiceDoesNot) {
+  struct Case {
+    const char* what;
+    bool warning;
+    bool served;
+    bool box;
+    unsigned type;
+  } const cases[] = {
+      {"first choice", false, true, false, 0},
+      {"fall-back", true, true, true, kMbOk | kMbIconWarning},
+      {"cannot serve", false, false, true, kMbOk | kMbIconError},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    ReportKeyboardSource({"Keyboard input: on-screen keypads. No keyboard can be read on its own here.", c.warning},
+                         c.served);
+    ASSERT_EQ(prompts.messages.size(), c.box ? 1u : 0u) << c.what;
+    if (!c.box) continue;
+    EXPECT_EQ(prompts.messages[0].text,
+              "\n  Keyboard input: on-screen keypads. No keyboard can be read on its own here.  \n\n")
+        << c.what;
+    EXPECT_EQ(prompts.messages[0].caption, "Keyboard Input") << c.what;
+    EXPECT_EQ(prompts.messages[0].type, c.type) << c.what;
   }
 }
 
 TEST(CreateKeyboardSource, OnScreenAlwaysServes) {
   testing::QtTestApp();
-  std::string message;
-  auto source = CreateKeyboardSource("onscreen", message);
+  KeyboardSourceNotice notice;
+  auto source = CreateKeyboardSource("onscreen", notice);
   ASSERT_TRUE(source);
   EXPECT_EQ(source->Name(), "on-screen");
   EXPECT_TRUE(source->Register(kRidevNoLegacy));

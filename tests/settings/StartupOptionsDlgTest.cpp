@@ -22,6 +22,7 @@
 #include "tests/settings/SettingsTestEnv.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TextFit.h"
 #include "ui/builder/DialogBuilder.h"
 
 namespace jurex {
@@ -250,6 +251,14 @@ TEST_F(SettingsDialog, DecimalPointRenamesTheRangeButtonsOnly) {
   const JudgingSettings chosen = Chosen(*dialog);
   EXPECT_EQ(chosen.scoreRangeHigh, 1u);
   EXPECT_EQ(chosen.allowDecPt, 1u);
+}
+
+TEST_F(SettingsDialog, EveryTextFitsWithAndWithoutTheDecimalPoint) {
+  auto dialog = Open();
+  EXPECT_EQ(testing::TextsThatDoNotFit(*dialog), std::vector<std::string>{});
+  Click(*dialog, IDC_OPT_ALLOW_DEC_PT);
+  ASSERT_EQ(Text(*dialog, IDC_OPT_RANGE_100), "1.0 - 100.0");
+  EXPECT_EQ(testing::TextsThatDoNotFit(*dialog), std::vector<std::string>{});
 }
 
 TEST_F(SettingsDialog, AutoSaveTickEnablesAndDisablesTheLocationControls) {

@@ -69,6 +69,8 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
   // The capture holds the template geometry in client coordinates.
   EXPECT_EQ(dlg->Layout().Control(IDC_JUDGE1_PANEL).left, Item(IDC_JUDGE1_PANEL)->x());
   EXPECT_EQ(dlg->Layout().Client().right, dlg->width());
+  // A start-up where nothing fails asks nothing.
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MainWindowTest, PanelsAfterStartUpByNumberOfJudges) {
@@ -105,10 +107,17 @@ TEST_F(MainWindowTest, PanelsAfterStartUpByNumberOfJudges) {
   }
 }
 
-TEST_F(MainWindowTest, FailedRegistrationSkipsCaptureAndLayout) {
+TEST_F(MainWindowTest, FailedRegistrationIsToldAndSkipsCaptureAndLayout) {
   keyboard.SetRegisterResult(false);
   StartUp();
   EXPECT_EQ(keyboard.RegisterCalls().size(), 1u);
+  // The operator is told at once, naming the source, that no key will arrive.
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "\n  The keyboard input (scripted) could not be started:  \n  no keypad or keyboard key will reach the "
+            "console.  \n  Close the console and start it again, or start it with --input=onscreen.  \n\n");
+  EXPECT_EQ(prompts.messages[0].caption, "Keyboard Input");
+  EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconError);
   EXPECT_FALSE(dlg->Layout().IsCaptured());
   EXPECT_EQ(dlg->minimumSize(), QSize(0, 0));
   const QRect before = Item(IDC_JUDGE3_PANEL)->geometry();

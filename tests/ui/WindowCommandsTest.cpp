@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/Shell.h"
+#include "tests/support/TextFit.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace jurex::test {
@@ -158,15 +160,79 @@ TEST_F(MainWindowTest, AboutFromContextMenuAndLogo) {
   EXPECT_TRUE(dlg->isVisible());
 }
 
-TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheWorkingDirectory) {
+// The data folders and the working folder in force for one test; restored afterwards.
+class HelpPlaces {
+ public:
+  HelpPlaces() : previousDir_(QDir::currentPath()) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) previous_.emplace_back(name, qgetenv(name));
+    qputenv("XDG_DATA_HOME", root_.filePath("home").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", root_.filePath("data").toLocal8Bit());
+    QDir(root_.path()).mkpath("work");
+    QDir::setCurrent(root_.filePath("work"));
+  }
+  ~HelpPlaces() {
+    QDir::setCurrent(previousDir_);
+    for (const auto& [name, value] : previous_) value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+  // Makes a page under the root ("data/jurex/html/index.htm") and returns its path.
+  QString MakePage(const QString& relative) const {
+    const QString path = root_.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile page(path);
+    EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+    return QFileInfo(path).absoluteFilePath();
+  }
+
+ private:
+  QTemporaryDir root_;
+  QString previousDir_;
+  std::vector<std::pair<const char*, QByteArray>> previous_;
+};
+
+TEST_F(MainWindowTest, HelpOpensTheInstalledPageBeforeTheCheckoutsOne) {
   std::vector<std::pair<std::string, std::string>> opened;
   ScopedShellOpenHook hook([&opened](const std::string& verb, const std::string& target) {
     opened.emplace_back(verb, target);
   });
+  HelpPlaces places;
+  StartUp();
+  auto* help = qobject_cast<QAbstractButton*>(Item(IDC_HELP_BUTTON));
+
+  const QString checkout = places.MakePage("work/html/index.htm");
+  help->click();
+  const QString data = places.MakePage("data/jurex/html/index.htm");
+  help->click();
+
+  using Opened = std::pair<std::string, std::string>;
+  EXPECT_EQ(opened, (std::vector<Opened>{{"open", checkout.toStdString()}, {"open", data.toStdString()}}));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowTest, HelpSaysSoWhenThereIsNoPage) {
+  std::vector<std::string> opened;
+  ScopedShellOpenHook hook([&opened](const std::string&, const std::string& target) { opened.push_back(target); });
+  HelpPlaces places;
   StartUp();
   qobject_cast<QAbstractButton*>(Item(IDC_HELP_BUTTON))->click();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"open", "./html/index.htm"}));
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, "Help");
+  EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconWarning);
+  EXPECT_EQ(prompts.messages[0].text.rfind("\n  The help page cannot be found", 0), 0u) << prompts.messages[0].text;
+}
+
+TEST_F(MainWindowTest, EveryTextFitsThroughSetupAndAVote) {
+  settings.numJudges = 1;
+  StartUp();
+  EXPECT_EQ(testing::TextsThatDoNotFit(*dlg), std::vector<std::string>{});
+  qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
+  Release(0x31, 0x65);
+  Release(0x40, 0x20);
+  EXPECT_EQ(testing::TextsThatDoNotFit(*dlg), std::vector<std::string>{});
+  // Start Voting becomes "Restart Voting" and the reset button names the vote.
+  qobject_cast<QAbstractButton*>(Item(IDC_START_VOTING))->click();
+  ASSERT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 1 : Waiting for vote (1-10)");
+  EXPECT_EQ(testing::TextsThatDoNotFit(*dlg), std::vector<std::string>{});
 }
 
 TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {

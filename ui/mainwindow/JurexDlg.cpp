@@ -15,6 +15,7 @@
 #include "core/KeypadDecoder.h"
 #include "history/JournalRecovery.h"
 #include "history/QtHistoryListView.h"
+#include "platform/HelpPage.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "res/DialogTemplate.h"
@@ -28,7 +29,12 @@ namespace jurex {
 
 namespace {
 
-constexpr char kHelpPage[] = "./html/index.htm";
+constexpr char kHelpMissingText[] =
+    "\n  The help page cannot be found.  \n  Install the console again, or start it from its source folder.  \n\n";
+constexpr char kHelpNotOpenedText[] =
+    "\n  The help page cannot be opened.  \n  No program to show it was found (xdg-open, from xdg-utils).  \n\n";
+constexpr char kHelpCaption[] = "Help";
+constexpr char kRegistrationFailedCaption[] = "Keyboard Input";
 
 QTreeWidget& HistoryTree(QDialog& dialog) {
   if (auto* tree = qobject_cast<QTreeWidget*>(GetDlgItem(dialog, IDC_HISTORY_LIST))) return *tree;
@@ -200,7 +206,14 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   m_keyboard.ShowKeypadsForJudges(m_core.m_settings.numJudges);
   // This window receives the keyboard input (the Raw Input registration names it as the target).
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
-  if (!m_keyboard.Register(kRidevNoLegacy)) return 0;
+  if (!m_keyboard.Register(kRidevNoLegacy)) {
+    // Without the registration no key reaches the console: the operator must know at once.
+    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() + ") could not be started:  \n"
+                       "  no keypad or keyboard key will reach the console.  \n"
+                       "  Close the console and start it again, or start it with --input=onscreen.  \n\n",
+                   kRegistrationFailedCaption, kMbOk | kMbIconError);
+    return 0;
+  }
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
@@ -329,7 +342,14 @@ void CJurexDlg::RunAbout() {
   if (m_hooks.runAbout) m_hooks.runAbout();
 }
 
-void CJurexDlg::OnHelpButton() { ShellOpen("open", kHelpPage); }
+void CJurexDlg::OnHelpButton() {
+  const std::optional<QString> page = FindHelpPage(CurrentHelpPagePlaces());
+  if (!page) {
+    ShowMessageBox(kHelpMissingText, kHelpCaption, kMbOk | kMbIconWarning);
+  } else if (!ShellOpen("open", page->toLocal8Bit().toStdString())) {
+    ShowMessageBox(kHelpNotOpenedText, kHelpCaption, kMbOk | kMbIconWarning);
+  }
+}
 
 void CJurexDlg::closeEvent(QCloseEvent* event) {
   // The window stays unless the exit is confirmed; a confirmed exit ends the modal loop itself.
