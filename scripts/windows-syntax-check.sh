@@ -68,7 +68,7 @@ mapfile -t sources < <(find core history settings platform res ui app -name '*.c
 # And every test source of a Windows build (tests/windows checks the Windows API values that the
 # project spells its own way): all but the suites that tests/*/CMakeLists.txt keep to Linux.
 LINUX_ONLY_TESTS='^tests/(e2e|platform/xvfb)/|^tests/platform/(X11KeyboardSource|KeyTranslation)Test\.cpp$|'\
-'^tests/settings/(SettingsStore|StartupOptionsDlg)Test\.cpp$|^tests/res/RenderDialogs\.cpp$'
+'^tests/settings/(SettingsStore|StartupOptionsDlg)Test\.cpp$|^tests/res/RenderDialogs\.cpp$|^tests/app/CommandLineTest\.cpp$'
 mapfile -t test_sources < <(find tests -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_TESTS")
 sources+=("${test_sources[@]}")
 mapfile -t headers < <(find core history settings platform ui app res tests bench -name '*.h' | sort)

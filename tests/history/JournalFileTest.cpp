@@ -59,6 +59,7 @@ TEST(JournalFileOnDisk, WrittenAppendedAndReadBackInItsOwnFolder) {
   EXPECT_TRUE(file.Remove());
 }
 
+#ifndef _WIN32  // failed writes forced through a POSIX file-size limit
 TEST(JournalFileOnDisk, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
   QTemporaryDir dir;
   const QString path = dir.filePath("votes.journal");
@@ -85,6 +86,7 @@ TEST(JournalFileOnDisk, AWholeWriteThatFailsKeepsTheOldContent) {
   EXPECT_EQ(Contents(path), "old");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"votes.journal"});
 }
+#endif  // !_WIN32
 
 TEST(JournalFileOnDisk, SettingAsideReplacesAnOlderBadJournal) {
   QTemporaryDir dir;
