@@ -16,6 +16,10 @@ class ILabel {
 
   // Solid fill (gradient false) or a horizontal gradient from fill to second colour.
   virtual ILabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) = 0;
+  // A solid fill shown for a while: fill now, then the solid fill `after` once the time is up.
+  // Any later fill change ends it early and stays; another timed fill starts the time again. The
+  // event loop keeps running meanwhile.
+  virtual ILabel& SetFillFor(ColorRef fill, int milliseconds, ColorRef after) = 0;
   virtual ILabel& SetTextColour(ColorRef colour) = 0;
   // Stored only while the label is attached to a window.
   virtual ILabel& SetCaption(const std::string& caption) = 0;

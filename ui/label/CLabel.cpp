@@ -84,12 +84,21 @@ void CLabel::Attach(QWidget* staticControl) {
 }
 
 CLabel& CLabel::SetFill(ColorRef fill, ColorRef second, bool gradient) {
+  // A later look wins over the end of a timed fill.
+  m_timedFillTimer.stop();
   m_secondColour = second;
   m_fillColour = fill;
   m_gradient = gradient;
   m_fillBrush.reset();
   if (!gradient) m_fillBrush = fill;
   RepaintNow();
+  return *this;
+}
+
+CLabel& CLabel::SetFillFor(ColorRef fill, int milliseconds, ColorRef after) {
+  SetFill(fill, 0, false);
+  m_timedFillAfter = after;
+  m_timedFillTimer.start(milliseconds, this);
   return *this;
 }
 
@@ -444,6 +453,10 @@ void CLabel::OnLinkClicked() {
 void CLabel::timerEvent(QTimerEvent* event) {
   if (event->timerId() == m_flashTimer.timerId()) {
     FlashTick();
+    return;
+  }
+  if (event->timerId() == m_timedFillTimer.timerId()) {
+    SetFill(m_timedFillAfter, 0, false);
     return;
   }
   QWidget::timerEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // CLabel: the owner-drawn text panel of the whole user interface. It keeps its own colours, font
 // description, optional horizontal gradient, optional one-pixel highlight copy of the text,
-// optional rotation, a flashing mode on a 500 ms timer and an optional web or e-mail link.
+// optional rotation, a flashing mode on a 500 ms timer, a fill shown for a set time, and an optional
+// web or e-mail link.
 //
 // A label is a member of its dialog and starts without a window: Attach takes over a static
 // control built from the dialog template (same parent, geometry, stacking and tab position, the
@@ -44,6 +45,8 @@ class CLabel : public QWidget, public ILabel {
 
   // ILabel
   CLabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) override;
+  // Runs on a single-shot timer of its own; SetFill stops it.
+  CLabel& SetFillFor(ColorRef fill, int milliseconds, ColorRef after) override;
   CLabel& SetTextColour(ColorRef colour) override;
   CLabel& SetCaption(const std::string& caption) override;
   CLabel& SetBold(bool bold) override;
@@ -94,6 +97,9 @@ class CLabel : public QWidget, public ILabel {
   bool FlashTimerActive() const { return m_flashTimer.isActive(); }
   // One tick of the flash timer: toggles the phase and repaints now.
   void FlashTick();
+  // The fill as SetFill or SetFillFor set it last, and whether a timed fill is still running.
+  ColorRef Fill() const { return m_fillColour; }
+  bool TimedFillActive() const { return m_timedFillTimer.isActive(); }
 
   // Runs the label's paint routine into an image of the client area's size, as it would be
   // copied to the screen (a transparent label leaves the image transparent where it draws
@@ -151,6 +157,8 @@ class CLabel : public QWidget, public ILabel {
   std::uint32_t m_style = 0;
   std::uint32_t m_exStyle = 0;
   QBasicTimer m_flashTimer;
+  QBasicTimer m_timedFillTimer;
+  ColorRef m_timedFillAfter = 0;
   QImage m_buffer;
 };
 

@@ -3,12 +3,11 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/ControlIds.h"
@@ -64,6 +63,10 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
     m_messageMap.Add(message, [this, message](std::uintptr_t w, std::intptr_t l) {
       return m_core.Dispatch(PostedMessage{message, w, l});
     });
+
+  m_resetRelease = new QTimer(this);
+  m_resetRelease->setSingleShot(true);
+  connect(m_resetRelease, &QTimer::timeout, this, [this] { SetResetButtonDown(false); });
 
   m_keyboard.SetSink([this](const KeyboardEvent& e) { OnKeyboardInput(e); });
   m_hIcon = LoadAppIcon();
@@ -332,18 +335,16 @@ int CJurexDlg::ShowMessageBox(const std::string& text, const std::string& captio
   return Prompts().ShowMessageBox(this, text, caption, type);
 }
 
-void CJurexDlg::Wait(int milliseconds) {
-  // Pending paints are done now so the change shows during the wait; posted messages (keypad
-  // keys) stay queued and run afterwards, in order.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
 void CJurexDlg::ActivateResetButton() { activateWindow(); }
 
-void CJurexDlg::SetResetButtonPressed(bool pressed) {
+void CJurexDlg::ShowResetButtonPressed(int milliseconds) {
+  SetResetButtonDown(true);
+  m_resetRelease->start(milliseconds);
+}
+
+void CJurexDlg::SetResetButtonDown(bool down) {
   if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) {
-    button->setDown(pressed);
+    button->setDown(down);
     button->repaint();
   }
 }

@@ -27,6 +27,7 @@ class QCloseEvent;
 class QContextMenuEvent;
 class QMenu;
 class QResizeEvent;
+class QTimer;
 
 namespace jurex {
 
@@ -80,9 +81,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void EnableControl(int id, bool enable) override;
   void SetControlText(int id, const std::string& text) override;
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  void Wait(int milliseconds) override;
   void ActivateResetButton() override;
-  void SetResetButtonPressed(bool pressed) override;
+  void ShowResetButtonPressed(int milliseconds) override;
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special) override;
 
@@ -114,6 +114,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void CaptureLayout();
   void FitToDesktop();
   void RunAbout();
+  void SetResetButtonDown(bool down);
   // The close command, Escape and the Exit button: autosave, then the exit question.
   void OnConfirmedExit();
 
@@ -136,6 +137,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   JurexDlgHooks m_hooks;
   MessageMap m_messageMap;
   QMenu* m_systemMenu = nullptr;
+  QTimer* m_resetRelease = nullptr;
   bool m_built = false;
 };
 
