@@ -99,8 +99,10 @@ class HistoryFixture : public ::testing::Test {
   ScopedPrompts scopedPrompts{prompts};
   JudgingHistory history{core, host, header, status, list, keyboard, writer};
   QTemporaryDir dir;
+  // Where the history files go: the temporary folder unless a test picks another.
+  std::string folder = dir.path().toStdString();
 
-  std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string PathOf(const std::string& name) const { return folder + "/" + name; }
   SaveFileChoice Choice(const std::string& name) const { return {PathOf(name), name}; }
 
   // The options of the run, with the file chosen in the startup options (none when name is empty).

@@ -61,6 +61,9 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
   for (std::uint32_t message : {UWM_KEYPAD_SETUP, UWM_KEYPAD_KEY, UWM_KEYPAD_SPACE})
     m_messageMap.Add(message, [this, message](std::uintptr_t w, std::intptr_t l) {
+      // Posted before a box opened and handed out by its modal loop: dropped, as are the keys
+      // that arrive while it is open.
+      if (PromptOpen()) return 1;
       return m_core.Dispatch(PostedMessage{message, w, l});
     });
 
@@ -260,6 +263,7 @@ bool CJurexDlg::event(QEvent* event) {
 }
 
 void CJurexDlg::OnKeyboardInput(const KeyboardEvent& event) {
+  if (PromptOpen()) return;
   const DecodedMessages messages = DecodeKeyboardEvent(event, m_core.m_keypadSetupActive != 0,
                                                        m_core.m_votingActive != 0, m_core.m_numericMode != 0);
   for (const PostedMessage& message : messages) PostWindowMessage(this, message);
@@ -272,7 +276,7 @@ void CJurexDlg::OnCommand(int id) {
     case IDC_RESET_VOTE: m_core.OnResetVote(); break;
     case IDC_NUMERIC: m_core.OnNumeric(); break;
     case IDC_IN_OUT: m_core.OnInOut(); break;
-    case IDC_SAVE_HISTORY: m_history->OnSaveHistory(); break;
+    case IDC_SAVE_HISTORY: m_history->OnSaveHistoryClicked(); break;
     case IDC_REVOKE_LAST_VOTE: m_history->OnRevokeLastVote(); break;
     case IDC_LOGO: OnLogoClicked(); break;
     case IDC_EXIT: OnConfirmedExit(); break;
