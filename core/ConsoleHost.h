@@ -16,8 +16,8 @@ class IConsoleHost {
   virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
   // Makes the reset button's window the active one.
   virtual void ActivateResetButton() = 0;
-  // Shows the reset button pressed at once and released when the time is up, without holding up
-  // the event loop; another call meanwhile keeps it pressed for the whole time again.
+  // Shows the reset button pressed now and released when the time is up, without holding up the
+  // event loop; another call meanwhile keeps it pressed for the whole time again.
   virtual void ShowResetButtonPressed(int milliseconds) = 0;
   // Appends a finished vote to the history (list row and file line).
   virtual void AddHistoryRow(std::uint16_t picture, const std::string& result,

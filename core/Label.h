@@ -1,7 +1,8 @@
 #pragma once
 // The label interface: the operations of a coloured text panel that the judging logic uses.
 // Every operation but GetCaptionLength returns the label so that calls chain. The real panel
-// (CLabel) repaints at once on every property change; tests use a recording fake.
+// (CLabel) repaints after every property change, once the running handler returns; tests use a
+// recording fake.
 #include <cstdint>
 #include <string>
 

@@ -195,8 +195,8 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
   EXPECT_EQ(Text(IDC_START_VOTING).find("Restart"), 0u);
 
   // The main keyboard's space bar opens the next picture at once, showing the reset button pressed:
-  // it is painted down at once, and painted up again when its 80 ms are up, while the event loop
-  // runs on.
+  // it is painted down as the handler returns, and painted up again when its 80 ms are up, while
+  // the event loop runs on.
   auto* reset = qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE));
   QCoreApplication::processEvents();  // the window is exposed: paints can happen at once
   ASSERT_TRUE(dlg->windowHandle()->isExposed());
@@ -206,9 +206,11 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
   Release(0x40, 0x20);
   EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 2 : Waiting for vote (1-10)");
   EXPECT_TRUE(reset->isDown());
+  QCoreApplication::processEvents();
   EXPECT_EQ(paints.downStates, (std::vector<bool>{true}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !reset->isDown(); }, 3000));
   EXPECT_GE(elapsed.elapsed(), 75);
+  QCoreApplication::processEvents();
   EXPECT_EQ(paints.downStates, (std::vector<bool>{true, false}));
 
   // A second space bar while the button is down keeps it down for another 80 ms from then.

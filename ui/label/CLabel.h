@@ -7,8 +7,11 @@
 // A label is a member of its dialog and starts without a window: Attach takes over a static
 // control built from the dialog template (same parent, geometry, stacking and tab position, the
 // control's id, style bits, window text and font), and only then do the operations act on a
-// window. Every colour, text and font operation repaints synchronously; painting composes the
-// client area in an off-screen image and copies it in one go.
+// window. Every colour, text and font operation asks for a repaint, which the event loop does as
+// soon as the handler running returns, once for all the changes made meanwhile: a chain of
+// operations that puts a panel into a look paints it once, and a flood of keys never queues more
+// paints than there are labels. Painting composes the client area in an off-screen image and
+// copies it in one go.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,7 +65,7 @@ class CLabel : public QWidget, public ILabel {
   CLabel& SetUnderline(bool on);
   CLabel& SetItalic(bool on);
   // Frame: a one-pixel sunken edge (kWsExStaticEdge) and a one-pixel border (kWsBorder) around
-  // the client area. The frame change repaints the label later, not at once.
+  // the client area.
   CLabel& SetSunken(bool on);
   CLabel& SetBorder(bool on);
   // A transparent label paints no background and draws its text over the parent's painting.
@@ -95,7 +98,7 @@ class CLabel : public QWidget, public ILabel {
   int FlashMode() const { return m_flashMode; }
   int FlashPhase() const { return m_flashPhase; }
   bool FlashTimerActive() const { return m_flashTimer.isActive(); }
-  // One tick of the flash timer: toggles the phase and repaints now.
+  // One tick of the flash timer: toggles the phase and repaints.
   void FlashTick();
   // The fill as SetFill or SetFillFor set it last, and whether a timed fill is still running.
   ColorRef Fill() const { return m_fillColour; }
@@ -118,7 +121,7 @@ class CLabel : public QWidget, public ILabel {
   void changeEvent(QEvent* event) override;
 
  private:
-  void RepaintNow();
+  void Repaint();
   void RebuildFont();
   void StartFlash(bool on, int mode);
   void SetLinkKind(int kind, bool notifyParent);

@@ -339,7 +339,11 @@ int CJurexDlg::ShowMessageBox(const std::string& text, const std::string& captio
   return Prompts().ShowMessageBox(this, text, caption, type);
 }
 
-void CJurexDlg::ActivateResetButton() { activateWindow(); }
+void CJurexDlg::ActivateResetButton() {
+  // Already active (the usual case, and every time in a flood of space bars): nothing to ask of
+  // the window system.
+  if (!isActiveWindow()) activateWindow();
+}
 
 void CJurexDlg::ShowResetButtonPressed(int milliseconds) {
   SetResetButtonDown(true);
@@ -347,10 +351,8 @@ void CJurexDlg::ShowResetButtonPressed(int milliseconds) {
 }
 
 void CJurexDlg::SetResetButtonDown(bool down) {
-  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) {
-    button->setDown(down);
-    button->repaint();
-  }
+  // The button repaints once the running handler returns, as the labels do.
+  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) button->setDown(down);
 }
 
 void CJurexDlg::AddHistoryRow(std::uint16_t picture, const std::string& result,
