@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -95,15 +94,8 @@ class JudgingRunTest : public ::testing::Test {
   }
 
   void StartConsole() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromStdString(server_->Display()));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-    environment.insert("HOME", folder_.path());
-    environment.insert("JUREX_TRACE_CAPTIONS", "1");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORMTHEME");
-    ASSERT_TRUE(console_.Start(JUREX_EXECUTABLE, {"--input=x11"}, environment, folder_.path()));
+    ASSERT_TRUE(console_.Start(JUREX_EXECUTABLE, {"--input=x11"},
+                               ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
   }
 
   // Taps each key in turn on one keyboard.
