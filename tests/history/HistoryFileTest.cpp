@@ -360,12 +360,7 @@ TEST(HistoryFileWriteFails, FileAndBackupStayByteForByteAndTheMessageSaysWhereAn
 }
 
 TEST_F(HistoryFile, AFolderThatIsAFileCannotBeWritten) {
-  WriteFile(PathOf("plain"), "not a folder");
-  Prepare(Options(3, true));
-  core.m_settings.historyFilePath = PathOf("plain") + "/show.csv";
-  core.m_settings.historyFileName = "show.csv";
-  history.ResetHistoryHeader();
-  history.OnStartVoting();
+  BeginWhereNothingCanBeWritten();
   Votes(2);
   header.ClearCalls();
   Votes(1);  // the autosave fails
@@ -394,11 +389,7 @@ TEST_F(HistoryFile, AFifoInPlaceOfTheFileIsNeitherOpenedNorReplaced) {
 }
 
 TEST_F(HistoryFile, AFailedAutosaveOpensNoSecondMessageWhileItsOwnIsOpen) {
-  WriteFile(PathOf("plain"), "not a folder");
-  Prepare(Options(3, true));
-  core.m_settings.historyFilePath = PathOf("plain") + "/show.csv";
-  core.m_settings.historyFileName = "show.csv";
-  history.OnStartVoting();
+  BeginWhereNothingCanBeWritten();
   // Whatever the box's modal loop might run that saves again (another autosave) finds the message
   // open and says nothing more.
   host.whileMessageBoxOpen = [this](const MessageBoxCall&) { history.OnSaveHistory(); };

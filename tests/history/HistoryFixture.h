@@ -136,6 +136,16 @@ class HistoryFixture : public ::testing::Test {
     history.OnStartVoting();
   }
 
+  // The same with autosave on and the history file show.csv in a folder "plain" that is a plain
+  // file: every save fails, even for root.
+  void BeginWhereNothingCanBeWritten() {
+    WriteFile(PathOf("plain"), "not a folder");
+    JudgingSettings settings = Options(3, true);
+    settings.historyFilePath = PathOf("plain") + "/show.csv";
+    settings.historyFileName = "show.csv";
+    Begin(settings);
+  }
+
   // One numeric vote, one score per judge in use, single keys (scores 2 to 9 in the range 1 to 10);
   // then the operator opens the next vote.
   void Vote(std::initializer_list<const char*> scores) {
