@@ -14,12 +14,11 @@ class IConsoleHost {
   virtual void SetControlText(int id, const std::string& text) = 0;
   // Modal message box owned by the main window; returns kIdOk, kIdYes or kIdNo.
   virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
-  // Blocking wait on the GUI thread: pending paints are done first, queued messages run later.
-  virtual void Wait(int milliseconds) = 0;
   // Makes the reset button's window the active one.
   virtual void ActivateResetButton() = 0;
-  // Shows the reset button pressed or released and repaints it at once.
-  virtual void SetResetButtonPressed(bool pressed) = 0;
+  // Shows the reset button pressed now and released when the time is up, without holding up the
+  // event loop; another call meanwhile keeps it pressed for the whole time again.
+  virtual void ShowResetButtonPressed(int milliseconds) = 0;
   // A vote is complete and its result decided, before anything of it is shown: the history makes it
   // durable here (the vote journal). The texts are those that AddHistoryRow receives afterwards.
   virtual void VoteDecided(std::uint16_t picture, const std::string& result,

@@ -1,7 +1,8 @@
 #pragma once
 // The label interface: the operations of a coloured text panel that the judging logic uses.
 // Every operation but GetCaptionLength returns the label so that calls chain. The real panel
-// (CLabel) repaints at once on every property change; tests use a recording fake.
+// (CLabel) repaints after every property change, once the running handler returns; tests use a
+// recording fake.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ class ILabel {
 
   // Solid fill (gradient false) or a horizontal gradient from fill to second colour.
   virtual ILabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) = 0;
+  // A solid fill shown for a while: fill now, then the solid fill `after` once the time is up.
+  // Any later fill change ends it early and stays; another timed fill starts the time again. The
+  // event loop keeps running meanwhile.
+  virtual ILabel& SetFillFor(ColorRef fill, int milliseconds, ColorRef after) = 0;
   virtual ILabel& SetTextColour(ColorRef colour) = 0;
   // Stored only while the label is attached to a window.
   virtual ILabel& SetCaption(const std::string& caption) = 0;

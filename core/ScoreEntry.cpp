@@ -69,18 +69,15 @@ EntryCheck ValidateEntry(const std::string& candidate, const JudgingSettings& se
   return check;
 }
 
-void FlashRejected(ILabel& panel, const std::string& entry, IConsoleHost& host) {
-  panel.SetFill(kPanelRed);
-  host.Wait(kRejectFlashMs);
-  panel.SetFill(entry.empty() ? kPanelGrey : kPanelGreen);
+void FlashRejected(ILabel& panel, const std::string& entry) {
+  panel.SetFillFor(kPanelRed, kRejectFlashMs, entry.empty() ? kPanelGrey : kPanelGreen);
 }
 
 bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint16_t& votedMask,
-                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings,
-                   IConsoleHost& host) {
+                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings) {
   const auto cast = [&] { votedMask = static_cast<std::uint16_t>(votedMask | bit); };
   const auto reject = [&] {
-    FlashRejected(panel, entry, host);
+    FlashRejected(panel, entry);
     return false;
   };
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ConsoleHost.h"
 #include "core/JudgingSettings.h"
 #include "core/Label.h"
 #include "core/Types.h"
@@ -22,14 +21,14 @@ struct EntryCheck {
 // allowDecPt and zeroVoteOption.
 EntryCheck ValidateEntry(const std::string& candidate, const JudgingSettings& settings);
 
-// Shows a refused key: red fill for 50 ms, then green (non-empty entry) or grey (empty).
-void FlashRejected(ILabel& panel, const std::string& entry, IConsoleHost& host);
+// Shows a refused key: red fill for 50 ms, then green (non-empty entry) or grey (empty). The flash
+// runs on the label's timer; a key handled meanwhile that changes the fill ends it.
+void FlashRejected(ILabel& panel, const std::string& entry);
 
 // Applies one keypad code to a judge's entry; bit is the judge's bit in votedMask. Returns true
 // when the key was applied and the panel shows the new state, false when it was refused (after the
 // flash) or had nothing to do. numericMode picks how the code is read.
 bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint16_t& votedMask,
-                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings,
-                   IConsoleHost& host);
+                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings);
 
 }  // namespace jurex

@@ -73,7 +73,7 @@ int JudgingCore::OnKeypadKey(DeviceHandle device, KeypadCode code) {
         // never complete.
         if ((m_judgeMask & bit) == 0) continue;
         if (device != m_judgeDevice[k] || (m_votedMask & bit) != 0) continue;
-        if (!EnterJudgeKey(code, m_judgeEntry[k], *m_panels[k], m_votedMask, bit, numeric, m_settings, m_host))
+        if (!EnterJudgeKey(code, m_judgeEntry[k], *m_panels[k], m_votedMask, bit, numeric, m_settings))
           return 1;
       }
       if (m_votedMask == m_judgeMask) {

@@ -20,9 +20,7 @@ int JudgingCore::OnKeypadSpace(DeviceHandle device) {
   // Only the operator's space bar resets; a judge's keypad space does nothing here.
   if (device != m_mainKeyboardDevice) return 1;
   m_host.ActivateResetButton();
-  m_host.SetResetButtonPressed(true);
-  m_host.Wait(kResetPressMs);
-  m_host.SetResetButtonPressed(false);
+  m_host.ShowResetButtonPressed(kResetPressMs);
   ClearPanels(31, true);
   m_step = VOTE_PROMPT;
   OnKeypadKey(kNoDevice, 0);

@@ -1,17 +1,22 @@
 #pragma once
-// Writes the history file. A save first copies the current file to its backup (path + ".backup",
-// replacing an older backup; a missing file or a failed copy does not stop the save), then replaces
-// the file's content as a whole: the new content reaches the path only when every byte of it was
-// written, so a failed save leaves the previous file as it was.
+// Writes the history file. A save puts the new content in place only once every byte of it is on
+// the disk, and keeps the file as it was before as its backup (path + ".backup", replacing an older
+// backup). A save that fails leaves the file and its backup as they were.
 #include <string>
 
 namespace jurex {
 
+struct SaveOutcome {
+  bool saved = false;
+  // When not saved: the folder of the file, and the system's reason ("No space left on device").
+  std::string folder;
+  std::string reason;
+};
+
 class IHistoryFileWriter {
  public:
   virtual ~IHistoryFileWriter() = default;
-  // Returns false when the file could not be opened, written or put in place.
-  virtual bool Save(const std::string& path, const std::string& content) = 0;
+  virtual SaveOutcome Save(const std::string& path, const std::string& content) = 0;
 };
 
 }  // namespace jurex

@@ -66,7 +66,7 @@ std::string BuildHistoryFileContent(const std::vector<std::string>& lines, std::
   return content;
 }
 
-std::string BackupPathFor(const std::string& path) { return path + ".backup"; }
+std::string BackupPathFor(const std::string& path) { return path + kBackupSuffix; }
 
 bool IsAutosaveRow(std::uint16_t historyCount, bool autoSave) {
   return autoSave && historyCount != 0 && historyCount % 3 == 0;
@@ -81,8 +81,9 @@ HeaderLook HeaderAfterSave(bool autoSave, const std::string& fileName) {
   return {kHeaderSaved, (autoSave ? " AutoSave History to: " : " History saved to: ") + fileName};
 }
 
-HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName) {
-  if (IsAutosaveRow(historyCount, autoSave)) return {kHeaderSaved, std::nullopt};
+HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName,
+                               bool autosaveFailed) {
+  if (IsAutosaveRow(historyCount, autoSave)) return {autosaveFailed ? kHeaderUnsaved : kHeaderSaved, std::nullopt};
   if (autoSave) return {kHeaderAutosavePending, std::nullopt};
   if (fileName.empty()) return {kHeaderUnsaved, std::nullopt};
   return {kHeaderUnsaved, " History has changed: " + fileName};
@@ -92,10 +93,15 @@ HeaderLook HeaderAfterRevoke(bool autoSave) {
   return {autoSave ? kHeaderAutosavePending : kHeaderUnsaved, std::nullopt};
 }
 
-std::string FileWriteErrorText(const std::string& fileName) {
-  return "\n  Could not access file " + fileName +
-         " when saving the history list.  \n\n"
-         "  Make sure it is not open in another editor like Excel or notepad  \n"
+std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason) {
+#ifdef _WIN32
+  const char* const editors = "another editor like Excel or notepad";
+#else
+  const char* const editors = "another program like a spreadsheet or text editor";
+#endif
+  return "\n  Could not access file " + fileName + " when saving the history list.  \n  " + folder + ": " + reason +
+         "  \n\n"
+         "  Make sure it is not open in " + editors + "  \n"
          "  and then try saving the history list again.  \n\n";
 }
 

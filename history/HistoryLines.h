@@ -56,6 +56,7 @@ std::vector<std::string> ListCellsOfLine(const std::string& line, bool hideJudge
 std::string BuildHistoryFileContent(const std::vector<std::string>& lines, std::size_t count);
 
 // The backup of a history file: the full path with ".backup" appended.
+constexpr char kBackupSuffix[] = ".backup";
 std::string BackupPathFor(const std::string& path);
 
 // Autosave writes the file whenever a new row makes the row count a multiple of three.
@@ -73,12 +74,15 @@ HeaderLook HeaderAfterReset(bool autoSave, const std::string& fileName);
 // After the file was written.
 HeaderLook HeaderAfterSave(bool autoSave, const std::string& fileName);
 // After a row was added and made the row count historyCount (after the autosave, if this row had
-// one; the fill turns green then even when that save failed, and the caption is the save's).
-HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName);
+// one: the fill turns green when that save wrote the file, yellow when it failed, and the caption
+// is the save's).
+HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName,
+                               bool autosaveFailed = false);
 // After the last row was revoked.
 HeaderLook HeaderAfterRevoke(bool autoSave);
 
-// The message shown when the history file cannot be written.
-std::string FileWriteErrorText(const std::string& fileName);
+// The message shown when the history file cannot be written: the file's name, then on a line of
+// its own the folder and the system's reason.
+std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason);
 
 }  // namespace jurex

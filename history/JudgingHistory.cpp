@@ -2,6 +2,7 @@
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
+#include "history/HistoryFileRequest.h"
 #include "history/JournalTexts.h"
 #include "platform/Prompts.h"
 
@@ -59,8 +60,8 @@ void JudgingHistory::AddHistoryRow(std::uint16_t picture, const std::string& res
   // The header follows the autosave option as it was when the row came, even when a file dialog
   // of the autosave switched it off meanwhile.
   const bool autoSave = settings.autoSaveHistoryList != 0;
-  if (IsAutosaveRow(m_historyCount, autoSave)) OnSaveHistory();
-  ApplyHeaderLook(HeaderAfterRowAdded(autoSave, m_historyCount, settings.historyFileName));
+  const bool autosaveFailed = IsAutosaveRow(m_historyCount, autoSave) && !SaveHistory();
+  ApplyHeaderLook(HeaderAfterRowAdded(autoSave, m_historyCount, settings.historyFileName, autosaveFailed));
 }
 
 void JudgingHistory::AppendRow(const std::vector<std::string>& cells, const std::string& line) {
@@ -116,47 +117,87 @@ void JudgingHistory::ResetHistoryHeader() {
       .SetCaption(look.caption.value_or(""));
 }
 
-void JudgingHistory::OnSaveHistory() {
+void JudgingHistory::OnSaveHistory() { SaveHistory(); }
+
+bool JudgingHistory::SaveHistory() {
   if (m_core.m_settings.historyFilePath.empty() && !ChooseHistoryFile()) {
     m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
-    return;
+    return false;
   }
   const std::string path = m_core.m_settings.historyFilePath;
   const std::string name = m_core.m_settings.historyFileName;
+  if (!WriteHistoryFile(path, name)) return false;
+  ApplyHeaderLook(HeaderAfterSave(m_core.m_settings.autoSaveHistoryList != 0, m_core.m_settings.historyFileName));
+  return true;
+}
 
-  const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
-  if (!m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows))) {
-    m_host.ShowMessageBox(FileWriteErrorText(name), "File Write Error", kMbIconWarning);
+void JudgingHistory::OnSaveHistoryClicked() {
+  JudgingSettings& settings = m_core.m_settings;
+  if (!m_lastSaveFailed || settings.historyFilePath.empty()) {
+    OnSaveHistory();
     return;
   }
-  ApplyHeaderLook(HeaderAfterSave(m_core.m_settings.autoSaveHistoryList != 0, m_core.m_settings.historyFileName));
+  SaveFileChoice choice;
+  bool restored = false;
+  if (AskForHistoryFile(choice, restored) != FileAsk::kChosen) {
+    m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
+    return;
+  }
+  if (!WriteHistoryFile(choice.path, choice.name)) return;
+  settings.historyFilePath = choice.path;
+  settings.historyFileName = choice.name;
+  JournalOptions();
+  ApplyHeaderLook(HeaderAfterSave(settings.autoSaveHistoryList != 0, settings.historyFileName));
+}
+
+bool JudgingHistory::WriteHistoryFile(const std::string& path, const std::string& name) {
+  const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
+  const SaveOutcome outcome = m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows));
+  m_lastSaveFailed = !outcome.saved;
+  if (outcome.saved) return true;
+  // One message at a time: a save that fails while it is open has nothing new to tell.
+  if (!m_writeErrorOpen) {
+    m_writeErrorOpen = true;
+    m_host.ShowMessageBox(FileWriteErrorText(name, outcome.folder, outcome.reason), "File Write Error",
+                          kMbIconWarning);
+    m_writeErrorOpen = false;
+  }
+  return false;
+}
+
+JudgingHistory::FileAsk JudgingHistory::AskForHistoryFile(SaveFileChoice& choice, bool& restored) {
+  if (!m_keyboard.Register(0)) return FileAsk::kNoDialog;
+  std::optional<SaveFileChoice> chosen;
+  while (!chosen || chosen->path.empty()) {
+    chosen = Prompts().ShowSaveFileDialog(nullptr, HistoryFileRequest());
+    if (!chosen) break;
+  }
+  restored = m_keyboard.Register(kRidevNoLegacy);
+  if (!chosen) return FileAsk::kCancelled;
+  choice = *chosen;
+  return FileAsk::kChosen;
 }
 
 bool JudgingHistory::ChooseHistoryFile() {
   JudgingSettings& settings = m_core.m_settings;
-  // Ordinary key events must reach the file dialog so that a name can be typed.
-  if (!m_keyboard.Register(0)) return false;
+  SaveFileChoice choice;
+  bool restored = false;
+  const FileAsk asked = AskForHistoryFile(choice, restored);
+  if (asked == FileAsk::kNoDialog) return false;
   settings.historyFilePath.clear();
   settings.historyFileName.clear();
-
-  const SaveFileRequest request{"Save History as a CSV File", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||",
-                                "csv", true};
-  while (settings.historyFilePath.empty()) {
-    const std::optional<SaveFileChoice> choice = Prompts().ShowSaveFileDialog(nullptr, request);
-    if (!choice) {
-      if (settings.autoSaveHistoryList != 0) {
-        m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
-        settings.autoSaveHistoryList = 0;
-      }
-      JournalOptions();
-      m_keyboard.Register(kRidevNoLegacy);
-      return false;
+  if (asked == FileAsk::kCancelled) {
+    if (settings.autoSaveHistoryList != 0) {
+      m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
+      settings.autoSaveHistoryList = 0;
     }
-    settings.historyFilePath = choice->path;
-    settings.historyFileName = choice->name;
+    JournalOptions();
+    return false;
   }
+  settings.historyFilePath = choice.path;
+  settings.historyFileName = choice.name;
   JournalOptions();
-  return m_keyboard.Register(kRidevNoLegacy);
+  return restored;
 }
 
 // --- start, restart and exit ---
@@ -171,6 +212,7 @@ void JudgingHistory::OnStartVoting() {
     if (m_journal) m_journal->Remove();
     settings.historyFilePath.clear();
     settings.historyFileName.clear();
+    m_lastSaveFailed = false;
     if (settings.autoSaveHistoryList != 0) ChooseHistoryFile();
   } else {
     m_host.SetControlText(IDC_START_VOTING, "Restart Voting");

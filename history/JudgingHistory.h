@@ -21,6 +21,7 @@
 #include "history/HistoryListView.h"
 #include "history/JournalFormat.h"
 #include "history/VoteJournal.h"
+#include "platform/Prompts.h"
 
 namespace jurex {
 
@@ -51,8 +52,12 @@ class JudgingHistory {
   void OnRevokeLastVote();
 
   void ResetHistoryHeader();
-  // Save History, also the autosave: asks for a file when none is chosen, then writes the file.
+  // The save, also the autosave: asks for a file when none is chosen, then writes the file.
   void OnSaveHistory();
+  // The Save History button. After a save that failed, the file dialog opens first, as if no file
+  // were chosen: a save to the file chosen there makes it the history file (and the autosave
+  // target); a cancelled dialog or a failed save keeps the file in use. Otherwise OnSaveHistory.
+  void OnSaveHistoryClicked();
   // Asks for the history file; true when a file was chosen and the keyboard registration restored.
   bool ChooseHistoryFile();
 
@@ -75,6 +80,18 @@ class JudgingHistory {
   void JournalOptions();
   JournalState FreshJournalState() const;
 
+  // OnSaveHistory's work; true when the file was written.
+  bool SaveHistory();
+  // Writes the rows to path. On failure shows "File Write Error" with name, the folder and the
+  // reason, unless that message is open already; returns whether the file was written.
+  bool WriteHistoryFile(const std::string& path, const std::string& name);
+
+  enum class FileAsk { kNoDialog, kCancelled, kChosen };
+  // The save-as dialog, with ordinary key events let through to it so that a name can be typed;
+  // afterwards keypad keys reach the program only as raw input again (restored: that worked).
+  // kNoDialog when the keyboard could not be registered for it.
+  FileAsk AskForHistoryFile(SaveFileChoice& choice, bool& restored);
+
   JudgingCore& m_core;
   IConsoleHost& m_host;
   ILabel& m_historyHeader;
@@ -89,6 +106,10 @@ class JudgingHistory {
 
   std::vector<std::string> m_historyLines;
   std::uint16_t m_historyCount = 0;
+  // The last attempt to write the file failed; Save History then offers another place.
+  bool m_lastSaveFailed = false;
+  // "File Write Error" is open.
+  bool m_writeErrorOpen = false;
 };
 
 }  // namespace jurex

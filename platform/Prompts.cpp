@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/Types.h"
+#include "platform/FileNames.h"
 
 namespace jurex {
 namespace {
@@ -57,10 +58,58 @@ QtPrompts& QtPromptsInstance() {
 }
 
 IPrompts* g_prompts = nullptr;
+int g_openPrompts = 0;
+
+IPrompts& Installed() { return g_prompts ? *g_prompts : QtPromptsInstance(); }
+
+const char* const kNameTooLongCaption = "File Name Too Long";
+
+std::string NameTooLongText(const std::string& suffix) {
+  return "\n  This file name is too long.  \n"
+         "  A backup copy is kept beside the file, with \"" +
+         suffix +
+         "\" added to its name,  \n"
+         "  and that name would not fit in the folder.  \n\n"
+         "  Please choose a shorter name.  \n\n";
+}
+
+// Counts itself as open for as long as it lives.
+class OpenPrompt {
+ public:
+  OpenPrompt() { ++g_openPrompts; }
+  ~OpenPrompt() { --g_openPrompts; }
+  OpenPrompt(const OpenPrompt&) = delete;
+  OpenPrompt& operator=(const OpenPrompt&) = delete;
+};
+
+// What Prompts() hands out: the installed prompts, counted while open, with the name check.
+class GuardedPrompts : public IPrompts {
+ public:
+  int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
+    const OpenPrompt open;
+    return Installed().ShowMessageBox(owner, text, caption, type);
+  }
+
+  std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
+    const OpenPrompt open;
+    for (;;) {
+      std::optional<SaveFileChoice> choice = Installed().ShowSaveFileDialog(owner, request);
+      if (!choice || request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix))
+        return choice;
+      Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), kNameTooLongCaption,
+                                 kMbOk | kMbIconWarning);
+    }
+  }
+};
 
 }  // namespace
 
-IPrompts& Prompts() { return g_prompts ? *g_prompts : QtPromptsInstance(); }
+IPrompts& Prompts() {
+  static GuardedPrompts guarded;
+  return guarded;
+}
+
+bool PromptOpen() { return g_openPrompts > 0; }
 
 void SetPrompts(IPrompts* prompts) { g_prompts = prompts; }
 

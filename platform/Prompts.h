@@ -1,6 +1,8 @@
 #pragma once
 // The seam for modal prompts: message boxes and the save-as file dialog. The program uses the
 // Qt implementation; tests install a scripted one that records what was asked and answers it.
+// Every prompt goes through Prompts(), which knows whether one is open and refuses, for every kind
+// of prompts installed, a chosen file name too long to take its backup suffix.
 #include <optional>
 #include <string>
 
@@ -13,6 +15,9 @@ struct SaveFileRequest {
   std::string filter;         // Windows form: "CSV files (*.csv)|*.csv|All files (*.*)|*.*||"
   std::string defaultSuffix;  // e.g. "csv"
   bool overwritePrompt = true;
+  // Suffix of a backup copy kept beside the chosen file (".backup"); a name too long to take it is
+  // refused with a message and the dialog opens again. Empty: any name.
+  std::string backupSuffix;
 };
 
 struct SaveFileChoice {
@@ -32,6 +37,8 @@ class IPrompts {
 
 // The prompts in force: the Qt ones unless a test installed others.
 IPrompts& Prompts();
+// True while a message box or file dialog asked through Prompts() is open.
+bool PromptOpen();
 // Installs prompts (nullptr restores the Qt ones). The caller keeps ownership.
 void SetPrompts(IPrompts* prompts);
 

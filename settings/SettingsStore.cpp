@@ -3,16 +3,29 @@
 #include "settings/SettingsRules.h"
 
 #ifdef _WIN32
+#include <system_error>
+
 #include <windows.h>
 #else
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 #endif
 
 namespace jurex {
+
+namespace {
+std::string g_writeError;
+}  // namespace
+
+std::string SettingsWriteError() { return g_writeError; }
 
 #ifdef _WIN32
 
@@ -33,11 +46,13 @@ int ReadSettingValue(const char* name, std::uint32_t type, void* data, std::uint
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
   HKEY key = nullptr;
   char emptyClass[] = "";
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, emptyClass, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return 0;
-  const LONG result = RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-  RegCloseKey(key);
+  LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, emptyClass, REG_OPTION_NON_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  if (result == ERROR_SUCCESS) {
+    result = RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+  }
+  if (result != ERROR_SUCCESS) g_writeError = std::system_category().message(static_cast<int>(result));
   return result == ERROR_SUCCESS ? 1 : 0;
 }
 
@@ -46,6 +61,22 @@ int WriteSettingValue(const char* name, std::uint32_t type, const void* data, st
 namespace {
 
 QString SettingsFile() { return QString::fromLocal8Bit(SettingsFilePath().c_str()); }
+
+int WriteFailed(std::string reason) {
+  g_writeError = std::move(reason);
+  return 0;
+}
+
+// The system's reason why the file at path cannot be written: its folder takes no new file (the
+// store replaces the file by a new one), or the file itself cannot be opened for writing.
+std::string WhyNotWritable(const QString& path) {
+  QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.jurex-XXXXXX"));
+  if (!probe.open()) return probe.errorString().toLocal8Bit().toStdString();
+  QFile file(path);
+  if (QFileInfo::exists(path) && !file.open(QIODevice::ReadWrite))
+    return file.errorString().toLocal8Bit().toStdString();
+  return "Unknown error";
+}
 
 }  // namespace
 
@@ -77,20 +108,26 @@ int ReadSettingValue(const char* name, std::uint32_t /*type*/, void* data, std::
 
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
   // The file holds 32-bit numbers only.
-  if (type != kRegDword || size != sizeof(std::uint32_t)) return 0;
+  if (type != kRegDword || size != sizeof(std::uint32_t)) return WriteFailed("Not a 32-bit number");
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::uint32_t value = 0;
   for (unsigned i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
 
   const QString path = SettingsFile();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return 0;
+  std::error_code folderError;
+  std::filesystem::create_directories(QFileInfo(path).absolutePath().toLocal8Bit().toStdString(), folderError);
+  if (folderError) return WriteFailed(folderError.message());
+  // QSettings would open whatever is there, and a FIFO's open() waits for a writer for ever.
+  const QFileInfo file(path);
+  if (file.exists() && !file.isFile()) return WriteFailed("Not a regular file");
 
   QSettings store(path, QSettings::IniFormat);
-  if (store.status() != QSettings::NoError) return 0;
+  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path));
   store.setValue(QString::fromLatin1(name), QString::number(value));
   // QSettings writes lazily; force the write now so that a failure is seen here.
   store.sync();
-  return store.status() == QSettings::NoError ? 1 : 0;
+  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path));
+  return 1;
 }
 
 #endif

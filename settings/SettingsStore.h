@@ -16,7 +16,10 @@ namespace jurex {
 int ReadSettingValue(const char* name, std::uint32_t type, void* data, std::uint32_t size);
 
 // Stores one value, creating the store when needed. Returns 1 when it was stored, 0 otherwise.
+// (INI file) Something at the file's path that is not a regular file is never opened.
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
+// Why the last value that could not be stored was not: the system's reason.
+std::string SettingsWriteError();
 
 // The eight options from the store, or the whole set of defaults.
 JudgingSettings LoadStoredSettings();

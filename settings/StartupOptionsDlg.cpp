@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "core/Types.h"
+#include "history/HistoryFileRequest.h"
 #include "platform/Prompts.h"
 #include "res/DialogTemplate.h"
 #include "settings/SettingsStore.h"
@@ -16,13 +17,18 @@ namespace {
 constexpr const char* kAutoSaveWithoutFileText =
     "\n  AutoSave History List has been selected. A file must be specified  \n  in the 'Location'.  \n\n";
 constexpr const char* kAutoSaveWithoutFileCaption = "AutoSave History List";
-constexpr const char* kSaveSettingsWarningText =
-    "\n  Warning: Could not write to the registry to save settings.  \n\n";
 constexpr const char* kSaveSettingsWarningCaption = "Save Settings Warning";
 
-constexpr const char* kHistoryFileTitle = "Save History as a CSV File";
-constexpr const char* kHistoryFileFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*||";
-constexpr const char* kHistoryFileSuffix = "csv";
+// The warning names where the settings live: the registry on Windows, the INI file elsewhere, with
+// the system's reason.
+std::string SaveSettingsWarningText() {
+#ifdef _WIN32
+  return "\n  Warning: Could not write to the registry to save settings.  \n\n";
+#else
+  return "\n  Warning: Could not write to the settings file to save settings.  \n  " + SettingsFilePath() + ": " +
+         SettingsWriteError() + "  \n\n";
+#endif
+}
 
 }  // namespace
 
@@ -120,12 +126,7 @@ void CStartupOptionsDlg::ApplyDecimalPointRule() {
 }
 
 void CStartupOptionsDlg::OnChooseFile() {
-  SaveFileRequest request;
-  request.title = kHistoryFileTitle;
-  request.filter = kHistoryFileFilter;
-  request.defaultSuffix = kHistoryFileSuffix;
-  request.overwritePrompt = true;
-  const std::optional<SaveFileChoice> choice = Prompts().ShowSaveFileDialog(this, request);
+  const std::optional<SaveFileChoice> choice = Prompts().ShowSaveFileDialog(this, HistoryFileRequest());
   if (!choice) return;
   m_historyFilePath = choice->path;
   m_historyFileName = choice->name;
@@ -180,7 +181,7 @@ void CStartupOptionsDlg::OnOK() {
   toStore.zeroVoteOption = m_zeroVoteOption;
   // A failed save affects only the next run; the options are used all the same.
   if (!SaveStoredSettings(toStore))
-    Prompts().ShowMessageBox(this, kSaveSettingsWarningText, kSaveSettingsWarningCaption, kMbOk | kMbIconWarning);
+    Prompts().ShowMessageBox(this, SaveSettingsWarningText(), kSaveSettingsWarningCaption, kMbOk | kMbIconWarning);
 
   m_accepted = 1;
   QDialog::accept();

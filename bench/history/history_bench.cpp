@@ -1,5 +1,7 @@
-// Saving a history of 10,000 votes of five judges: the file content alone, the writer (backup copy
-// and the whole file through QSaveFile), and the Save History command as a whole.
+// Saving a history of five judges' votes: the file content alone, the writer (the whole file
+// written and synced under a temporary name, then renamed into place with the previous file as its
+// backup, the folder synced), and the Save History command as a whole. The writer's figure is an
+// autosave's cost on this machine's disk (the temporary folder), mostly the two syncs.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -34,10 +36,10 @@ class CountingList : public IHistoryListView {
   int count = 0;
 };
 
-std::vector<std::string> FiveJudgeLines() {
+std::vector<std::string> FiveJudgeLines(int rows = kRows) {
   std::vector<std::string> lines;
-  lines.reserve(kRows);
-  for (int i = 1; i <= kRows; ++i)
+  lines.reserve(static_cast<std::size_t>(rows));
+  for (int i = 1; i <= rows; ++i)
     lines.push_back(BuildHistoryRow(static_cast<std::uint16_t>(i), "47.3", {"45.5", "48", "0:47", "49.1", "46.9"},
                                     false, 5, true, false)
                         .line);
@@ -53,12 +55,14 @@ BENCHMARK(BM_FileContent)->Unit(benchmark::kMillisecond);
 void BM_WriterSave(benchmark::State& state) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("show.csv").toStdString();
-  const std::string content = BuildHistoryFileContent(FiveJudgeLines(), kRows);
+  const int rows = static_cast<int>(state.range(0));
+  const std::string content = BuildHistoryFileContent(FiveJudgeLines(rows), static_cast<std::size_t>(rows));
   QtHistoryFileWriter writer;
   for (auto _ : state) benchmark::DoNotOptimize(writer.Save(path, content));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(content.size()));
 }
-BENCHMARK(BM_WriterSave)->Unit(benchmark::kMillisecond);
+// An evening's history, and a very long one.
+BENCHMARK(BM_WriterSave)->Arg(30)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 // Save History with 10,000 rows in the history, the backup of the previous file included.
 void BM_OnSaveHistory(benchmark::State& state) {

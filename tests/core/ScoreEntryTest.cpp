@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "core/ScoreEntry.h"
-#include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingLabel.h"
 
 namespace jurex {
 namespace {
 
-using test::FakeConsoleHost;
 using test::RecordingLabel;
 
 JudgingSettings Options(std::uint32_t rangeHigh, std::uint32_t decimals, std::uint32_t zero = 0) {
@@ -74,7 +72,6 @@ struct Typed {
 };
 
 struct EntryFixture {
-  FakeConsoleHost host;
   RecordingLabel panel;
   std::string entry;
   std::uint16_t votedMask = 0;
@@ -83,9 +80,9 @@ struct EntryFixture {
   Typed Type(const std::string& keys, const JudgingSettings& settings, bool numeric = true) {
     Typed result;
     for (char key : keys) {
-      const std::size_t flashesBefore = host.waits.size();
-      const bool applied = EnterJudgeKey(CodeOf(key), entry, panel, votedMask, kBit, numeric, settings, host);
-      const bool flashed = host.waits.size() > flashesBefore;
+      panel.timedFillAfter.reset();
+      const bool applied = EnterJudgeKey(CodeOf(key), entry, panel, votedMask, kBit, numeric, settings);
+      const bool flashed = panel.timedFillAfter.has_value();
       result.outcomes += applied ? 'a' : (flashed ? 'r' : 'n');
     }
     result.entry = entry;
@@ -144,8 +141,7 @@ TEST(EnterJudgeKey, PointAfterAWholeTopScoreCastsTheVote) {
   for (const auto& [rangeHigh, entry] : {std::pair<std::uint32_t, std::string>{0, "10"}, {1, "100"}}) {
     EntryFixture f;
     f.entry = entry;
-    EXPECT_TRUE(EnterJudgeKey(KC_DEL, f.entry, f.panel, f.votedMask, EntryFixture::kBit, true, Options(rangeHigh, 1),
-                              f.host));
+    EXPECT_TRUE(EnterJudgeKey(KC_DEL, f.entry, f.panel, f.votedMask, EntryFixture::kBit, true, Options(rangeHigh, 1)));
     EXPECT_EQ(f.entry, entry + ".");
     EXPECT_EQ(f.votedMask, EntryFixture::kBit);
     EXPECT_EQ(f.panel.caption, "CAST");
@@ -216,20 +212,18 @@ TEST(EnterJudgeKey, ShowChainsForMarksEmptyAndCast) {
 }
 
 TEST(FlashRejected, RedForFiftyMillisecondsThenBack) {
-  std::vector<std::string> journal;
-  FakeConsoleHost host(&journal);
-  RecordingLabel panel("judge", &journal);
+  RecordingLabel panel("judge");
   panel.SetCaption("##");
-  journal.clear();
+  panel.ClearCalls();
 
-  FlashRejected(panel, "55", host);
-  EXPECT_EQ(journal, (std::vector<std::string>{"judge.SetFill(0x5c5cff,0x0,0)", "host.Wait(50)",
-                                               "judge.SetFill(0x5cff5c,0x0,0)"}));
+  // One timed fill: red now, green (a non-empty entry) or grey (empty) when the 50 ms are up.
+  FlashRejected(panel, "55");
+  EXPECT_EQ(panel.calls, (std::vector<std::string>{"SetFillFor(0x5c5cff,50,0x5cff5c)"}));
   EXPECT_EQ(panel.caption, "##");
 
-  journal.clear();
-  FlashRejected(panel, "", host);
-  EXPECT_EQ(journal.back(), "judge.SetFill(0x606060,0x0,0)");
+  panel.ClearCalls();
+  FlashRejected(panel, "");
+  EXPECT_EQ(panel.calls, (std::vector<std::string>{"SetFillFor(0x5c5cff,50,0x606060)"}));
 }
 
 TEST(EnterJudgeKey, RefusedKeyOnlyFlashes) {
@@ -238,7 +232,7 @@ TEST(EnterJudgeKey, RefusedKeyOnlyFlashes) {
   f.Type("7", settings);
   f.panel.ClearCalls();
   EXPECT_EQ(f.Type("0", settings).outcomes, "r");  // 70 is out of range
-  EXPECT_EQ(f.panel.calls, (std::vector<std::string>{"SetFill(0x5c5cff,0x0,0)", "SetFill(0x5cff5c,0x0,0)"}));
+  EXPECT_EQ(f.panel.calls, (std::vector<std::string>{"SetFillFor(0x5c5cff,50,0x5cff5c)"}));
   EXPECT_EQ(f.entry, "7");
   EXPECT_EQ(f.votedMask, 0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/ControlIds.h"
 #include "tests/core/CoreFixture.h"
@@ -17,7 +18,9 @@ class CoreRun : public CoreFixture {
   using CoreFixture::host;
   using CoreFixture::journal;
   using CoreFixture::Keys;
+  using CoreFixture::panel1;
   using CoreFixture::StartVoting;
+  using CoreFixture::Type;
   void TestBody() override {}
 };
 
@@ -246,8 +249,47 @@ TEST_F(VoteCollection, RefusedKeyEndsTheMessageWithoutButtonChanges) {
   StartVoting(Settings(3));
   host.enabled.clear();
   Keys(1, {0});
-  EXPECT_EQ(host.waits, std::vector<int>{50});
+  EXPECT_EQ(panel1.calls.back(), "SetFillFor(0x5c5cff,50,0x606060)");
   EXPECT_TRUE(host.enabled.empty());
+}
+
+// A refused key's flash ends on the label's timer while later keys are handled. Whatever a later key
+// or command shows on that panel must stay: each of them changes the fill, which ends the flash, so
+// no flash is left to paint over it.
+TEST_F(VoteCollection, NoFlashOutlivesALaterLookOfItsPanel) {
+  struct Case {
+    const char* name;
+    std::function<void(CoreRun&)> after;
+    ColorRef fill;
+  };
+  const Case cases[] = {
+      {"a valid digit", [](CoreRun& f) { f.Keys(1, {5}); }, kPanelGreen},
+      {"the vote completes", [](CoreRun& f) { f.Keys(1, {KC_ENTER}); f.Type(2, "8.5"); f.Type(3, "9.5"); }, kPanelGreen},
+      {"backspace empties the entry", [](CoreRun& f) { f.Keys(1, {KC_BACK, KC_BACK}); }, kPanelGrey},
+      {"the operator's space bar", [](CoreRun& f) { f.core.OnKeypadSpace(kMainKeyboard); }, kPanelGrey},
+      {"a mode switch", [](CoreRun& f) { f.core.OnInOut(); }, kPanelGrey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreRun f;
+    f.StartVoting(Settings(3, 0, 1));
+    f.Type(1, "1");
+    f.Keys(1, {KC_DEL, KC_DEL});  // the second point is refused: a red flash, green after it
+    ASSERT_EQ(f.panel1.fill, kPanelRed);
+    c.after(f);
+    EXPECT_FALSE(f.panel1.timedFillAfter) << "the flash would still end in its own fill";
+    EXPECT_EQ(f.panel1.fill, c.fill);
+  }
+  // A second refusal while the first flash runs starts it again, ending in the fill of its own
+  // moment.
+  CoreRun f;
+  f.StartVoting(Settings(3));
+  f.panel1.ClearCalls();
+  f.Keys(1, {0});
+  f.Keys(1, {0});
+  EXPECT_EQ(f.panel1.calls, (std::vector<std::string>{"SetFillFor(0x5c5cff,50,0x606060)", "SetFillFor(0x5c5cff,50,0x606060)"}));
+  f.panel1.EndTimedFill();
+  EXPECT_EQ(f.panel1.fill, kPanelGrey);
 }
 
 TEST_F(VoteCollection, KeysAfterCompletionOnlyDisableTheModeButtons) {

@@ -65,10 +65,9 @@ TEST_F(VoteCommands, MainKeyboardSpaceAfterAVoteOpensTheNextPicture) {
   EXPECT_EQ(display.caption, "");
   EXPECT_EQ(panel1.caption, "");
   EXPECT_EQ(core.m_step, VOTE_COLLECTING);
-  // The button is shown pressed for 80 ms before the panels are cleared.
-  const std::vector<std::string> start(journal.begin(), journal.begin() + 5);
-  EXPECT_EQ(start, (std::vector<std::string>{"host.ActivateResetButton()", "host.SetResetButtonPressed(1)",
-                                             "host.Wait(80)", "host.SetResetButtonPressed(0)",
+  // The button is shown pressed for 80 ms, on the host's timer, before the panels are cleared.
+  const std::vector<std::string> start(journal.begin(), journal.begin() + 3);
+  EXPECT_EQ(start, (std::vector<std::string>{"host.ActivateResetButton()", "host.ShowResetButtonPressed(80)",
                                              "judge1.SetFill(0x606060,0x0,0)"}));
 }
 
@@ -86,10 +85,10 @@ TEST_F(VoteCommands, SpaceFromTheMainKeyboardInInOutModeAfterItsRefusedKey) {
   StartVoting(Settings(3));
   core.OnInOut();
   Keys(1, {KC_INS});
-  host.waits.clear();
+  host.resetButtonPresses.clear();
   core.Dispatch({UWM_KEYPAD_KEY, kMainKeyboard, 0});
   core.Dispatch({UWM_KEYPAD_SPACE, kMainKeyboard, 0});
-  EXPECT_EQ(host.waits, std::vector<int>{80});
+  EXPECT_EQ(host.resetButtonPresses, std::vector<int>{80});
   EXPECT_EQ(core.m_votedMask, 0);
   EXPECT_EQ(status.caption, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
 }
@@ -132,9 +131,8 @@ TEST_F(VoteCommands, CodesAreReadInTheModeInForce) {
   Keys(1, {1, KC_INS});
   EXPECT_EQ(core.m_judgeEntry[0], "10");
   core.OnInOut();
-  host.waits.clear();
   Keys(2, {7});  // IN/OUT mode: a digit is refused
-  EXPECT_EQ(host.waits, std::vector<int>{50});
+  EXPECT_EQ(panel2.calls.back(), "SetFillFor(0x5c5cff,50,0x606060)");
   EXPECT_EQ(core.m_judgeEntry[1], "");
 }
 

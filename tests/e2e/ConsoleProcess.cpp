@@ -21,6 +21,19 @@ bool ConsoleProcess::Start(const QString& program, const QStringList& arguments,
   return process_.waitForStarted(5000);
 }
 
+QProcessEnvironment ConsoleProcess::Environment(const std::string& display, const QString& folder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", QString::fromStdString(display));
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.insert("XDG_CONFIG_HOME", folder + "/config");
+  environment.insert("XDG_DATA_HOME", folder + "/data");
+  environment.insert("HOME", folder);
+  environment.insert("JUREX_TRACE_CAPTIONS", "1");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORMTHEME");
+  return environment;
+}
+
 void ConsoleProcess::Read() {
   partial_ += process_.readAllStandardError().toStdString();
   std::size_t end;
@@ -47,6 +60,12 @@ bool ConsoleProcess::WaitForLine(const std::string& line, std::chrono::milliseco
     }
     process_.waitForReadyRead(50);
   }
+}
+
+std::size_t ConsoleProcess::Collect() {
+  while (process_.waitForReadyRead(0)) Read();
+  Read();
+  return lines_.size();
 }
 
 std::vector<std::string> ConsoleProcess::LinesAfter(std::chrono::milliseconds settle) {

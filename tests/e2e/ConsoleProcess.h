@@ -23,12 +23,21 @@ class ConsoleProcess {
 
   bool Start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
              const QString& workingDirectory);
+  // The environment of a console on the test's X display: settings, data and home in folder
+  // (settings under folder/config, the vote journal under folder/data), the caption trace on, no
+  // Wayland and no desktop theme.
+  static QProcessEnvironment Environment(const std::string& display, const QString& folder);
 
   // Waits until the console has written this exact line since the last line waited for (lines
   // before that are consumed); false when the time is up or the process ended first.
   bool WaitForLine(const std::string& line, std::chrono::milliseconds timeout);
   // Collects what has been written for a while and returns the lines not yet consumed.
   std::vector<std::string> LinesAfter(std::chrono::milliseconds settle);
+  // Reads what the console has written so far, without waiting (so that its pipe never fills up);
+  // returns how many lines it has written in all.
+  std::size_t Collect();
+  // Line i of all it has written (0 is the first).
+  const std::string& Line(std::size_t i) const { return lines_.at(i); }
 
   // Waits for the process to end by itself; true when it did, with its exit code.
   bool WaitForExit(std::chrono::milliseconds timeout, int& exitCode);
@@ -36,6 +45,8 @@ class ConsoleProcess {
   // cut) and waits until it is gone.
   void Kill();
   bool Running() const { return process_.state() != QProcess::NotRunning; }
+  // The process id while it runs, else 0.
+  qint64 Pid() const { return process_.processId(); }
 
   // Everything the console has written to stderr, for failure messages.
   std::string Transcript() const;

@@ -27,17 +27,9 @@ void ConsoleTest::TearDownTestSuite() {
 }
 
 void ConsoleTest::StartConsole() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", QString::fromStdString(server_->Display()));
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-  environment.insert("XDG_DATA_HOME", folder_.filePath("data"));
-  environment.insert("HOME", folder_.path());
-  environment.insert("JUREX_TRACE_CAPTIONS", "1");
-  environment.remove("WAYLAND_DISPLAY");
-  environment.remove("QT_QPA_PLATFORMTHEME");
   console_ = std::make_unique<ConsoleProcess>();
-  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"}, environment, folder_.path()));
+  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"},
+                               ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
 }
 
 unsigned KeypadDigit(int digit) {

@@ -108,6 +108,12 @@ void X11Desktop::Click(QPoint at) {
   Pause();
 }
 
+void X11Desktop::ClickHere() {
+  XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+  XSync(display_, False);
+}
+
 bool X11Desktop::SaveScreen(const std::string& path) const {
   if (!display_) return false;
   const ::Window root = DefaultRootWindow(display_);

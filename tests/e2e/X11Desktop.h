@@ -36,6 +36,8 @@ class X11Desktop {
   // Moves the core pointer to a point in root coordinates, and clicks the left button there.
   void MoveTo(QPoint at);
   void Click(QPoint at);
+  // Presses and releases the left button where the pointer is, at once (no pause between).
+  void ClickHere();
 
   // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
   bool SaveScreen(const std::string& path) const;

@@ -108,8 +108,10 @@ class HistoryFixture : public ::testing::Test {
   VoteJournal voteJournal{journalStorage, [this] { return clock++; }};
   JudgingHistory history{core, host, header, status, list, keyboard, writer, &voteJournal};
   QTemporaryDir dir;
+  // Where the history files go: the temporary folder unless a test picks another.
+  std::string folder = dir.path().toStdString();
 
-  std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string PathOf(const std::string& name) const { return folder + "/" + name; }
   SaveFileChoice Choice(const std::string& name) const { return {PathOf(name), name}; }
 
   // The options of the run, with the file chosen in the startup options (none when name is empty).
@@ -141,6 +143,16 @@ class HistoryFixture : public ::testing::Test {
   void Begin(const JudgingSettings& settings, const std::string& fileName = "") {
     Prepare(settings, fileName);
     history.OnStartVoting();
+  }
+
+  // The same with autosave on and the history file show.csv in a folder "plain" that is a plain
+  // file: every save fails, even for root.
+  void BeginWhereNothingCanBeWritten() {
+    WriteFile(PathOf("plain"), "not a folder");
+    JudgingSettings settings = Options(3, true);
+    settings.historyFilePath = PathOf("plain") + "/show.csv";
+    settings.historyFileName = "show.csv";
+    Begin(settings);
   }
 
   // One numeric vote, one score per judge in use, single keys (scores 2 to 9 in the range 1 to 10);

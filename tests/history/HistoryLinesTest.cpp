@@ -108,6 +108,8 @@ TEST(HeaderLooks, EverySituation) {
       {"saved, autosave on", HeaderAfterSave(true, name), {0x5CFF5C, " AutoSave History to: show.csv"}},
       {"saved, autosave off", HeaderAfterSave(false, name), {0x5CFF5C, " History saved to: show.csv"}},
       {"row added, autosave on, autosaved (3rd row)", HeaderAfterRowAdded(true, 3, name), {0x5CFF5C, std::nullopt}},
+      {"row added, autosave on, the autosave failed", HeaderAfterRowAdded(true, 3, name, true),
+       {0x5CFFFF, std::nullopt}},
       {"row added, autosave on, no autosave (4th row)", HeaderAfterRowAdded(true, 4, name),
        {0xE0FFE0, std::nullopt}},
       {"row added, autosave off, no file name", HeaderAfterRowAdded(false, 3, ""), {0x5CFFFF, std::nullopt}},

@@ -168,11 +168,7 @@ TEST_F(StartExit, RestartWithAutosaveOnAndTheDialogCancelledTurnsAutosaveOff) {
 }
 
 TEST_F(StartExit, RestartWithAnUnwritableFileStillAsksAndClears) {
-  WriteFile(PathOf("plain"), "x");
-  Prepare(Options(3, true));
-  core.m_settings.historyFilePath = PathOf("plain") + "/show.csv";
-  core.m_settings.historyFileName = "show.csv";
-  history.OnStartVoting();
+  BeginWhereNothingCanBeWritten();
   Vote({"7", "8", "7"});
   host.answers = {kIdOk, kIdYes};
   prompts.files = {Choice("new.csv")};

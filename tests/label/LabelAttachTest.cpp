@@ -125,7 +125,7 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(LabelTest, PropertyOperationsRepaintBeforeReturningAndOthersDoNot) {
+TEST_F(LabelTest, PropertyOperationsRepaintOnceTheHandlerReturnsAndOthersDoNot) {
   CLabel& label = MakeLabel(kSsCenter, "text", QRect(0, 0, 80, 30));
   LogFont font = CrispFont(-12);
   struct Case {
@@ -160,8 +160,16 @@ TEST_F(LabelTest, PropertyOperationsRepaintBeforeReturningAndOthersDoNot) {
   for (const Case& c : cases) {
     PaintCounter counter(label);
     c.operation(label);
+    EXPECT_EQ(counter.paints, 0) << c.name;
+    QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, c.repaints ? 1 : 0) << c.name;
   }
+
+  // A whole chain of operations, as a panel takes a look, paints once.
+  PaintCounter counter(label);
+  label.SetFill(kPanelGrey).SetBold(false).SetPointSize(11).SetTextColour(kBlack).SetHighlight(false, false).SetCaption("");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 1);
 }
 
 }  // namespace

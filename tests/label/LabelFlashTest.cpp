@@ -1,5 +1,6 @@
-// Flashing: the 500 ms timer, the phase rules of starting, stopping and restarting.
+// Flashing: the 500 ms timer, the phase rules of starting, stopping and restarting; the timed fill.
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "tests/label/LabelFixture.h"
 
@@ -58,6 +59,46 @@ TEST_F(LabelTest, TickWhileStoppedStillTogglesAndRepaints) {
   label.FlashTick();
   EXPECT_EQ(label.FlashPhase(), 1);
   EXPECT_GT(CountColour(label.RenderToImage(), kWhite), 0);
+}
+
+TEST_F(LabelTest, TimedFillShowsAtOnceAndEndsOnItsTimerWhileTheLoopRuns) {
+  CLabel& label = MakeLabel(kSsCenter, "", QRect(0, 0, 40, 20));
+  label.SetFill(kPanelGreen);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  label.SetFillFor(kPanelRed, 50, kPanelGrey);
+  EXPECT_EQ(label.Fill(), kPanelRed);
+  EXPECT_EQ(CountColour(label.RenderToImage(), kPanelRed), 40 * 20);
+  EXPECT_TRUE(label.TimedFillActive());
+
+  // Other events are handled meanwhile: the call returned at once and a zero timer still fires.
+  bool handled = false;
+  QTimer::singleShot(0, [&] { handled = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 1000));
+  EXPECT_EQ(label.Fill(), kPanelRed);
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !label.TimedFillActive(); }, 3000));
+  EXPECT_GE(elapsed.elapsed(), 45);
+  EXPECT_EQ(label.Fill(), kPanelGrey);
+  EXPECT_EQ(CountColour(label.RenderToImage(), kPanelGrey), 40 * 20);
+}
+
+TEST_F(LabelTest, ALaterFillStaysAndASecondTimedFillStartsTheTimeAgain) {
+  CLabel& label = MakeLabel(kSsCenter, "", QRect(0, 0, 40, 20));
+  label.SetFillFor(kPanelRed, 50, kPanelGrey);
+  label.SetFill(kPanelGreen);  // e.g. a valid key typed during the flash
+  EXPECT_FALSE(label.TimedFillActive());
+  QTest::qWait(120);
+  EXPECT_EQ(label.Fill(), kPanelGreen);
+
+  label.SetFillFor(kPanelRed, 50, kPanelGreen);
+  QTest::qWait(30);
+  QElapsedTimer sinceSecond;
+  sinceSecond.start();
+  label.SetFillFor(kPanelRed, 50, kPanelGrey);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !label.TimedFillActive(); }, 3000));
+  EXPECT_GE(sinceSecond.elapsed(), 45);
+  EXPECT_EQ(label.Fill(), kPanelGrey);
 }
 
 }  // namespace

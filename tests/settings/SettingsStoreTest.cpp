@@ -7,6 +7,7 @@
 #include "settings/SettingsRules.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsTestEnv.h"
+#include "tests/support/FaultyFolders.h"
 
 namespace jurex {
 namespace {
@@ -116,7 +117,33 @@ TEST(SettingsStore, WriteFailsWhenTheFolderCannotBeCreated) {
   TempConfigHome env;
   env.MakeUnwritable();
   EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+  EXPECT_EQ(SettingsWriteError(), "Not a directory");
   EXPECT_FALSE(SaveStoredSettings(DefaultStoredSettings()));
+}
+
+TEST(SettingsStore, AFailedWriteKeepsTheSystemsReason) {
+  {
+    SCOPED_TRACE("a folder at the file's path");
+    TempConfigHome env;
+    ASSERT_TRUE(QDir().mkpath(env.IniPath()));
+    EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+    EXPECT_EQ(SettingsWriteError(), "Not a regular file");
+  }
+  {
+    SCOPED_TRACE("a read-only folder");
+    test::ReadOnlyFolder folder;
+    if (!folder.Available()) GTEST_SKIP() << "no read-only folder can be made here";
+    TempConfigHome env;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.Path()));
+    ASSERT_EQ(WriteNumber("NumJudges", 3), 1);
+    ASSERT_TRUE(folder.SetReadOnly(true));
+    EXPECT_EQ(WriteNumber("NumJudges", 5), 0);
+    EXPECT_EQ(SettingsWriteError(), folder.Reason());
+    folder.SetReadOnly(false);
+    QFile ini(QString::fromStdString(folder.Path() + "/VantorJudgingSystemsK42.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("NumJudges=3"));
+  }
 }
 
 TEST(SettingsStore, OnlyFourByteNumbersCanBeWritten) {

@@ -5,12 +5,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +33,11 @@ namespace {
 
 const std::string kAutoSaveText =
     "\n  AutoSave History List has been selected. A file must be specified  \n  in the 'Location'.  \n\n";
-const std::string kSaveWarningText = "\n  Warning: Could not write to the registry to save settings.  \n\n";
+// The warning names the INI file and the system's reason.
+std::string SaveWarningText(const QString& file, const std::string& reason) {
+  return "\n  Warning: Could not write to the settings file to save settings.  \n  " + file.toStdString() + ": " +
+         reason + "  \n\n";
+}
 
 // Scripted prompts that also remember the owner window of every question.
 class OwnerRecordingPrompts : public ScriptedPrompts {
@@ -373,7 +380,8 @@ TEST_F(SettingsDialog, UnwritableStoreWarnsOnceAndTheOptionsAreStillUsed) {
   Click(*dialog, IDC_OPT_RANGE_100);
   Click(*dialog, IDC_OPT_OK);
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, kSaveWarningText);
+  EXPECT_EQ(prompts.messages[0].text,
+            SaveWarningText(env.Root() + "/blocker/config/VantorJudgingSystemsK42.ini", "Not a directory"));
   EXPECT_EQ(prompts.messages[0].caption, "Save Settings Warning");
   EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconWarning);
   EXPECT_EQ(prompts.owners[0], dialog.get());
@@ -381,6 +389,40 @@ TEST_F(SettingsDialog, UnwritableStoreWarnsOnceAndTheOptionsAreStillUsed) {
   const JudgingSettings chosen = Chosen(*dialog);
   EXPECT_EQ(chosen.numJudges, 5);
   EXPECT_EQ(chosen.scoreRangeHigh, 1u);
+}
+
+TEST_F(SettingsDialog, AFifoInPlaceOfTheSettingsFileIsNeverOpened) {
+  ASSERT_TRUE(QDir().mkpath(env.ConfigFolder()));
+  ASSERT_EQ(mkfifo(env.IniPath().toLocal8Bit().constData(), 0644), 0);
+  alarm(20);  // opening the FIFO would wait for a writer for ever
+  auto dialog = Open();
+  ExpectDefaultControls(*dialog);
+  Click(*dialog, IDC_OPT_JUDGES_5);
+  Click(*dialog, IDC_OPT_OK);
+  alarm(0);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, SaveWarningText(env.IniPath(), "Not a regular file"));
+  EXPECT_EQ(prompts.messages[0].caption, "Save Settings Warning");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(Chosen(*dialog).numJudges, 5);
+  struct stat status {};
+  ASSERT_EQ(stat(env.IniPath().toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(SettingsDialog, ANameTooLongForItsBackupIsRefusedAtTheFileDialog) {
+  const QString folder = env.Root();
+  const std::string tooLong = std::string(245, 'n') + ".csv";  // with ".backup": 256 characters
+  const std::string fits = std::string(244, 'n') + ".csv";
+  prompts.files = {SaveFileChoice{folder.toStdString() + "/" + tooLong, tooLong},
+                   SaveFileChoice{folder.toStdString() + "/" + fits, fits}};
+  auto dialog = Open();
+  Click(*dialog, IDC_OPT_AUTOSAVE);
+  Click(*dialog, IDC_OPT_BROWSE);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, "File Name Too Long");
+  EXPECT_EQ(prompts.fileRequests.size(), 2u);
+  EXPECT_EQ(Text(*dialog, IDC_OPT_LOCATION), folder.toStdString() + "/" + fits);
 }
 
 TEST_F(SettingsDialog, TextsAreHandedOutOnlyWithTheAutoSavePointer) {

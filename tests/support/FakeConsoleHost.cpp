@@ -25,19 +25,14 @@ int FakeConsoleHost::ShowMessageBox(const std::string& text, const std::string& 
   return answer;
 }
 
-void FakeConsoleHost::Wait(int milliseconds) {
-  waits.push_back(milliseconds);
-  Log("Wait(" + std::to_string(milliseconds) + ")");
-}
-
 void FakeConsoleHost::ActivateResetButton() {
   ++activations;
   Log("ActivateResetButton()");
 }
 
-void FakeConsoleHost::SetResetButtonPressed(bool pressed) {
-  resetButtonStates.push_back(pressed);
-  Log(std::string("SetResetButtonPressed(") + (pressed ? "1" : "0") + ")");
+void FakeConsoleHost::ShowResetButtonPressed(int milliseconds) {
+  resetButtonPresses.push_back(milliseconds);
+  Log("ShowResetButtonPressed(" + std::to_string(milliseconds) + ")");
 }
 
 void FakeConsoleHost::VoteDecided(std::uint16_t picture, const std::string& result,

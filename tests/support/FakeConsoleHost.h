@@ -1,6 +1,6 @@
 #pragma once
 // A console host that records what the judging logic asks of the main window: enabled controls,
-// control texts, message boxes (answered from a script), waits, the reset button's looks and the
+// control texts, message boxes (answered from a script), the reset button's pressed looks and the
 // history rows. With a shared journal every call is also appended there as "host.<call>".
 #include <array>
 #include <deque>
@@ -34,9 +34,8 @@ class FakeConsoleHost : public IConsoleHost {
   void EnableControl(int id, bool enable) override;
   void SetControlText(int id, const std::string& text) override;
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  void Wait(int milliseconds) override;
   void ActivateResetButton() override;
-  void SetResetButtonPressed(bool pressed) override;
+  void ShowResetButtonPressed(int milliseconds) override;
   void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                    bool special) override;
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
@@ -50,9 +49,9 @@ class FakeConsoleHost : public IConsoleHost {
   std::deque<int> answers;
   // Runs while a message box is open, as the messages that a modal loop pumps would.
   std::function<void(const MessageBoxCall&)> whileMessageBoxOpen;
-  std::vector<int> waits;
   int activations = 0;
-  std::vector<bool> resetButtonStates;
+  // The time of every pressed look of the reset button, in order.
+  std::vector<int> resetButtonPresses;
   std::vector<HistoryRowCall> decidedVotes;
   std::vector<HistoryRowCall> historyRows;
 

@@ -13,6 +13,7 @@ namespace jurex {
 class NullLabel : public ILabel {
  public:
   ILabel& SetFill(ColorRef, ColorRef, bool) override { return *this; }
+  ILabel& SetFillFor(ColorRef, int, ColorRef) override { return *this; }
   ILabel& SetTextColour(ColorRef) override { return *this; }
   ILabel& SetCaption(const std::string& caption) override {
     length_ = static_cast<int>(caption.size());
@@ -37,9 +38,8 @@ class NullHost : public IConsoleHost {
   void EnableControl(int, bool) override {}
   void SetControlText(int, const std::string&) override {}
   int ShowMessageBox(const std::string&, const std::string&, unsigned) override { return kIdOk; }
-  void Wait(int) override {}
   void ActivateResetButton() override {}
-  void SetResetButtonPressed(bool) override {}
+  void ShowResetButtonPressed(int) override {}
   void VoteDecided(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override {}
   void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override { ++rows; }
   long rows = 0;

@@ -17,10 +17,27 @@ ILabel& RecordingLabel::Record(std::string call) {
 }
 
 ILabel& RecordingLabel::SetFill(ColorRef fillColour, ColorRef second, bool isGradient) {
+  timedFillAfter.reset();
   fill = fillColour;
   secondFill = second;
   gradient = isGradient;
   return Record("SetFill(" + HexColour(fillColour) + "," + HexColour(second) + "," + (isGradient ? "1" : "0") + ")");
+}
+
+ILabel& RecordingLabel::SetFillFor(ColorRef fillColour, int milliseconds, ColorRef after) {
+  fill = fillColour;
+  secondFill = 0;
+  gradient = false;
+  timedFillAfter = after;
+  return Record("SetFillFor(" + HexColour(fillColour) + "," + std::to_string(milliseconds) + "," + HexColour(after) +
+                ")");
+}
+
+void RecordingLabel::EndTimedFill() {
+  if (!timedFillAfter) return;
+  fill = *timedFillAfter;
+  timedFillAfter.reset();
+  Record("TimedFillEnded(" + HexColour(fill) + ")");
 }
 
 ILabel& RecordingLabel::SetTextColour(ColorRef colour) {

@@ -3,6 +3,7 @@
 // judging logic without a window. Calls are recorded as text ("SetFill(0x5c5cff,0x0,0)") in
 // order; when a journal is shared, each call is also appended there as "<name>.<call>", so that the
 // order across several labels and a fake host can be checked.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class RecordingLabel : public ILabel {
       : name_(std::move(name)), journal_(journal) {}
 
   ILabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) override;
+  ILabel& SetFillFor(ColorRef fill, int milliseconds, ColorRef after) override;
   ILabel& SetTextColour(ColorRef colour) override;
   ILabel& SetCaption(const std::string& caption) override;
   ILabel& SetBold(bool bold) override;
@@ -30,12 +32,17 @@ class RecordingLabel : public ILabel {
 
   const std::string& Name() const { return name_; }
   void ClearCalls() { calls.clear(); }
+  // The time of a running timed fill is up: its `after` fill takes over (recorded as
+  // "TimedFillEnded(<colour>)"). Does nothing when none is running.
+  void EndTimedFill();
 
   // Every call so far, in order.
   std::vector<std::string> calls;
 
   // The properties as the calls left them.
   ColorRef fill = 0;
+  // The fill a running timed fill ends in; empty when none is running.
+  std::optional<ColorRef> timedFillAfter;
   ColorRef secondFill = 0;
   bool gradient = false;
   ColorRef textColour = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Prompts for tests: every question is recorded and answered from a script.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class ScriptedPrompts : public IPrompts {
 
   int ShowMessageBox(QWidget*, const std::string& text, const std::string& caption, unsigned type) override {
     messages.push_back({text, caption, type});
+    if (whileOpen) whileOpen();
     if (!answers.empty()) {
       int answer = answers.front();
       answers.pop_front();
@@ -30,6 +32,7 @@ class ScriptedPrompts : public IPrompts {
 
   std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget*, const SaveFileRequest& request) override {
     fileRequests.push_back(request);
+    if (whileOpen) whileOpen();
     if (files.empty()) return std::nullopt;
     std::optional<SaveFileChoice> choice = files.front();
     files.pop_front();
@@ -41,6 +44,9 @@ class ScriptedPrompts : public IPrompts {
   int defaultYesNo = kIdYes;
   // Choices for the next file dialogs; std::nullopt (or an empty queue) cancels.
   std::deque<std::optional<SaveFileChoice>> files;
+
+  // Runs while each box or dialog is open, as what its modal loop handles would.
+  std::function<void()> whileOpen;
 
   std::vector<Asked> messages;
   std::vector<SaveFileRequest> fileRequests;

@@ -1,6 +1,7 @@
 // Window commands (close, Escape, About, Help), keyboard input reaching the judging core, and the
 // posted-message mechanism.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -258,16 +260,32 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
   EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), "8.0");
   EXPECT_EQ(Text(IDC_START_VOTING).find("Restart"), 0u);
 
-  // The main keyboard's space bar opens the next picture, showing the reset button pressed: it is
-  // painted down at once, then painted up again.
+  // The main keyboard's space bar opens the next picture at once, showing the reset button pressed:
+  // it is painted down as the handler returns, and painted up again when its 80 ms are up, while
+  // the event loop runs on.
   auto* reset = qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE));
   QCoreApplication::processEvents();  // the window is exposed: paints can happen at once
   ASSERT_TRUE(dlg->windowHandle()->isExposed());
   PaintWatch paints(*reset);
+  QElapsedTimer elapsed;
+  elapsed.start();
   Release(0x40, 0x20);
   EXPECT_EQ(dlg->StatusLine().Caption().toStdString(), "Picture 2 : Waiting for vote (1-10)");
-  EXPECT_FALSE(reset->isDown());
+  EXPECT_TRUE(reset->isDown());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.downStates, (std::vector<bool>{true}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !reset->isDown(); }, 3000));
+  EXPECT_GE(elapsed.elapsed(), 75);
+  QCoreApplication::processEvents();
   EXPECT_EQ(paints.downStates, (std::vector<bool>{true, false}));
+
+  // A second space bar while the button is down keeps it down for another 80 ms from then.
+  Release(0x40, 0x20);
+  QTest::qWait(50);
+  elapsed.restart();
+  Release(0x40, 0x20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !reset->isDown(); }, 3000));
+  EXPECT_GE(elapsed.elapsed(), 75);
 }
 
 TEST_F(MainWindowTest, MultiLineButtonWrapsANewText) {
@@ -279,18 +297,14 @@ TEST_F(MainWindowTest, MultiLineButtonWrapsANewText) {
   EXPECT_EQ(Text(IDC_RESET_VOTE), "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
 }
 
-TEST_F(MainWindowTest, PostedMessagesRunInOrderInNestedLoopsButNotDuringAWait) {
+TEST_F(MainWindowTest, PostedMessagesRunInOrderInNestedLoops) {
   StartUp();
   dlg->Core().OnSetupKeypads();
-  // Three key releases queued: judge 1, judge 2 (one judge: 3), main keyboard.
+  // Four key releases queued: judges 1 to 3, main keyboard.
   for (DeviceHandle device : {0x51, 0x52, 0x53, 0x54})
     keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, device, kRiKeyBreak, 0x65});
 
-  // A blocking wait repaints but handles no queued message.
-  dlg->Wait(5);
-  EXPECT_EQ(dlg->Core().m_step, 1);
-
-  // A nested modal loop (a message box, the file dialog) handles them, in posting order.
+  // A nested event loop (as the About box runs) handles them, in posting order.
   QEventLoop nested;
   QTimer::singleShot(50, &nested, &QEventLoop::quit);
   nested.exec();

@@ -84,32 +84,41 @@ void CLabel::Attach(QWidget* staticControl) {
 }
 
 CLabel& CLabel::SetFill(ColorRef fill, ColorRef second, bool gradient) {
+  // A later look wins over the end of a timed fill.
+  m_timedFillTimer.stop();
   m_secondColour = second;
   m_fillColour = fill;
   m_gradient = gradient;
   m_fillBrush.reset();
   if (!gradient) m_fillBrush = fill;
-  RepaintNow();
+  Repaint();
+  return *this;
+}
+
+CLabel& CLabel::SetFillFor(ColorRef fill, int milliseconds, ColorRef after) {
+  SetFill(fill, 0, false);
+  m_timedFillAfter = after;
+  m_timedFillTimer.start(milliseconds, this);
   return *this;
 }
 
 CLabel& CLabel::SetTextColour(ColorRef colour) {
   m_textColour = colour;
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetCaption(const std::string& caption) {
   if (!IsWindow()) return *this;
   m_caption = FromLocal8Bit(caption);
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetBold(bool bold) {
   m_logFont.lfWeight = bold ? kFwBold : kFwNormal;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -117,21 +126,21 @@ CLabel& CLabel::SetFaceName(const std::string& face, std::uint8_t charSet) {
   m_logFont.lfCharSet = charSet;
   m_logFont.SetFaceName(face);
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetUnderline(bool on) {
   m_logFont.lfUnderline = on ? 1 : 0;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetItalic(bool on) {
   m_logFont.lfItalic = on ? 1 : 0;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -139,7 +148,7 @@ CLabel& CLabel::SetPointSize(int points) {
   m_logFont.lfHeight = HeightFromPoints(points, ScreenDpiY());
   m_logFont.lfWidth = 0;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -160,7 +169,7 @@ CLabel& CLabel::SetTransparent(bool on) {
   // The extended style is added either way; only the flag decides how the label paints.
   ModifyStyleEx(0, kWsExTransparent);
   setAttribute(Qt::WA_OpaquePaintEvent, !on);
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -190,7 +199,7 @@ void CLabel::StartFlash(bool on, int mode) {
 
 void CLabel::FlashTick() {
   m_flashPhase = m_flashPhase == 0 ? 1 : 0;
-  RepaintNow();
+  Repaint();
 }
 
 CLabel& CLabel::SetLink(bool on, bool notifyParent) {
@@ -226,7 +235,7 @@ CLabel& CLabel::SetLinkCursor(std::optional<QCursor> cursor) {
 CLabel& CLabel::SetHighlight(bool on, bool direction) {
   m_highlight = on;
   m_highlightDirection = direction;
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -235,20 +244,20 @@ CLabel& CLabel::SetRotation(int degrees, bool rotated) {
   m_logFont.lfOrientation = degrees * 10;
   m_rotated = rotated;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetHighlightColour(ColorRef colour) {
   m_highlightColour = colour;
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
 CLabel& CLabel::SetLogFont(const LogFont& font) {
   m_logFont = font;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -261,7 +270,7 @@ CLabel& CLabel::SetFontExtent(const LogFont& font) {
   m_logFont.lfHeight = font.lfHeight;
   m_logFont.lfWidth = font.lfWidth;
   RebuildFont();
-  RepaintNow();
+  Repaint();
   return *this;
 }
 
@@ -277,7 +286,7 @@ int CLabel::GetDlgCtrlID() const { return property("dlgId").toInt(); }
 
 QRect CLabel::ClientRect() const { return contentsRect(); }
 
-void CLabel::RepaintNow() { repaint(); }
+void CLabel::Repaint() { update(); }
 
 void CLabel::RebuildFont() { m_font = FontFromLogFont(m_logFont); }
 
@@ -446,6 +455,10 @@ void CLabel::timerEvent(QTimerEvent* event) {
     FlashTick();
     return;
   }
+  if (event->timerId() == m_timedFillTimer.timerId()) {
+    SetFill(m_timedFillAfter, 0, false);
+    return;
+  }
   QWidget::timerEvent(event);
 }
 
@@ -453,7 +466,7 @@ void CLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) {
     // The default background follows the system's button colour; the text colour stays.
     m_defaultBackground = ButtonFaceColour();
-    RepaintNow();
+    Repaint();
   }
   QWidget::changeEvent(event);
 }

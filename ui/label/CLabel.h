@@ -1,13 +1,17 @@
 #pragma once
 // CLabel: the owner-drawn text panel of the whole user interface. It keeps its own colours, font
 // description, optional horizontal gradient, optional one-pixel highlight copy of the text,
-// optional rotation, a flashing mode on a 500 ms timer and an optional web or e-mail link.
+// optional rotation, a flashing mode on a 500 ms timer, a fill shown for a set time, and an optional
+// web or e-mail link.
 //
 // A label is a member of its dialog and starts without a window: Attach takes over a static
 // control built from the dialog template (same parent, geometry, stacking and tab position, the
 // control's id, style bits, window text and font), and only then do the operations act on a
-// window. Every colour, text and font operation repaints synchronously; painting composes the
-// client area in an off-screen image and copies it in one go.
+// window. Every colour, text and font operation asks for a repaint, which the event loop does as
+// soon as the handler running returns, once for all the changes made meanwhile: a chain of
+// operations that puts a panel into a look paints it once, and a flood of keys never queues more
+// paints than there are labels. Painting composes the client area in an off-screen image and
+// copies it in one go.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +48,8 @@ class CLabel : public QWidget, public ILabel {
 
   // ILabel
   CLabel& SetFill(ColorRef fill, ColorRef second = 0, bool gradient = false) override;
+  // Runs on a single-shot timer of its own; SetFill stops it.
+  CLabel& SetFillFor(ColorRef fill, int milliseconds, ColorRef after) override;
   CLabel& SetTextColour(ColorRef colour) override;
   CLabel& SetCaption(const std::string& caption) override;
   CLabel& SetBold(bool bold) override;
@@ -59,7 +65,7 @@ class CLabel : public QWidget, public ILabel {
   CLabel& SetUnderline(bool on);
   CLabel& SetItalic(bool on);
   // Frame: a one-pixel sunken edge (kWsExStaticEdge) and a one-pixel border (kWsBorder) around
-  // the client area. The frame change repaints the label later, not at once.
+  // the client area.
   CLabel& SetSunken(bool on);
   CLabel& SetBorder(bool on);
   // A transparent label paints no background and draws its text over the parent's painting.
@@ -92,8 +98,11 @@ class CLabel : public QWidget, public ILabel {
   int FlashMode() const { return m_flashMode; }
   int FlashPhase() const { return m_flashPhase; }
   bool FlashTimerActive() const { return m_flashTimer.isActive(); }
-  // One tick of the flash timer: toggles the phase and repaints now.
+  // One tick of the flash timer: toggles the phase and repaints.
   void FlashTick();
+  // The fill as SetFill or SetFillFor set it last, and whether a timed fill is still running.
+  ColorRef Fill() const { return m_fillColour; }
+  bool TimedFillActive() const { return m_timedFillTimer.isActive(); }
 
   // Runs the label's paint routine into an image of the client area's size, as it would be
   // copied to the screen (a transparent label leaves the image transparent where it draws
@@ -112,7 +121,7 @@ class CLabel : public QWidget, public ILabel {
   void changeEvent(QEvent* event) override;
 
  private:
-  void RepaintNow();
+  void Repaint();
   void RebuildFont();
   void StartFlash(bool on, int mode);
   void SetLinkKind(int kind, bool notifyParent);
@@ -151,6 +160,8 @@ class CLabel : public QWidget, public ILabel {
   std::uint32_t m_style = 0;
   std::uint32_t m_exStyle = 0;
   QBasicTimer m_flashTimer;
+  QBasicTimer m_timedFillTimer;
+  ColorRef m_timedFillAfter = 0;
   QImage m_buffer;
 };
 

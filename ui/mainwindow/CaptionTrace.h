@@ -1,8 +1,9 @@
 #pragma once
 // An outside view of the console for end-to-end runs: with JUREX_TRACE_CAPTIONS set in the
 // environment, every new text that a watched label shows is written to stderr as one line,
-// "<name>: <text>" (line breaks in the text written as "\n"). A label shows its new caption
-// synchronously, so each caption it paints is reported once, in order.
+// "<name>: <text>" (line breaks in the text written as "\n"). Each caption a label paints is
+// reported once, in order; a caption replaced before the label was painted again never showed and
+// is not reported.
 #include <QObject>
 #include <QString>
 

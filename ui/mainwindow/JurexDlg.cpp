@@ -3,12 +3,11 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/ControlIds.h"
@@ -71,8 +70,15 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
   for (std::uint32_t message : {UWM_KEYPAD_SETUP, UWM_KEYPAD_KEY, UWM_KEYPAD_SPACE})
     m_messageMap.Add(message, [this, message](std::uintptr_t w, std::intptr_t l) {
+      // Posted before a box opened and handed out by its modal loop: dropped, as are the keys
+      // that arrive while it is open.
+      if (PromptOpen()) return 1;
       return m_core.Dispatch(PostedMessage{message, w, l});
     });
+
+  m_resetRelease = new QTimer(this);
+  m_resetRelease->setSingleShot(true);
+  connect(m_resetRelease, &QTimer::timeout, this, [this] { SetResetButtonDown(false); });
 
   m_keyboard.SetSink([this](const KeyboardEvent& e) { OnKeyboardInput(e); });
   m_hIcon = LoadAppIcon();
@@ -295,6 +301,7 @@ bool CJurexDlg::event(QEvent* event) {
 }
 
 void CJurexDlg::OnKeyboardInput(const KeyboardEvent& event) {
+  if (PromptOpen()) return;
   const DecodedMessages messages = DecodeKeyboardEvent(event, m_core.m_keypadSetupActive != 0,
                                                        m_core.m_votingActive != 0, m_core.m_numericMode != 0);
   for (const PostedMessage& message : messages) PostWindowMessage(this, message);
@@ -313,7 +320,7 @@ void CJurexDlg::OnCommand(int id) {
       m_core.OnInOut();
       m_history->JournalVoteState();
       break;
-    case IDC_SAVE_HISTORY: m_history->OnSaveHistory(); break;
+    case IDC_SAVE_HISTORY: m_history->OnSaveHistoryClicked(); break;
     case IDC_REVOKE_LAST_VOTE: m_history->OnRevokeLastVote(); break;
     case IDC_LOGO: OnLogoClicked(); break;
     case IDC_EXIT: OnConfirmedExit(); break;
@@ -383,20 +390,20 @@ int CJurexDlg::ShowMessageBox(const std::string& text, const std::string& captio
   return Prompts().ShowMessageBox(this, text, caption, type);
 }
 
-void CJurexDlg::Wait(int milliseconds) {
-  // Pending paints are done now so the change shows during the wait; posted messages (keypad
-  // keys) stay queued and run afterwards, in order.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  QThread::msleep(static_cast<unsigned long>(milliseconds));
+void CJurexDlg::ActivateResetButton() {
+  // Already active (the usual case, and every time in a flood of space bars): nothing to ask of
+  // the window system.
+  if (!isActiveWindow()) activateWindow();
 }
 
-void CJurexDlg::ActivateResetButton() { activateWindow(); }
+void CJurexDlg::ShowResetButtonPressed(int milliseconds) {
+  SetResetButtonDown(true);
+  m_resetRelease->start(milliseconds);
+}
 
-void CJurexDlg::SetResetButtonPressed(bool pressed) {
-  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) {
-    button->setDown(pressed);
-    button->repaint();
-  }
+void CJurexDlg::SetResetButtonDown(bool down) {
+  // The button repaints once the running handler returns, as the labels do.
+  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) button->setDown(down);
 }
 
 void CJurexDlg::VoteDecided(std::uint16_t picture, const std::string& result,

@@ -30,6 +30,7 @@ class QCloseEvent;
 class QContextMenuEvent;
 class QMenu;
 class QResizeEvent;
+class QTimer;
 
 namespace jurex {
 
@@ -86,15 +87,17 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void EnableControl(int id, bool enable) override;
   void SetControlText(int id, const std::string& text) override;
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  void Wait(int milliseconds) override;
   void ActivateResetButton() override;
-  void SetResetButtonPressed(bool pressed) override;
+  void ShowResetButtonPressed(int milliseconds) override;
   void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                    bool special) override;
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special) override;
 
-  // A raw keyboard event from the keyboard source: decoded and posted in order.
+  // A raw keyboard event from the keyboard source: decoded and posted in order. While a message box
+  // or file dialog of the console is open, keyboard events are dropped, and so are keypad messages
+  // that its modal loop would hand to the judging core: a judge sees nothing happen and types
+  // again once the box is closed.
   void OnKeyboardInput(const KeyboardEvent& event);
 
   JudgingCore& Core() { return m_core; }
@@ -127,6 +130,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void CaptureLayout();
   void FitToDesktop();
   void RunAbout();
+  void SetResetButtonDown(bool down);
   // The close command, Escape and the Exit button: autosave, then the exit question.
   void OnConfirmedExit();
 
@@ -151,6 +155,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   JurexDlgHooks m_hooks;
   MessageMap m_messageMap;
   QMenu* m_systemMenu = nullptr;
+  QTimer* m_resetRelease = nullptr;
   bool m_built = false;
 };
 

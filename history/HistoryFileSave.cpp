@@ -1,0 +1,81 @@
+#include "history/HistoryFileSave.h"
+
+#include "history/HistoryLines.h"
+
+namespace jurex {
+namespace {
+
+const char* const kNotRegular = "Not a regular file";
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  if (separator == std::string::npos) return ".";
+  if (separator == 0) return path.substr(0, 1);
+  return path.substr(0, separator);
+}
+
+SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const std::string& content) {
+  const std::string folder = FolderOf(path);
+  const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
+
+  const IFileSystem::Kind current = files.KindOf(path);
+  if (current == IFileSystem::Kind::kOther) return failed(kNotRegular);
+
+  // The new content, on the disk under a temporary name.
+  std::string temporary;
+  if (!files.CreateTemporary(folder, path, temporary)) return failed(files.LastError());
+  if (!files.Write(content) || !files.SyncFile()) {
+    std::string reason = files.LastError();
+    files.Close();
+    files.Remove(temporary);
+    return failed(std::move(reason));
+  }
+  if (!files.Close()) {
+    std::string reason = files.LastError();
+    files.Remove(temporary);
+    return failed(std::move(reason));
+  }
+
+  if (current == IFileSystem::Kind::kMissing) {
+    if (!files.Rename(temporary, path)) {
+      std::string reason = files.LastError();
+      files.Remove(temporary);
+      return failed(std::move(reason));
+    }
+    files.SyncFolder(folder);
+    return SaveOutcome{true, folder, ""};
+  }
+
+  // 1. The current file under a second name; with a hard link it keeps its own name meanwhile.
+  const std::string previous = files.UnusedName(folder);
+  const bool linked = files.Link(path, previous);
+  if (!linked && !files.Rename(path, previous)) {
+    std::string reason = files.LastError();
+    files.Remove(temporary);
+    return failed(std::move(reason));
+  }
+  // 2. The new content takes the file's name.
+  if (!files.Rename(temporary, path)) {
+    std::string reason = files.LastError();
+    if (linked) {
+      files.Remove(previous);
+    } else {
+      files.Rename(previous, path);
+    }
+    files.Remove(temporary);
+    return failed(std::move(reason));
+  }
+  // 3. The previous content becomes the backup.
+  if (!files.Rename(previous, BackupPathFor(path))) {
+    std::string reason = files.LastError();
+    // The previous content goes back under the file's name; the older backup was not touched.
+    files.Rename(previous, path);
+    return failed(std::move(reason));
+  }
+  files.SyncFolder(folder);
+  return SaveOutcome{true, folder, ""};
+}
+
+}  // namespace jurex
