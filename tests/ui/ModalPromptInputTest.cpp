@@ -217,6 +217,8 @@ TEST_F(ModalPromptInput, KeysUnderEachBoxAreDroppedNotKept) {
   }
 }
 
+// A read-only folder is made with Linux mounts and permissions.
+#ifndef _WIN32
 TEST_F(ModalPromptInput, ReadOnlyFolderOneBoxNothingChangesUnderItAndTheRowsStayNumbered) {
   ReadOnlyFolder folder;
   if (!folder.Available()) GTEST_SKIP() << "no read-only folder can be made here";
@@ -283,6 +285,7 @@ TEST_F(ModalPromptInput, ReadOnlyFolderOneBoxNothingChangesUnderItAndTheRowsStay
   for (int row = 0; row < 4; ++row) EXPECT_EQ(list->topLevelItem(row)->text(1).toStdString(), std::to_string(row + 1));
   EXPECT_EQ(dlg->HistoryHeader().Caption().toStdString(), " AutoSave History to: show.csv");
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace jurex::test
