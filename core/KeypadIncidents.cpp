@@ -21,7 +21,8 @@ std::optional<std::string> KeypadIncidents::StatusMessage() const {
     return keyboardArrived ? judge + ": press a key on your keypad" : judge + " keypad unplugged - plug it in again";
   }
   for (int k = 0; k < 5; ++k)
-    if (numLockOff & (1u << k)) return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock on the keypad";
+    if (numLockOff & (1u << k))
+      return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock on the keypad";
   return std::nullopt;
 }
 

@@ -18,7 +18,9 @@
 namespace jurex {
 namespace {
 
-QString PadName(int keypad) { return keypad == 0 ? QStringLiteral("operator") : QStringLiteral("keypad%1").arg(keypad); }
+QString PadName(int keypad) {
+  return keypad == 0 ? QStringLiteral("operator") : QStringLiteral("keypad%1").arg(keypad);
+}
 
 QString ButtonName(int keypad, const char* keyName) {
   return PadName(keypad) + QLatin1Char('_') + QString::fromLatin1(keyName);

@@ -66,7 +66,8 @@ void RawInputKeyboardSource::AnnouncePresentDevices() {
   const UINT got = GetRawInputDeviceList(list.data(), &count, sizeof(RAWINPUTDEVICELIST));
   if (got == static_cast<UINT>(-1)) return;
   for (UINT i = 0; i < got; ++i)
-    if (list[i].dwType == RIM_TYPEKEYBOARD) OnDeviceChange(DeviceArrived(reinterpret_cast<DeviceHandle>(list[i].hDevice)));
+    if (list[i].dwType == RIM_TYPEKEYBOARD)
+      OnDeviceChange(DeviceArrived(reinterpret_cast<DeviceHandle>(list[i].hDevice)));
 }
 
 void RawInputKeyboardSource::OnDeviceChange(const KeyboardDeviceChange& change) {

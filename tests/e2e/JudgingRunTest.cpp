@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
@@ -108,6 +110,33 @@ class JudgingRunTest : public ::testing::Test {
     ASSERT_TRUE(console_.Start(JUREX_EXECUTABLE, {"--input=x11"}, environment, folder_.path()));
   }
 
+  // Starts the console, takes the startup options as the settings file presets them, and waits for
+  // the main window; every keyboard given then sends its ordinary keys to that window, as they would
+  // with all keypads plugged into one machine (a key that got through to a button would press it).
+  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards) {
+    StartConsole();
+    // The splash closes by itself; the startup options come up preset from the settings file.
+    const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+    ASSERT_TRUE(options) << console_.Transcript();
+    ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+    main = desktop_->WaitFor(kMainTitle, kWait);
+    ASSERT_TRUE(main) << console_.Transcript();
+    ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
+    for (int device : keyboards) desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+  }
+
+  // Keypad setup by typing: each judge presses a key in turn (judge k the digit k), then the
+  // operator; then Start Voting.
+  void BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard) {
+    ClickControl(main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
+    ASSERT_TRUE(Shows("status: "));
+    for (std::size_t k = 0; k < judges.size(); ++k) Type(judges[k], {KeypadDigit(static_cast<int>(k) + 1)});
+    Type(operatorKeyboard, {Key(KEY_M)});
+    ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
+    ClickControl(main, IDD_JUREX_DIALOG, IDC_START_VOTING);
+    ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  }
+
   // Taps each key in turn on one keyboard.
   void Type(int keyboard, std::initializer_list<unsigned> keys) {
     for (unsigned key : keys) keyboards_->Tap(keyboard, key);
@@ -194,33 +223,16 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
     ASSERT_GT(device, 0);
 
   WriteSettings();
-  StartConsole();
-
-  // The splash closes by itself; the startup options come up preset from the settings file.
-  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
-  ASSERT_TRUE(options) << console_.Transcript();
-  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
-  const auto main = desktop_->WaitFor(kMainTitle, kWait);
-  ASSERT_TRUE(main) << console_.Transcript();
-  ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
-
-  // Every keyboard's ordinary keys go to the console's window, as they would with all keypads
-  // plugged into one machine: a key that got through to a button would press it.
-  for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger})
-    desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+  std::optional<X11Desktop::Window> main;
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(
+      main, {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger}));
   // Xvfb starts with NumLock off: the keypads' digits need it on.
   for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], stranger})
     keyboards_->Tap(device, Key(KEY_NUMLOCK));
 
   // Binding: each judge presses a key in turn, then the operator.
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
-  ASSERT_TRUE(Shows("status: "));
-  for (int k = 0; k < 5; ++k) Type(judge[k], {KeypadDigit(k + 1)});
-  Type(operatorKeyboard, {Key(KEY_M)});
-  ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
-
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_START_VOTING);
-  ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(
+      BindAndStartVoting(*main, {judge[0], judge[1], judge[2], judge[3], judge[4]}, operatorKeyboard));
 
   // Picture 1: judge 3 casts a 1 with the keypad's Enter. The stranger's keypad and the
   // operator's digits count for nobody.
@@ -306,24 +318,10 @@ TEST_F(JudgingRunTest, AKeypadUnpluggedMidVoteComesBackAndNumLockOffIsTold) {
   for (int device : {judge[0], judge[1], judge[2], operatorKeyboard}) ASSERT_GT(device, 0);
 
   WriteSettings(3);
-  StartConsole();
-  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
-  ASSERT_TRUE(options) << console_.Transcript();
-  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
-  const auto main = desktop_->WaitFor(kMainTitle, kWait);
-  ASSERT_TRUE(main) << console_.Transcript();
-  ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
-  for (int device : {judge[0], judge[1], judge[2], operatorKeyboard})
-    desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+  std::optional<X11Desktop::Window> main;
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {judge[0], judge[1], judge[2], operatorKeyboard}));
   for (int device : {judge[0], judge[1], judge[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
-
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
-  ASSERT_TRUE(Shows("status: "));
-  for (int k = 0; k < 3; ++k) Type(judge[k], {KeypadDigit(5)});
-  Type(operatorKeyboard, {Key(KEY_M)});
-  ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_START_VOTING);
-  ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(*main, {judge[0], judge[1], judge[2]}, operatorKeyboard));
 
   for (int k = 0; k < 3; ++k) Type(judge[k], {KeypadDigit(7 + k)});
   ASSERT_TRUE(Shows("status: Picture 1 : Score 8.0"));

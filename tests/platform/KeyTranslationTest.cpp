@@ -299,13 +299,15 @@ TEST(RawInputRecord, DeviceNotificationsGiveArrivalsAndRemovals) {
 }
 
 TEST(RawInputRecord, TheDeviceNameIsThePortWhateverItsCase) {
-  const std::wstring first = L"\\\\?\\HID#VID_05A4&PID_9840#7&2D7B6CB3&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}";
+  const std::wstring keyboardClass = L"#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}";
+  const std::wstring first = L"\\\\?\\HID#VID_05A4&PID_9840#7&2D7B6CB3&0&0000" + keyboardClass;
   const std::wstring again = L"\\\\?\\hid#vid_05a4&pid_9840#7&2d7b6cb3&0&0000#{884B96C3-56EF-11D1-BC8C-00A0C91405DD}";
   EXPECT_EQ(RawInputDevicePort(first), RawInputDevicePort(again));
-  EXPECT_EQ(RawInputDevicePort(first), "\\\\?\\hid#vid_05a4&pid_9840#7&2d7b6cb3&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}");
+  EXPECT_EQ(RawInputDevicePort(first),
+            "\\\\?\\hid#vid_05a4&pid_9840#7&2d7b6cb3&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}");
   // The same model in another socket has another instance part.
   EXPECT_NE(RawInputDevicePort(first),
-            RawInputDevicePort(L"\\\\?\\HID#VID_05A4&PID_9840#7&1A0F3C11&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}"));
+            RawInputDevicePort(L"\\\\?\\HID#VID_05A4&PID_9840#7&1A0F3C11&0&0000" + keyboardClass));
   EXPECT_EQ(RawInputDevicePort(L"HID#\u00e9"), "hid#?");
 }
 

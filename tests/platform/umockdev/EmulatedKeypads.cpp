@@ -87,7 +87,7 @@ EmulatedKeypads::EmulatedKeypads() {
 
 EmulatedKeypads::~EmulatedKeypads() {
   if (testbed_) g_object_unref(testbed_);
-  for (const auto& [node, syspath] : syspaths_) std::remove((folder_ + "/event" + std::to_string(node) + ".ioctl").c_str());
+  for (const std::string& file : files_) std::remove(file.c_str());
   if (!folder_.empty()) rmdir(folder_.c_str());
 }
 
@@ -98,6 +98,7 @@ bool EmulatedKeypads::Add(int node, const std::string& port, bool numLock) {
   if (FILE* f = std::fopen(ioctlFile.c_str(), "w")) {
     std::fputs(IoctlRecord(node, numLock).c_str(), f);
     std::fclose(f);
+    files_.push_back(ioctlFile);
   }
   GError* error = nullptr;
   if (!umockdev_testbed_load_ioctl(testbed_, NodePath(node).c_str(), ioctlFile.c_str(), &error)) {

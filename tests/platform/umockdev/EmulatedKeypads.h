@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 struct _UMockdevTestbed;
 
@@ -40,6 +41,7 @@ class EmulatedKeypads {
   _UMockdevTestbed* testbed_ = nullptr;
   std::string folder_;  // where the ioctl files are written
   std::map<int, std::string> syspaths_;
+  std::vector<std::string> files_;
   std::string error_;
 };
 
