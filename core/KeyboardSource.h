@@ -1,11 +1,13 @@
 #pragma once
 // A source of per-device keyboard events. The main window registers with kRidevNoLegacy (ordinary
 // key events are withheld from its windows) or with 0 (they pass, e.g. while a file dialog is open)
-// and receives every KeyboardEvent through the sink.
+// and receives every KeyboardEvent through the sink, and every keyboard that arrives or goes away
+// through the device sink: at the first registration each keyboard present is reported as arrived.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/KeyboardDeviceChange.h"
 #include "core/KeyboardEvent.h"
 
 namespace jurex {
@@ -13,13 +15,16 @@ namespace jurex {
 class KeyboardSource {
  public:
   using Sink = std::function<void(const KeyboardEvent&)>;
+  using DeviceSink = std::function<void(const KeyboardDeviceChange&)>;
   virtual ~KeyboardSource() = default;
 
   // Registers (again) with the given flags; returns false when the source cannot serve.
   bool Register(std::uint32_t flags) {
     if (!DoRegister(flags)) return false;
+    const bool first = !registered_;
     registered_ = true;
     flags_ = flags;
+    if (first) AnnouncePresentDevices();
     return true;
   }
   bool IsRegistered() const { return registered_; }
@@ -28,6 +33,7 @@ class KeyboardSource {
   bool LegacyKeysWithheld() const { return registered_ && (flags_ & kRidevNoLegacy) == kRidevNoLegacy; }
 
   void SetSink(Sink sink) { sink_ = std::move(sink); }
+  void SetDeviceSink(DeviceSink sink) { deviceSink_ = std::move(sink); }
   // A short name for messages ("X11", "evdev", ...).
   virtual std::string Name() const = 0;
 
@@ -36,9 +42,16 @@ class KeyboardSource {
   void Deliver(const KeyboardEvent& event) const {
     if (sink_ && registered_) sink_(event);
   }
+  void DeliverDeviceChange(const KeyboardDeviceChange& change) const {
+    if (deviceSink_ && registered_) deviceSink_(change);
+  }
+  // Runs once, after the first successful registration: reports every keyboard present as arrived
+  // (with its port), so that the receiver knows them before their first key.
+  virtual void AnnouncePresentDevices() {}
 
  private:
   Sink sink_;
+  DeviceSink deviceSink_;
   bool registered_ = false;
   std::uint32_t flags_ = 0;
 };

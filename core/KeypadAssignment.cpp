@@ -31,7 +31,10 @@ void StyleAssigned(ILabel& label) {
 }  // namespace
 
 void JudgingCore::OnSetupKeypads() {
-  m_statusLine.FlashText(false).SetCaption("");
+  m_statusLine.FlashText(false);
+  // Every binding starts afresh: nothing is missing any more.
+  m_incidents.ClearIncidents();
+  ShowStatus("");
   m_judgeDevice.fill(kNoDevice);
   m_mainKeyboardDevice = kNoDevice;
   m_keypadSetupActive = 1;
@@ -77,13 +80,25 @@ int JudgingCore::OnKeypadSetup(DeviceHandle device) {
     for (DeviceHandle judgeDevice : m_judgeDevice)
       if (judgeDevice == device) return 1;
     m_mainKeyboardDevice = device;
-    m_statusLine.SetCaption("Setup Is Complete - Click 'Start Voting'");
+    ShowStatus("Setup Is Complete - Click 'Start Voting'");
     m_step = kStepComplete;
     m_keypadSetupActive = 0;
     ClearPanels(31, true);
     m_host.EnableControl(IDC_START_VOTING, true);
   }
   return 1;
+}
+
+void JudgingCore::ReturnSetupToJudge(int judge) {
+  // Judges judge..5 are unbound and their panels cleared, and so is the main-keyboard prompt.
+  std::uint16_t mask = 0;
+  for (int k = judge; k <= 5; ++k) {
+    m_judgeDevice[static_cast<std::size_t>(k - 1)] = kNoDevice;
+    mask = static_cast<std::uint16_t>(mask | (1u << (k - 1)));
+  }
+  ClearPanels(mask, m_step == kStepMainKeyboard);
+  StylePrompt(JudgePanel(judge), "Press Judge " + std::to_string(judge) + " Keypad");
+  m_step = static_cast<std::uint16_t>(judge);
 }
 
 }  // namespace jurex

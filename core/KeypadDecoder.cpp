@@ -34,6 +34,25 @@ KeypadCode InOutModeCode(std::uint16_t vkey) {
   }
 }
 
+bool IsNumLockOffKeypadKey(std::uint16_t vkey) {
+  switch (vkey) {
+    case kVkInsert:
+    case kVkEnd:
+    case kVkDown:
+    case kVkNext:
+    case kVkLeft:
+    case kVkClear:
+    case kVkRight:
+    case kVkHome:
+    case kVkUp:
+    case kVkPrior:
+    case kVkDelete:
+      return true;
+    default:
+      return false;
+  }
+}
+
 DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
                                     bool numericMode) {
   DecodedMessages out;
@@ -47,7 +66,10 @@ DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive
   if (!votingActive) return out;
   if (event.flags != kRiKeyBreak && event.flags != kRiKeyE0) return out;
 
-  const KeypadCode code = numericMode ? NumericModeCode(event.vkey) : InOutModeCode(event.vkey);
+  KeypadCode code = numericMode ? NumericModeCode(event.vkey) : InOutModeCode(event.vkey);
+  // A keypad with NumLock off sends navigation keys for its digits and point. In numeric mode they
+  // are posted as such, so that the judge is told; in IN/OUT mode its Ins and Del are the vote keys.
+  if (numericMode && (event.flags & kRiKeyE0) == 0 && IsNumLockOffKeypadKey(event.vkey)) code = KC_NUMLOCK_OFF;
   if (!numericMode || code != KC_NONE) out.Add({UWM_KEYPAD_KEY, event.device, code});
   if (event.vkey == kVkSpace) out.Add({UWM_KEYPAD_SPACE, event.device, 0});
   return out;

@@ -13,8 +13,17 @@ namespace jurex {
 
 // Windows virtual-key codes that the decoder tells apart.
 constexpr std::uint16_t kVkBack = 0x08;
+constexpr std::uint16_t kVkClear = 0x0C;
 constexpr std::uint16_t kVkReturn = 0x0D;
 constexpr std::uint16_t kVkSpace = 0x20;
+constexpr std::uint16_t kVkPrior = 0x21;
+constexpr std::uint16_t kVkNext = 0x22;
+constexpr std::uint16_t kVkEnd = 0x23;
+constexpr std::uint16_t kVkHome = 0x24;
+constexpr std::uint16_t kVkLeft = 0x25;
+constexpr std::uint16_t kVkUp = 0x26;
+constexpr std::uint16_t kVkRight = 0x27;
+constexpr std::uint16_t kVkDown = 0x28;
 constexpr std::uint16_t kVkInsert = 0x2D;
 constexpr std::uint16_t kVkDelete = 0x2E;
 constexpr std::uint16_t kVkNumpad0 = 0x60;
@@ -28,6 +37,10 @@ constexpr std::uint16_t kVkOemPeriod = 0xBE;
 KeypadCode NumericModeCode(std::uint16_t vkey);
 // Keypad code of a virtual key in IN/OUT mode; 0 for a key that is neither IN nor OUT.
 KeypadCode InOutModeCode(std::uint16_t vkey);
+// True for the virtual keys that a keypad's 0 to 9 and point send with NumLock off (Insert, End,
+// Down, Page Down, Left, Clear, Right, Home, Up, Page Up, Delete). Only without the extended flag
+// do they come from the keypad; with it they are the separate navigation keys.
+bool IsNumLockOffKeypadKey(std::uint16_t vkey);
 
 // The messages of one event, in the order in which they are to be posted: at most one of each
 // kind (setup, key, space). Setup and voting are never active together in a run, so in practice an

@@ -40,6 +40,9 @@ constexpr KeypadCode KC_INS = 240;    // digit 0 in numeric mode, IN in IN/OUT m
 constexpr KeypadCode KC_DEL = 241;    // decimal point in numeric mode, OUT in IN/OUT mode
 constexpr KeypadCode KC_BACK = 248;   // delete the last character
 constexpr KeypadCode KC_ENTER = 253;  // cast the current entry
+// A keypad key that is a digit or the point only with NumLock on, sent with NumLock off: the key
+// the judge meant is lost.
+constexpr KeypadCode KC_NUMLOCK_OFF = 250;
 constexpr KeypadCode KC_NONE = 255;   // decoder's value for a key without meaning; never posted
 
 // Private window messages.

@@ -51,8 +51,9 @@ int JudgingCore::OnKeypadKey(DeviceHandle device, KeypadCode code) {
   switch (m_step) {
     case VOTE_PROMPT: {
       m_host.SetControlText(IDC_RESET_VOTE, kResetButtonCaption);
-      m_statusLine
-          .SetCaption(VotePrompt(numeric, m_settings.allowDecPt == 1, m_pictureNumber, m_rangeLow, m_rangeHigh))
+      // A NumLock warning concerns the entry it lost a key of; a new vote starts without it.
+      m_incidents.numLockOff = 0;
+      ShowStatus(VotePrompt(numeric, m_settings.allowDecPt == 1, m_pictureNumber, m_rangeLow, m_rangeHigh))
           .SetTextColour(kBlack);
       m_step = VOTE_COLLECTING;
       m_votedMask = 0;
@@ -71,8 +72,10 @@ int JudgingCore::OnKeypadKey(DeviceHandle device, KeypadCode code) {
         // The slots of judges not in use hold the null handle; a key carrying that handle (input
         // injected by software has no device) must not cast a vote for them, or the vote could
         // never complete.
-        if ((m_judgeMask & bit) == 0) continue;
+        // The same goes for a judge whose keypad is unplugged: his slot holds the null handle too.
+        if ((m_judgeMask & bit) == 0 || m_judgeDevice[k] == kNoDevice) continue;
         if (device != m_judgeDevice[k] || (m_votedMask & bit) != 0) continue;
+        if (numeric && ScreenNumLock(k, code)) return 1;
         if (!EnterJudgeKey(code, m_judgeEntry[k], *m_panels[k], m_votedMask, bit, numeric, m_settings))
           return 1;
       }
@@ -118,7 +121,8 @@ void JudgingCore::CompleteNumericVote() {
   ClearPanels(0, true);
   ShowResult(m_display, result.totalText,
              m_displayFonts[FontLevelIndex(result.totalText.size(), m_displayFonts.size())], kPanelGreen);
-  m_statusLine.FlashText(false).SetCaption(VoteScoreStatus(false, m_pictureNumber, result.totalText));
+  m_statusLine.FlashText(false);
+  ShowStatus(VoteScoreStatus(false, m_pictureNumber, result.totalText));
   m_host.AddHistoryRow(m_pictureNumber, result.totalText, m_judgeEntry, false);
   AdvancePicture();
 }
@@ -135,7 +139,8 @@ void JudgingCore::CompleteSpecialVote() {
   for (std::size_t k = 0; k < n && k < 5; ++k) ShowJudgeInOut(m_inOut[k], *m_panels[k], m_judgeEntry[k], m_judgeFonts);
   ClearPanels(0, true);
   ShowResult(m_display, result.text, m_displayFonts[2], result.in ? kPanelGreen : kPanelRed);
-  m_statusLine.FlashText(false).SetCaption(VoteScoreStatus(true, m_pictureNumber, result.text));
+  m_statusLine.FlashText(false);
+  ShowStatus(VoteScoreStatus(true, m_pictureNumber, result.text));
   m_host.AddHistoryRow(m_pictureNumber, result.text, m_judgeEntry, true);
   AdvancePicture();
 }

@@ -17,8 +17,9 @@ void JudgingCore::OnResetVote() {
 }
 
 int JudgingCore::OnKeypadSpace(DeviceHandle device) {
-  // Only the operator's space bar resets; a judge's keypad space does nothing here.
-  if (device != m_mainKeyboardDevice) return 1;
+  // Only the operator's space bar resets; a judge's keypad space does nothing here, and neither
+  // does a space without a device while the operator's keyboard is unplugged.
+  if (device != m_mainKeyboardDevice || device == kNoDevice) return 1;
   m_host.ActivateResetButton();
   m_host.ShowResetButtonPressed(kResetPressMs);
   ClearPanels(31, true);

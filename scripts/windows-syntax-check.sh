@@ -61,9 +61,9 @@ FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -isystem "$GTEST/googletest/include" -isystem "$GTEST/googlemock/include")
 
 # What a Windows build compiles: every production source but the Linux-only keyboard backends.
-LINUX_ONLY_SOURCES='^platform/(x11|evdev)/|^platform/keymap/EvdevKeymap\.cpp$'
+LINUX_ONLY_SOURCES='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.cpp$'
 # Headers that only Linux builds include; they are still checked on their own.
-LINUX_ONLY_HEADERS='^platform/(x11|evdev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb)/'
+LINUX_ONLY_HEADERS='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb)/'
 mapfile -t sources < <(find core history settings platform res ui app -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_SOURCES")
 # And every test source of a Windows build (tests/windows checks the Windows API values that the
 # project spells its own way): all but the suites that tests/*/CMakeLists.txt keep to Linux.

@@ -14,11 +14,13 @@
 
 #include "platform/evdev/EvdevAccess.h"
 #include "platform/evdev/EvdevKeyState.h"
+#include "platform/udev/InputPort.h"
 
 namespace jurex {
 
 struct EvdevKeyboardSource::Device {
   std::string path;
+  std::string port;
   int fd = -1;
   libevdev* evdev = nullptr;
   std::unique_ptr<EvdevKeyState> state;
@@ -57,7 +59,7 @@ bool SysfsShowsKeyboard(const std::string& node) {
 EvdevKeyboardSource::EvdevKeyboardSource(std::string dir) : dir_(std::move(dir)) {}
 
 EvdevKeyboardSource::~EvdevKeyboardSource() {
-  while (!devices_.empty()) CloseDevice(devices_.back().get());
+  while (!devices_.empty()) CloseDevice(devices_.back().get(), false);
   monitorNotifier_.reset();
   if (monitor_) udev_monitor_unref(monitor_);
   if (udev_) udev_unref(udev_);
@@ -65,6 +67,8 @@ EvdevKeyboardSource::~EvdevKeyboardSource() {
 
 std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& message, const std::string& dir) {
   std::unique_ptr<EvdevKeyboardSource> source(new EvdevKeyboardSource(dir));
+  // Without udev (some containers) the keyboards still work, without ports and hot-plug.
+  source->udev_ = udev_new();
   std::vector<EvdevNodeReport> reports;
   for (const std::string& path : EventNodes(dir)) {
     EvdevNodeReport report;
@@ -107,6 +111,7 @@ int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
                        libevdev_get_event_value(evdev, EV_LED, LED_NUML) != 0;
   auto device = std::make_unique<Device>();
   device->path = path;
+  device->port = InputPortOfNode(udev_, path);
   device->fd = fd;
   device->evdev = evdev;
   device->state = std::make_unique<EvdevKeyState>(nextHandle_++, numLock);
@@ -114,7 +119,12 @@ int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
   Device* raw = device.get();
   QObject::connect(device->notifier.get(), &QSocketNotifier::activated, [this, raw] { ReadDevice(raw); });
   devices_.push_back(std::move(device));
+  DeliverDeviceChange(DeviceArrived(raw->state->Device(), raw->port));
   return 0;
+}
+
+void EvdevKeyboardSource::AnnouncePresentDevices() {
+  for (const auto& device : devices_) DeliverDeviceChange(DeviceArrived(device->state->Device(), device->port));
 }
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
@@ -134,14 +144,14 @@ void EvdevKeyboardSource::ReadDevice(Device* device) {
       }
       return;
     } else if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
-      CloseDevice(device);  // unplugged (ENODEV) or unreadable
+      CloseDevice(device, true);  // unplugged (ENODEV) or unreadable
       return;
     }
     if (auto event = device->state->OnInputEvent(ev.type, ev.code, ev.value)) Deliver(*event);
   }
 }
 
-void EvdevKeyboardSource::CloseDevice(Device* device) {
+void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {
   auto it = std::find_if(devices_.begin(), devices_.end(), [device](const auto& d) { return d.get() == device; });
   if (it == devices_.end()) return;
   std::unique_ptr<Device> owned = std::move(*it);
@@ -151,10 +161,10 @@ void EvdevKeyboardSource::CloseDevice(Device* device) {
   owned->notifier.release()->deleteLater();
   libevdev_free(owned->evdev);
   ::close(owned->fd);
+  if (report) DeliverDeviceChange(DeviceRemoved(owned->state->Device()));
 }
 
 void EvdevKeyboardSource::StartHotplug() {
-  udev_ = udev_new();
   if (!udev_) return;
   monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
   if (!monitor_ || udev_monitor_filter_add_match_subsystem_devtype(monitor_, "input", nullptr) < 0 ||
@@ -179,7 +189,7 @@ void EvdevKeyboardSource::ReadHotplug() {
         OpenNode(path, keyboard);
       } else if (std::string(action) == "remove") {
         auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d->path == path; });
-        if (it != devices_.end()) CloseDevice(it->get());
+        if (it != devices_.end()) CloseDevice(it->get(), true);
       }
     }
     udev_device_unref(dev);

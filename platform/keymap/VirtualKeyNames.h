@@ -7,21 +7,12 @@
 namespace jurex {
 
 constexpr std::uint16_t kVkTab = 0x09;
-constexpr std::uint16_t kVkClear = 0x0C;
 constexpr std::uint16_t kVkShift = 0x10;
 constexpr std::uint16_t kVkControl = 0x11;
 constexpr std::uint16_t kVkMenu = 0x12;
 constexpr std::uint16_t kVkPause = 0x13;
 constexpr std::uint16_t kVkCapital = 0x14;
 constexpr std::uint16_t kVkEscape = 0x1B;
-constexpr std::uint16_t kVkPrior = 0x21;
-constexpr std::uint16_t kVkNext = 0x22;
-constexpr std::uint16_t kVkEnd = 0x23;
-constexpr std::uint16_t kVkHome = 0x24;
-constexpr std::uint16_t kVkLeft = 0x25;
-constexpr std::uint16_t kVkUp = 0x26;
-constexpr std::uint16_t kVkRight = 0x27;
-constexpr std::uint16_t kVkDown = 0x28;
 constexpr std::uint16_t kVkSnapshot = 0x2C;
 constexpr std::uint16_t kVkLWin = 0x5B;
 constexpr std::uint16_t kVkRWin = 0x5C;

@@ -1,12 +1,9 @@
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRect>
-#include <QScreen>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,19 +12,26 @@
 #include <cstring>
 
 #include "platform/keymap/TranslatedKey.h"
+#include "platform/onscreen/KeypadsPlacement.h"
 #include "platform/onscreen/OnScreenKeys.h"
 
 namespace jurex {
 namespace {
 
-QString ButtonName(int keypad, const char* keyName) {
-  return (keypad == 0 ? QStringLiteral("operator_") : QStringLiteral("keypad%1_").arg(keypad)) +
-         QString::fromLatin1(keyName);
+QString PadName(int keypad) {
+  return keypad == 0 ? QStringLiteral("operator") : QStringLiteral("keypad%1").arg(keypad);
 }
+
+QString ButtonName(int keypad, const char* keyName) {
+  return PadName(keypad) + QLatin1Char('_') + QString::fromLatin1(keyName);
+}
+
+constexpr char kPlugButtonName[] = "plug";
 
 }  // namespace
 
 OnScreenKeyboardSource::OnScreenKeyboardSource() : window_(std::make_unique<QWidget>()) {
+  for (std::size_t pad = 0; pad < pads_.size(); ++pad) pads_[pad].device = kDeviceBase + pad;
   // The window never takes the keyboard focus: keys typed elsewhere must not press its buttons.
   window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -42,8 +46,47 @@ OnScreenKeyboardSource::~OnScreenKeyboardSource() = default;
 void OnScreenKeyboardSource::SetKeypadCount(int count) {
   count = std::clamp(count, 1, kMaxKeypads);
   if (count == keypadCount_) return;
+  // Pads taken away are gone as if unplugged; pads added arrive.
+  for (int keypad = count + 1; keypad <= keypadCount_; ++keypad)
+    if (Plugged(keypad)) DeliverDeviceChange(DeviceRemoved(KeypadDevice(keypad)));
+  for (int keypad = keypadCount_ + 1; keypad <= count; ++keypad)
+    if (Plugged(keypad)) DeliverDeviceChange(DeviceArrived(KeypadDevice(keypad), KeypadPort(keypad)));
   keypadCount_ = count;
   Rebuild();
+}
+
+std::string OnScreenKeyboardSource::KeypadPort(int keypad) {
+  return keypad == 0 ? "on-screen operator keyboard" : "on-screen keypad " + std::to_string(keypad);
+}
+
+void OnScreenKeyboardSource::SetPlugged(int keypad, bool plugged) {
+  Pad& pad = pads_.at(static_cast<std::size_t>(keypad));
+  if (pad.plugged == plugged) return;
+  pad.plugged = plugged;
+  if (plugged) pad.device = nextDevice_++;
+  if (Shown(keypad)) {
+    DeliverDeviceChange(plugged ? DeviceArrived(pad.device, KeypadPort(keypad)) : DeviceRemoved(pad.device));
+    ShowPlugged(keypad);
+  }
+}
+
+void OnScreenKeyboardSource::ShowPlugged(int keypad) {
+  const bool plugged = Plugged(keypad);
+  const QString plugName = ButtonName(keypad, kPlugButtonName);
+  auto* box = window_->findChild<QWidget*>(PadName(keypad));
+  if (box == nullptr) return;
+  for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    if (button->objectName() == plugName) {
+      button->setText(plugged ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+    } else {
+      button->setEnabled(plugged);
+    }
+  }
+}
+
+void OnScreenKeyboardSource::AnnouncePresentDevices() {
+  for (int keypad = 0; keypad <= keypadCount_; ++keypad)
+    if (Plugged(keypad)) DeliverDeviceChange(DeviceArrived(KeypadDevice(keypad), KeypadPort(keypad)));
 }
 
 void OnScreenKeyboardSource::Rebuild() {
@@ -54,15 +97,21 @@ void OnScreenKeyboardSource::Rebuild() {
   for (int keypad = 1; keypad <= keypadCount_; ++keypad) row->addWidget(MakePad(keypad));
   row->addWidget(MakePad(0));
   window_->layout()->addWidget(content_);
+  for (int keypad = 0; keypad <= keypadCount_; ++keypad) ShowPlugged(keypad);
   window_->adjustSize();
 }
 
 QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   auto* box = new QGroupBox(keypad == 0 ? QStringLiteral("Operator keyboard") : QStringLiteral("Keypad %1").arg(keypad));
+  box->setObjectName(PadName(keypad));
   auto* grid = new QGridLayout(box);
   grid->setSpacing(2);
   grid->setContentsMargins(4, 4, 4, 4);
+  int rows = 0;
+  int columns = 0;
   for (const OnScreenKey& key : keypad == 0 ? OperatorKeys() : KeypadKeys()) {
+    rows = std::max(rows, key.row + key.rowSpan);
+    columns = std::max(columns, key.column + key.columnSpan);
     auto* button = new QPushButton(QString::fromLatin1(key.label), box);
     button->setObjectName(ButtonName(keypad, key.name));
     button->setFocusPolicy(Qt::NoFocus);
@@ -82,10 +131,18 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
     QObject::connect(button, &QPushButton::released, [this, keypad, entry] { Send(keypad, *entry, true); });
     grid->addWidget(button, key.row, key.column, key.rowSpan, key.columnSpan);
   }
+  // Below the keys, the pad's own plug.
+  auto* plug = new QPushButton(box);
+  plug->setObjectName(ButtonName(keypad, kPlugButtonName));
+  plug->setFocusPolicy(Qt::NoFocus);
+  plug->setMinimumSize(34, 22);
+  QObject::connect(plug, &QPushButton::clicked, [this, keypad] { SetPlugged(keypad, !Plugged(keypad)); });
+  grid->addWidget(plug, rows, 0, 1, columns);
   return box;
 }
 
 void OnScreenKeyboardSource::Send(int keypad, const OnScreenKey& key, bool released) {
+  if (!Plugged(keypad)) return;
   const bool numLock = keypad == 0 || numLock_[static_cast<std::size_t>(keypad - 1)];
   const std::uint16_t vkey = !numLock && key.vkeyNumLockOff != 0 ? key.vkeyNumLockOff : key.vkey;
   const DeviceHandle device = keypad == 0 ? OperatorDevice() : KeypadDevice(keypad);
@@ -102,19 +159,8 @@ bool OnScreenKeyboardSource::DoRegister(std::uint32_t) {
 }
 
 void OnScreenKeyboardSource::PlaceBesideConsole(QWidget& console) {
-  QWidget& keypads = *window_;
-  const QScreen* screen = console.screen() ? console.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  keypads.adjustSize();
-  const QSize pads = keypads.frameGeometry().size();
-  const int padsTop = std::max(available.top(), available.bottom() + 1 - pads.height());
-  keypads.move(available.left() + std::max(0, (available.width() - pads.width()) / 2), padsTop);
-  const QRect frame = console.frameGeometry();
-  if (frame.bottom() >= padsTop) {
-    const int top = std::max(available.top(), padsTop - frame.height());
-    console.move(frame.left(), top);
-  }
+  if (placement_ == nullptr) placement_ = new KeypadsPlacement(*window_, console);
+  placement_->Place();
 }
 
 }  // namespace jurex

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstddef>
+#include <cwchar>
 #include <vector>
 
 #include "platform/windows/RawInputRecord.h"
@@ -41,6 +42,10 @@ bool RawInputKeyboardSource::DoRegister(std::uint32_t flags) {
 bool RawInputKeyboardSource::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "windows_generic_MSG") return false;
   const MSG* msg = static_cast<const MSG*>(message);
+  if (msg->message == WM_INPUT_DEVICE_CHANGE) {
+    if (auto change = TranslateDeviceChange(msg->wParam, msg->lParam)) OnDeviceChange(*change);
+    return false;
+  }
   if (msg->message != WM_INPUT) return false;
   const auto handle = reinterpret_cast<HRAWINPUT>(msg->lParam);
   UINT size = 0;
@@ -50,6 +55,39 @@ bool RawInputKeyboardSource::nativeEventFilter(const QByteArray& eventType, void
     return false;  // the data cannot be fetched: the event is dropped
   if (auto event = TranslateRawInput(buffer.data(), size)) Deliver(*event);
   return false;  // DefWindowProc still runs for WM_INPUT
+}
+
+void RawInputKeyboardSource::AnnouncePresentDevices() {
+  // Registering with RIDEV_DEVNOTIFY may announce the keyboards present as well; known_ keeps each
+  // to one report.
+  UINT count = 0;
+  if (GetRawInputDeviceList(nullptr, &count, sizeof(RAWINPUTDEVICELIST)) != 0 || count == 0) return;
+  std::vector<RAWINPUTDEVICELIST> list(count);
+  const UINT got = GetRawInputDeviceList(list.data(), &count, sizeof(RAWINPUTDEVICELIST));
+  if (got == static_cast<UINT>(-1)) return;
+  for (UINT i = 0; i < got; ++i)
+    if (list[i].dwType == RIM_TYPEKEYBOARD)
+      OnDeviceChange(DeviceArrived(reinterpret_cast<DeviceHandle>(list[i].hDevice)));
+}
+
+void RawInputKeyboardSource::OnDeviceChange(const KeyboardDeviceChange& change) {
+  if (change.kind == DeviceChangeKind::kArrived) {
+    if (!known_.insert(change.device).second) return;
+    DeliverDeviceChange(DeviceArrived(change.device, PortOf(change.device)));
+  } else if (known_.erase(change.device) != 0) {
+    DeliverDeviceChange(change);
+  }
+}
+
+std::string RawInputKeyboardSource::PortOf(DeviceHandle device) const {
+  const auto handle = reinterpret_cast<HANDLE>(device);
+  UINT size = 0;  // in characters
+  if (GetRawInputDeviceInfoW(handle, RIDI_DEVICENAME, nullptr, &size) != 0 || size == 0) return {};
+  std::wstring name(size, L'\0');
+  const UINT got = GetRawInputDeviceInfoW(handle, RIDI_DEVICENAME, name.data(), &size);
+  if (got == static_cast<UINT>(-1)) return {};
+  name.resize(std::wcslen(name.c_str()));
+  return RawInputDevicePort(name);
 }
 
 }  // namespace jurex

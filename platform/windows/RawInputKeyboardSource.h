@@ -1,9 +1,13 @@
 #pragma once
 // Windows Raw Input: WM_INPUT records of every keyboard, taken from the application's native event
 // stream and registered with RegisterRawInputDevices (usage page 1, usage 6), the flags given and
-// the target window handed over by the main window.
+// the target window handed over by the main window. Keyboards that arrive or are removed come as
+// WM_INPUT_DEVICE_CHANGE; each keyboard's port is its device interface name.
 #ifdef _WIN32
 #include <QAbstractNativeEventFilter>
+
+#include <set>
+#include <string>
 
 #include "platform/PlatformKeyboardSource.h"
 
@@ -24,9 +28,15 @@ class RawInputKeyboardSource : public PlatformKeyboardSource, public QAbstractNa
 
  protected:
   bool DoRegister(std::uint32_t flags) override;
+  void AnnouncePresentDevices() override;
 
  private:
+  void OnDeviceChange(const KeyboardDeviceChange& change);
+  std::string PortOf(DeviceHandle device) const;
+
   NativeWindow target_ = 0;
+  // The keyboards reported as arrived: a notification of one already known changes nothing.
+  std::set<DeviceHandle> known_;
 };
 
 }  // namespace jurex

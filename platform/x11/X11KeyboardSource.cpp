@@ -3,14 +3,18 @@
 #include <QSocketNotifier>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
+#include <libudev.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/keymap/EvdevKeymap.h"
+#include "platform/udev/InputPort.h"
 #include "platform/x11/X11Keymap.h"
 
 namespace jurex {
@@ -97,6 +101,12 @@ std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message,
 X11KeyboardSource::X11KeyboardSource(_XDisplay* display, int xiOpcode, int xkbEventBase, bool xwayland)
     : display_(display), xiOpcode_(xiOpcode), xkbEventBase_(xkbEventBase), xwayland_(xwayland) {
   numLockMask_ = XkbKeysymToModifiers(display_, XK_Num_Lock);
+  portLookup_ = [](const std::string& node) {
+    udev* context = udev_new();
+    std::string port = InputPortOfNode(context, node);
+    if (context) udev_unref(context);
+    return port;
+  };
 }
 
 X11KeyboardSource::~X11KeyboardSource() {
@@ -124,6 +134,7 @@ bool X11KeyboardSource::DoRegister(std::uint32_t) {
 }
 
 void X11KeyboardSource::ReadEvents() {
+  std::vector<int> arrived;
   // Events that Xlib read while waiting for a reply are already queued and would not wake the
   // notifier again, so the queue is emptied whole.
   while (XPending(display_) > 0) {
@@ -152,12 +163,22 @@ void X11KeyboardSource::ReadEvents() {
       released = cookie->evtype == XI_RawKeyRelease;
     } else if (cookie->evtype == XI_HierarchyChanged) {
       const auto* change = static_cast<const XIHierarchyEvent*>(cookie->data);
-      for (int i = 0; i < change->num_info; ++i)
-        if (change->info[i].flags & (XIMasterRemoved | XISlaveRemoved)) numLock_.erase(change->info[i].deviceid);
+      for (int i = 0; i < change->num_info; ++i) {
+        const XIHierarchyInfo& info = change->info[i];
+        if (info.flags & (XIMasterRemoved | XISlaveRemoved)) numLock_.erase(info.deviceid);
+        if (info.flags & (XISlaveRemoved | XIDeviceDisabled)) {
+          Removed(info.deviceid);
+        } else if ((info.flags & (XISlaveAdded | XIDeviceEnabled)) && info.enabled &&
+                   IsKeyboard(info.deviceid, info.use)) {
+          arrived.push_back(info.deviceid);
+        }
+      }
       hierarchy = (change->flags & (XIMasterAdded | XISlaveAdded | XIDeviceEnabled)) != 0;
     }
     XFreeEventData(display_, cookie);
     if (hierarchy) FollowKeyboards();
+    for (int id : arrived) Arrived(id);
+    arrived.clear();
     if (take) HandleKey(device, keycode, released);
   }
 }
@@ -201,6 +222,62 @@ bool X11KeyboardSource::QueryNumLock(int device) {
   }
   if (status != Success) status = XkbGetState(display_, XkbUseCoreKbd, &state);
   return status == Success && (state.locked_mods & numLockMask_) != 0;
+}
+
+void X11KeyboardSource::AnnouncePresentDevices() {
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+  std::vector<int> keyboards;
+  for (int i = 0; i < count; ++i)
+    if (devices[i].enabled && IsKeyboard(devices[i].deviceid, devices[i].use)) keyboards.push_back(devices[i].deviceid);
+  if (devices) XIFreeDeviceInfo(devices);
+  for (int id : keyboards) Arrived(id);
+}
+
+bool X11KeyboardSource::IsKeyboard(int device, int use) {
+  // Keys are taken from slave devices only (see ReadEvents); a floating slave counts when it has keys.
+  if (use == XISlaveKeyboard) return true;
+  if (use != XIFloatingSlave) return false;
+  int count = 0;
+  bool keys = false;
+  ScopedXErrorTrap trap(display_);
+  if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
+    for (int c = 0; c < info->num_classes && !keys; ++c) keys = info->classes[c]->type == XIKeyClass;
+    XIFreeDeviceInfo(info);
+  }
+  return !trap.Failed() && keys;
+}
+
+void X11KeyboardSource::Arrived(int device) {
+  if (!present_.insert(device).second) return;
+  DeliverDeviceChange(DeviceArrived(static_cast<DeviceHandle>(device), PortOf(device)));
+}
+
+void X11KeyboardSource::Removed(int device) {
+  if (present_.erase(device) == 0) return;
+  DeliverDeviceChange(DeviceRemoved(static_cast<DeviceHandle>(device)));
+}
+
+std::string X11KeyboardSource::PortOf(int device) {
+  const Atom nodeProperty = XInternAtom(display_, "Device Node", True);
+  if (nodeProperty == None) return {};
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::string node;
+  {
+    // The device may be gone again already.
+    ScopedXErrorTrap trap(display_);
+    const Status status = XIGetProperty(display_, device, nodeProperty, 0, 1024, False, XA_STRING, &type, &format,
+                                        &items, &after, &data);
+    if (!trap.Failed() && status == Success && type == XA_STRING && format == 8 && data)
+      node.assign(reinterpret_cast<const char*>(data), items);
+  }
+  node.resize(std::strlen(node.c_str()));  // some servers count a closing NUL
+  if (data) XFree(data);
+  return node.empty() || !portLookup_ ? std::string() : portLookup_(node);
 }
 
 }  // namespace jurex

@@ -5,7 +5,12 @@
 // in step with its master keyboard and shows on the LEDs. They are followed through XKB state
 // notifications, which arrive in order with the key events, so that a key typed just before a
 // NumLock press is still read with the state it was typed in.
+// Keyboards that come and go are followed through XInput 2 hierarchy events (slave devices added or
+// removed, enabled or disabled); the port of each is found from its "Device Node" property through
+// udev, where the X server names a node (XTEST keyboards have none).
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -28,9 +33,15 @@ class X11KeyboardSource : public PlatformKeyboardSource {
   bool IsXWayland() const { return xwayland_; }
   // Reads and delivers the events that have arrived (the socket notifier calls it too).
   void ReadEvents();
+  // How a device node ("/dev/input/event5") is turned into a port; by default udev's ID_PATH.
+  using PortLookup = std::function<std::string(const std::string& deviceNode)>;
+  void SetPortLookup(PortLookup lookup) { portLookup_ = std::move(lookup); }
+  // The port of a device: its "Device Node" property, looked up; "" for a device without one.
+  std::string PortOf(int device);
 
  protected:
   bool DoRegister(std::uint32_t flags) override;
+  void AnnouncePresentDevices() override;
 
  private:
   explicit X11KeyboardSource(_XDisplay* display, int xiOpcode, int xkbEventBase, bool xwayland);
@@ -38,8 +49,15 @@ class X11KeyboardSource : public PlatformKeyboardSource {
   // Starts following the NumLock state of keyboards not yet followed.
   void FollowKeyboards();
   bool QueryNumLock(int device);
+  // Reports a keyboard device as arrived, once.
+  void Arrived(int device);
+  // Reports a device as removed, when it was reported as arrived.
+  void Removed(int device);
+  bool IsKeyboard(int device, int use);
 
   std::unordered_map<int, bool> numLock_;  // by device id
+  std::set<int> present_;                  // keyboards reported as arrived
+  PortLookup portLookup_;
 
   _XDisplay* display_;
   int xiOpcode_;

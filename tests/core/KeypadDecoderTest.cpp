@@ -32,6 +32,9 @@ struct KeyCase {
   std::uint16_t vkey;
   KeypadCode numeric;  // KC_NONE: nothing posted in numeric mode
   KeypadCode inOut;
+  // The code posted in numeric mode for the key without the extended flag, where that differs:
+  // the navigation keys a keypad sends with NumLock off.
+  KeypadCode numericPosted = KC_NONE;
 };
 
 TEST(KeypadDecoder, KeyTablesOfBothModes) {
@@ -40,8 +43,14 @@ TEST(KeypadDecoder, KeyTablesOfBothModes) {
       {kVkNumpad0, 0, KC_INS},   {0x65, 5, 0},         {kVkNumpad9, 9, 0},
       {kVkBack, KC_BACK, 0},     {kVkSubtract, KC_BACK, 0}, {kVkOemMinus, KC_BACK, 0},
       {kVkDecimal, KC_DEL, KC_DEL}, {kVkReturn, KC_ENTER, 0},
-      {kVkInsert, KC_NONE, KC_INS}, {kVkDelete, KC_NONE, KC_DEL}, {kVkOemPeriod, KC_NONE, KC_DEL},
-      {0x23 /* kVkEnd */, KC_NONE, 0}, {'A', KC_NONE, 0}, {0x6B /* kVkAdd */, KC_NONE, 0},
+      {kVkInsert, KC_NONE, KC_INS, KC_NUMLOCK_OFF}, {kVkDelete, KC_NONE, KC_DEL, KC_NUMLOCK_OFF},
+      {kVkOemPeriod, KC_NONE, KC_DEL},
+      {kVkEnd, KC_NONE, 0, KC_NUMLOCK_OFF}, {kVkDown, KC_NONE, 0, KC_NUMLOCK_OFF},
+      {kVkNext, KC_NONE, 0, KC_NUMLOCK_OFF},
+      {kVkLeft, KC_NONE, 0, KC_NUMLOCK_OFF}, {kVkClear, KC_NONE, 0, KC_NUMLOCK_OFF},
+      {kVkRight, KC_NONE, 0, KC_NUMLOCK_OFF}, {kVkHome, KC_NONE, 0, KC_NUMLOCK_OFF}, {kVkUp, KC_NONE, 0, KC_NUMLOCK_OFF},
+      {kVkPrior, KC_NONE, 0, KC_NUMLOCK_OFF},
+      {'A', KC_NONE, 0}, {0x6B /* kVkAdd */, KC_NONE, 0},
       {0x2F, KC_NONE, 0},  // just below '0'
       {0x3A, KC_NONE, 0},  // just above '9'
       {0x5F, KC_NONE, 0},  // just below kVkNumpad0
@@ -53,10 +62,11 @@ TEST(KeypadDecoder, KeyTablesOfBothModes) {
     EXPECT_EQ(InOutModeCode(c.vkey), c.inOut);
 
     const auto numeric = Decode(c.vkey, kRelease, false, true, true);
-    if (c.numeric == KC_NONE) {
+    const KeypadCode posted = c.numeric != KC_NONE ? c.numeric : c.numericPosted;
+    if (posted == KC_NONE) {
       EXPECT_TRUE(numeric.empty());
     } else {
-      EXPECT_EQ(numeric, std::vector<PostedMessage>{Key(c.numeric)});
+      EXPECT_EQ(numeric, std::vector<PostedMessage>{Key(posted)});
     }
     // In IN/OUT mode every key posts something.
     EXPECT_EQ(Decode(c.vkey, kRelease, false, true, false), std::vector<PostedMessage>{Key(c.inOut)});
@@ -107,9 +117,14 @@ TEST(KeypadDecoder, SetupAndVotingTogetherYieldEveryMessageInOrder) {
 }
 
 TEST(KeypadDecoder, NumLockOffKeypadInBothModes) {
-  // With NumLock off the keypad's 0 and point report Insert and Delete, its 1 reports End.
-  for (std::uint16_t vkey : {kVkInsert, kVkDelete, std::uint16_t{0x23}}) {
-    EXPECT_TRUE(Decode(vkey, kRelease, false, true, true).empty()) << vkey;
+  // With NumLock off the keypad's 0 and point report Insert and Delete, its 1 reports End: in
+  // numeric mode that is told, at the key's release; the extended navigation keys mean nothing.
+  for (std::uint16_t vkey : {kVkInsert, kVkDelete, kVkEnd}) {
+    SCOPED_TRACE(vkey);
+    EXPECT_EQ(Decode(vkey, kRelease, false, true, true), std::vector<PostedMessage>{Key(KC_NUMLOCK_OFF)});
+    EXPECT_TRUE(Decode(vkey, kPress, false, true, true).empty());
+    EXPECT_TRUE(Decode(vkey, kExtendedPress, false, true, true).empty());
+    EXPECT_EQ(Decode(vkey, kRelease, true, false, true), std::vector<PostedMessage>{kSetup});  // binds as any key
   }
   EXPECT_EQ(Decode(kVkInsert, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_INS)});
   EXPECT_EQ(Decode(kVkDelete, kRelease, false, true, false), std::vector<PostedMessage>{Key(KC_DEL)});

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#include "core/ControlIds.h"
+#include "core/Types.h"
+#include "res/DialogTemplate.h"
+
 namespace jurex::testing {
 
 void ConsoleTest::SetUpTestSuite() {
@@ -30,6 +34,48 @@ void ConsoleTest::StartConsole() {
   console_ = std::make_unique<ConsoleProcess>();
   ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"},
                                ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
+}
+
+void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards) {
+  ASSERT_NO_FATAL_FAILURE(StartConsole());
+  // The splash closes by itself; the startup options come up preset from the settings file.
+  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+  ASSERT_TRUE(options) << console_->Transcript();
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  main = desktop_->WaitFor(kMainTitle, kWait);
+  ASSERT_TRUE(main) << console_->Transcript();
+  ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
+  for (int device : keyboards) desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+}
+
+void ConsoleTest::BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges,
+                                     int operatorKeyboard, const std::string& prompt) {
+  ClickControl(main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
+  ASSERT_TRUE(Shows("status: "));
+  for (std::size_t k = 0; k < judges.size(); ++k) Type(judges[k], {KeypadDigit(static_cast<int>(k) + 1)});
+  Type(operatorKeyboard, {Key(KEY_M)});
+  ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
+  ClickControl(main, IDD_JUREX_DIALOG, IDC_START_VOTING);
+  ASSERT_TRUE(Shows("status: " + prompt));
+}
+
+void ConsoleTest::SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name,
+                                const std::string& file) {
+  ClickControl(main, IDD_JUREX_DIALOG, IDC_SAVE_HISTORY);
+  const auto save = desktop_->WaitFor(kSaveTitle, kWait);
+  ASSERT_TRUE(save) << console_->Transcript();
+  // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
+  desktop_->MoveTo(save->rect.center());
+  std::this_thread::sleep_for(500ms);
+  TypeCore(name);
+  TypeCore({Key(KEY_ENTER)});
+  ASSERT_TRUE(Shows("header:  History saved to: " + file));
+}
+
+std::string ConsoleTest::FileText(const std::string& file) {
+  QFile f(folder_.filePath(QString::fromStdString(file)));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "no " << file << " in " << folder_.path().toStdString();
+  return f.readAll().toStdString();
 }
 
 unsigned KeypadDigit(int digit) {

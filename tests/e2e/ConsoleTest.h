@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +74,20 @@ class ConsoleTest : public ::testing::Test {
   ConsoleProcess& Console() { return *console_; }
   // The console's per-user data folder (where its vote journal lives).
   QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }
+
+  // Starts the console, takes the startup options as the settings file presets them, and waits for
+  // the main window; every keyboard given then sends its ordinary keys to that window, as they would
+  // with all keypads plugged into one machine (a key that got through to a button would press it).
+  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards);
+  // Keypad setup by typing: each judge presses a key in turn (judge k the digit k), then the
+  // operator; then Start Voting, which shows `prompt` on the status line.
+  void BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard,
+                          const std::string& prompt = "Picture 1 : Waiting for vote (1-10)");
+  // Save History with no file yet: the save dialog opens, the name is typed into it (keys of the
+  // server's own keyboard) and Enter saves.
+  void SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name, const std::string& file);
+  // The bytes of a file in the test's folder.
+  std::string FileText(const std::string& file);
 
   // Taps each key in turn on one keyboard.
   void Type(int keyboard, std::initializer_list<unsigned> keys) {

@@ -108,13 +108,7 @@ class JournalRunTest : public ConsoleTest {
     // Xvfb starts with NumLock off; the server keeps it on for the next console.
     if (firstStart)
       for (int device : {judge_[0], judge_[1], judge_[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
-    ClickControl(main_, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
-    ASSERT_TRUE(Shows("status: "));
-    for (int k = 0; k < 3; ++k) Type(judge_[k], {KeypadDigit(k + 1)});
-    Type(operator_, {Key(KEY_M)});
-    ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
-    ClickControl(main_, IDD_JUREX_DIALOG, IDC_START_VOTING);
-    ASSERT_TRUE(Shows("status: " + prompt));
+    ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(main_, {judge_[0], judge_[1], judge_[2]}, operator_, prompt));
     voteOpen_ = true;
   }
 

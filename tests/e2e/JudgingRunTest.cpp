@@ -1,8 +1,11 @@
-// A whole judging run of the real console under Xvfb: five judges' keypads and the operator's
+// Whole judging runs of the real console under Xvfb: the judges' keypads and the operator's
 // keyboard are XTEST keyboards of their own (XIAddMaster), the console reads them with its X11
 // source, the test clicks its buttons with the XTEST pointer and types on the devices, and the
 // history file written through the save dialog is the oracle.
 #include <linux/input-event-codes.h>
+
+#include <optional>
+#include <string>
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
@@ -13,7 +16,6 @@ namespace jurex {
 namespace {
 
 using namespace testing;
-
 
 using JudgingRunTest = ConsoleTest;
 
@@ -26,35 +28,17 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger})
     ASSERT_GT(device, 0);
 
-  // Five judges, no autosave.
   WriteSettings(5, false);
-  StartConsole();
-
-  // The splash closes by itself; the startup options come up preset from the settings file.
-  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
-  ASSERT_TRUE(options) << console_->Transcript();
-  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
-  const auto main = desktop_->WaitFor(kMainTitle, kWait);
-  ASSERT_TRUE(main) << console_->Transcript();
-  ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
-
-  // Every keyboard's ordinary keys go to the console's window, as they would with all keypads
-  // plugged into one machine: a key that got through to a button would press it.
-  for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger})
-    desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+  std::optional<X11Desktop::Window> main;
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(
+      main, {judge[0], judge[1], judge[2], judge[3], judge[4], operatorKeyboard, stranger}));
   // Xvfb starts with NumLock off: the keypads' digits need it on.
   for (int device : {judge[0], judge[1], judge[2], judge[3], judge[4], stranger})
     keyboards_->Tap(device, Key(KEY_NUMLOCK));
 
   // Binding: each judge presses a key in turn, then the operator.
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
-  ASSERT_TRUE(Shows("status: "));
-  for (int k = 0; k < 5; ++k) Type(judge[k], {KeypadDigit(k + 1)});
-  Type(operatorKeyboard, {Key(KEY_M)});
-  ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
-
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_START_VOTING);
-  ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(
+      BindAndStartVoting(*main, {judge[0], judge[1], judge[2], judge[3], judge[4]}, operatorKeyboard));
 
   // Picture 1: judge 3 casts a 1 with the keypad's Enter. The stranger's keypad and the
   // operator's digits count for nobody.
@@ -118,24 +102,75 @@ TEST_F(JudgingRunTest, KeypadsBoundByTypingVoteAndTheHistoryIsSavedThroughTheFil
   Screenshot("special1");
 
   // Save History with no file yet: the save dialog opens and is typed into.
-  ClickControl(*main, IDD_JUREX_DIALOG, IDC_SAVE_HISTORY);
-  const auto save = desktop_->WaitFor(kSaveTitle, kWait);
-  ASSERT_TRUE(save) << console_->Transcript();
-  // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
-  desktop_->MoveTo(save->rect.center());
-  std::this_thread::sleep_for(500ms);
-  TypeCore({Key(KEY_S), Key(KEY_H), Key(KEY_O), Key(KEY_W), Key(KEY_ENTER)});
-  ASSERT_TRUE(Shows("header:  History saved to: show.csv"));
-
-  QFile csv(folder_.filePath("show.csv"));
-  ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << "no show.csv in " << folder_.path().toStdString();
-  EXPECT_EQ(csv.readAll().toStdString(),
+  ASSERT_NO_FATAL_FAILURE(SaveHistoryAs(*main, {Key(KEY_S), Key(KEY_H), Key(KEY_O), Key(KEY_W)}, "show.csv"));
+  EXPECT_EQ(FileText("show.csv"),
             "1, 6.2, 7, 8, 1, 9, 6\r\n"
             "2, 5.6, 10, 5, 4, 8, 1\r\n"
             "S1, IN, I, I, O, O, I\r\n");
   EXPECT_FALSE(QFile::exists(folder_.filePath("show.csv.backup")));
 
   // Exit, confirmed: the process ends by itself.
+  ClickControl(*main, IDD_JUREX_DIALOG, IDC_EXIT);
+  ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
+  int exitCode = -1;
+  ASSERT_TRUE(console_->WaitForExit(kWait, exitCode)) << "the console is still running";
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(JudgingRunTest, AKeypadUnpluggedMidVoteComesBackAndNumLockOffIsTold) {
+  int judge[3];
+  for (int k = 0; k < 3; ++k) judge[k] = keyboards_->Add("replug-judge" + std::to_string(k + 1));
+  const int operatorKeyboard = keyboards_->Add("replug-operator");
+  for (int device : {judge[0], judge[1], judge[2], operatorKeyboard}) ASSERT_GT(device, 0);
+
+  WriteSettings(3, false);
+  std::optional<X11Desktop::Window> main;
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {judge[0], judge[1], judge[2], operatorKeyboard}));
+  for (int device : {judge[0], judge[1], judge[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
+  ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(*main, {judge[0], judge[1], judge[2]}, operatorKeyboard));
+
+  for (int k = 0; k < 3; ++k) Type(judge[k], {KeypadDigit(7 + k)});
+  ASSERT_TRUE(Shows("status: Picture 1 : Score 8.0"));
+  Type(operatorKeyboard, {Key(KEY_SPACE)});
+  ASSERT_TRUE(Shows("status: Picture 2 : Waiting for vote (1-10)"));
+
+  // Judge 1 casts; judge 2's keypad is unplugged.
+  Type(judge[0], {KeypadDigit(6)});
+  keyboards_->Remove(judge[1]);
+  ASSERT_TRUE(Shows("status: Judge 2 keypad unplugged - plug it in again"));
+  // Another keyboard arrives and takes the freed id; then judge 2's keypad comes back at a new one.
+  const int other = keyboards_->Add("replug-other");
+  EXPECT_EQ(other, judge[1]);
+  ASSERT_TRUE(Shows("status: Judge 2: press a key on your keypad"));
+  const int judge2 = keyboards_->Add("replug-judge2-again");
+  ASSERT_GT(judge2, 0);
+  EXPECT_NE(judge2, judge[1]);
+  for (int device : {other, judge2}) desktop_->FocusKeyboard(desktop_->MasterOf(device), main->id);
+  keyboards_->SetNumLock(judge2, true);
+  Screenshot("replug-waiting");
+
+  // Its first key binds it and is not typed (a 4 would cast at once); then 8 counts.
+  Type(judge2, {KeypadDigit(4)});
+  ASSERT_TRUE(Shows("status: Picture 2 : Waiting for vote (1-10)"));
+  Type(judge2, {KeypadDigit(8)});
+  Type(judge[2], {KeypadDigit(9)});
+  ASSERT_TRUE(Shows("status: Picture 2 : Score 7.7"));
+
+  ASSERT_NO_FATAL_FAILURE(SaveHistoryAs(*main, {Key(KEY_R), Key(KEY_U), Key(KEY_N)}, "run.csv"));
+  EXPECT_EQ(FileText("run.csv"), "1, 8.0, 7, 8, 9\r\n2, 7.7, 6, 8, 9\r\n");
+
+  // Picture 3: judge 2 knocks NumLock off and types 7, which is lost: he is told.
+  Type(operatorKeyboard, {Key(KEY_SPACE)});
+  ASSERT_TRUE(Shows("status: Picture 3 : Waiting for vote (1-10)"));
+  Type(judge2, {Key(KEY_NUMLOCK), KeypadDigit(7)});
+  ASSERT_TRUE(Shows("status: Judge 2: NumLock is off - press NumLock on the keypad"));
+  Screenshot("numlock-off");
+  Type(judge2, {Key(KEY_NUMLOCK), KeypadDigit(8)});
+  ASSERT_TRUE(Shows("status: Picture 3 : Waiting for vote (1-10)"));
+  Type(judge[0], {KeypadDigit(7)});
+  Type(judge[2], {KeypadDigit(9)});
+  ASSERT_TRUE(Shows("status: Picture 3 : Score 8.0"));
+
   ClickControl(*main, IDD_JUREX_DIALOG, IDC_EXIT);
   ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
   int exitCode = -1;

@@ -147,9 +147,13 @@ TEST(EvdevKeymap, TranslatedKeysDecodeAsTheJudgingRulesExpect) {
       {"keypad minus", KEY_KPMINUS, false, true, true, KC_BACK},
       {"main minus", KEY_MINUS, true, true, true, KC_BACK},
       {"backspace", KEY_BACKSPACE, true, true, true, KC_BACK},
-      {"NumLock off: keypad 7", KEY_KP7, false, true, true, std::nullopt},
-      {"NumLock off: keypad 0", KEY_KP0, false, true, true, std::nullopt},
-      {"NumLock off: keypad point", KEY_KPDOT, false, true, true, std::nullopt},
+      // With NumLock off the keypad's digits and point are lost keys, which the judge is told of;
+      // the separate navigation keys (extended) mean nothing.
+      {"NumLock off: keypad 7", KEY_KP7, false, true, true, KC_NUMLOCK_OFF},
+      {"NumLock off: keypad 0", KEY_KP0, false, true, true, KC_NUMLOCK_OFF},
+      {"NumLock off: keypad point", KEY_KPDOT, false, true, true, KC_NUMLOCK_OFF},
+      {"separate Home pressed", KEY_HOME, true, false, true, std::nullopt},
+      {"separate Delete pressed", KEY_DELETE, false, false, true, std::nullopt},
       {"NumLock off: keypad Enter", KEY_KPENTER, false, false, true, KC_ENTER},
       {"NumLock off, IN/OUT: keypad 0 is IN", KEY_KP0, false, true, false, KC_INS},
       {"NumLock off, IN/OUT: keypad point is OUT", KEY_KPDOT, false, true, false, KC_DEL},

@@ -1,6 +1,7 @@
-// Raw Input records: the translation of the data of one WM_INPUT into a keyboard event, and the
-// registration record of the keyboards. Built everywhere; a Windows build also checks the
-// translation against records laid out by the real Windows structures.
+// Raw Input records: the translation of the data of one WM_INPUT into a keyboard event, the
+// registration record of the keyboards, and the device notifications (WM_INPUT_DEVICE_CHANGE).
+// Built everywhere; a Windows build also checks the translation against records laid out by the
+// real Windows structures.
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/KeypadDecoder.h"
@@ -80,8 +83,37 @@ TEST(RawInputRecord, RecordsOfDifferentKeyboardsPostTheirOwnDevices) {
 }
 
 TEST(RawInputRecord, TheRegistrationNamesEveryKeyboardTheFlagsAndTheTargetWindow) {
-  EXPECT_EQ(KeyboardRegistration(kRidevNoLegacy, 0x00A0'0B2Cu), (RawInputDeviceRecord{1, 6, 0x30, 0x00A0'0B2Cu}));
-  EXPECT_EQ(KeyboardRegistration(0, 0), (RawInputDeviceRecord{1, 6, 0, 0}));
+  // Arrivals and removals of keyboards are always notified (RIDEV_DEVNOTIFY, 0x2000).
+  EXPECT_EQ(KeyboardRegistration(kRidevNoLegacy, 0x00A0'0B2Cu), (RawInputDeviceRecord{1, 6, 0x2030, 0x00A0'0B2Cu}));
+  EXPECT_EQ(KeyboardRegistration(0, 0), (RawInputDeviceRecord{1, 6, 0x2000, 0}));
+}
+
+TEST(RawInputRecord, DeviceNotificationsGiveArrivalsAndRemovals) {
+  struct Case {
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+    std::optional<KeyboardDeviceChange> change;
+  } cases[] = {
+      {1, 0x0001'0047, DeviceArrived(0x0001'0047)},
+      {2, 0x0001'0047, DeviceRemoved(0x0001'0047)},
+      {3, 0x0001'0047, std::nullopt},
+      {0, 0x0001'0047, std::nullopt},
+      {1, 0, std::nullopt},  // no device
+  };
+  for (const Case& c : cases) EXPECT_EQ(TranslateDeviceChange(c.wParam, c.lParam), c.change) << c.wParam;
+}
+
+TEST(RawInputRecord, TheDeviceNameIsThePortWhateverItsCase) {
+  const std::wstring keyboardClass = L"#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}";
+  const std::wstring first = L"\\\\?\\HID#VID_05A4&PID_9840#7&2D7B6CB3&0&0000" + keyboardClass;
+  const std::wstring again = L"\\\\?\\hid#vid_05a4&pid_9840#7&2d7b6cb3&0&0000#{884B96C3-56EF-11D1-BC8C-00A0C91405DD}";
+  EXPECT_EQ(RawInputDevicePort(first), RawInputDevicePort(again));
+  EXPECT_EQ(RawInputDevicePort(first),
+            "\\\\?\\hid#vid_05a4&pid_9840#7&2d7b6cb3&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}");
+  // The same model in another socket has another instance part.
+  EXPECT_NE(RawInputDevicePort(first),
+            RawInputDevicePort(L"\\\\?\\HID#VID_05A4&PID_9840#7&1A0F3C11&0&0000" + keyboardClass));
+  EXPECT_EQ(RawInputDevicePort(L"HID#\u00e9"), "hid#?");
 }
 
 #ifdef _WIN32
@@ -112,7 +144,7 @@ TEST(RawInputRecord, RecordsLaidOutByTheWindowsStructuresTranslateAlike) {
   std::memcpy(&device, &record, sizeof device);
   EXPECT_EQ(device.usUsagePage, 1u);
   EXPECT_EQ(device.usUsage, 6u);
-  EXPECT_EQ(device.dwFlags, static_cast<DWORD>(RIDEV_NOLEGACY));
+  EXPECT_EQ(device.dwFlags, static_cast<DWORD>(RIDEV_NOLEGACY | RIDEV_DEVNOTIFY));
   EXPECT_EQ(device.hwndTarget, reinterpret_cast<HWND>(std::uintptr_t{0x00A0'0B2C}));
 }
 #endif

@@ -37,7 +37,13 @@ class OnScreenKeypadsTest : public WithQtApp {
  protected:
   void SetUp() override {
     source_.SetSink([this](const KeyboardEvent& e) { events_.push_back(e); });
+    source_.SetDeviceSink([this](const KeyboardDeviceChange& c) { changes_.push_back(c); });
     ASSERT_TRUE(source_.Register(kRidevNoLegacy));
+  }
+  std::vector<KeyboardDeviceChange> TakeChanges() {
+    std::vector<KeyboardDeviceChange> taken;
+    taken.swap(changes_);
+    return taken;
   }
   std::vector<KeyboardEvent> Click(int keypad, const char* key) {
     QAbstractButton* button = source_.Button(keypad, key);
@@ -55,12 +61,13 @@ class OnScreenKeypadsTest : public WithQtApp {
 
   OnScreenKeyboardSource source_;
   std::vector<KeyboardEvent> events_;
+  std::vector<KeyboardDeviceChange> changes_;
 };
 
 TEST_F(OnScreenKeypadsTest, ShowsItsWindowWhenRegistered) { EXPECT_TRUE(source_.Window()->isVisible()); }
 
 TEST_F(OnScreenKeypadsTest, ButtonsSendTheKeysOfARealKeypad) {
-  const DeviceHandle pad = OnScreenKeyboardSource::KeypadDevice(2);
+  const DeviceHandle pad = source_.KeypadDevice(2);
   struct Case {
     const char* key;
     std::uint16_t vkey;
@@ -70,7 +77,7 @@ TEST_F(OnScreenKeypadsTest, ButtonsSendTheKeysOfARealKeypad) {
                {"back", kVkBack, 0}};
   for (const Case& c : cases) EXPECT_EQ(Click(2, c.key), PressRelease(pad, c.vkey, c.flags)) << c.key;
 
-  const DeviceHandle op = OnScreenKeyboardSource::OperatorDevice();
+  const DeviceHandle op = source_.OperatorDevice();
   EXPECT_EQ(Click(0, "space"), PressRelease(op, kVkSpace));
   EXPECT_EQ(Click(0, "enter"), PressRelease(op, kVkReturn));
   EXPECT_EQ(Click(0, "5"), PressRelease(op, '5'));
@@ -91,15 +98,15 @@ TEST_F(OnScreenKeypadsTest, EachKeypadAndTheOperatorKeyboardIsItsOwnDevice) {
 
 TEST_F(OnScreenKeypadsTest, NumLockOffTurnsOneKeypadsDigitsIntoNavigationKeys) {
   const auto numLock = Click(1, kNumLockKeyName);
-  EXPECT_EQ(numLock, PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkNumLock));
+  EXPECT_EQ(numLock, PressRelease(source_.KeypadDevice(1), kVkNumLock));
   EXPECT_FALSE(source_.NumLock(1));
-  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkEnd));
-  EXPECT_EQ(Click(1, "0"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkInsert));
-  EXPECT_EQ(Click(1, "decimal"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkDelete));
-  EXPECT_EQ(Click(1, "enter"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkReturn, kRiKeyE0));
-  EXPECT_EQ(Click(3, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), kVkNumpad1));  // others unchanged
+  EXPECT_EQ(Click(1, "1"), PressRelease(source_.KeypadDevice(1), kVkEnd));
+  EXPECT_EQ(Click(1, "0"), PressRelease(source_.KeypadDevice(1), kVkInsert));
+  EXPECT_EQ(Click(1, "decimal"), PressRelease(source_.KeypadDevice(1), kVkDelete));
+  EXPECT_EQ(Click(1, "enter"), PressRelease(source_.KeypadDevice(1), kVkReturn, kRiKeyE0));
+  EXPECT_EQ(Click(3, "1"), PressRelease(source_.KeypadDevice(3), kVkNumpad1));  // others unchanged
   Click(1, kNumLockKeyName);
-  EXPECT_EQ(Click(1, "1"), PressRelease(OnScreenKeyboardSource::KeypadDevice(1), kVkNumpad1));
+  EXPECT_EQ(Click(1, "1"), PressRelease(source_.KeypadDevice(1), kVkNumpad1));
 }
 
 TEST_F(OnScreenKeypadsTest, ShowsOneKeypadPerJudgeInUse) {
@@ -108,7 +115,7 @@ TEST_F(OnScreenKeypadsTest, ShowsOneKeypadPerJudgeInUse) {
   EXPECT_NE(source_.Button(3, "1"), nullptr);
   EXPECT_EQ(source_.Button(4, "1"), nullptr);
   EXPECT_NE(source_.Button(0, "space"), nullptr);
-  EXPECT_EQ(Click(3, "9"), PressRelease(OnScreenKeyboardSource::KeypadDevice(3), kVkNumpad9));
+  EXPECT_EQ(Click(3, "9"), PressRelease(source_.KeypadDevice(3), kVkNumpad9));
   source_.ShowKeypadsForJudges(5);
   EXPECT_NE(source_.Button(5, "1"), nullptr);
 }
@@ -135,9 +142,66 @@ TEST_F(OnScreenKeypadsTest, KeypadsSitAtTheBottomAndTheConsoleMovesUpOutOfTheirW
 
   // Another source has no window: the console stays where it is.
   ScriptedKeyboardSource other;
-  console.move(10, 380);
-  other.PlaceBesideConsole(console);
-  EXPECT_EQ(console.frameGeometry().topLeft(), QPoint(10, 380));
+  QWidget alone;
+  alone.resize(300, 200);
+  alone.move(10, 380);
+  alone.show();
+  other.PlaceBesideConsole(alone);
+  EXPECT_EQ(alone.frameGeometry().topLeft(), QPoint(10, 380));
+}
+
+TEST_F(OnScreenKeypadsTest, RegistrationAnnouncesEveryPadAtItsPort) {
+  std::vector<KeyboardDeviceChange> expected;
+  for (int keypad = 0; keypad <= OnScreenKeyboardSource::kMaxKeypads; ++keypad)
+    expected.push_back(DeviceArrived(source_.KeypadDevice(keypad), OnScreenKeyboardSource::KeypadPort(keypad)));
+  EXPECT_EQ(TakeChanges(), expected);
+  // Registering again (around the file dialog) announces nothing more.
+  ASSERT_TRUE(source_.Register(0));
+  EXPECT_TRUE(TakeChanges().empty());
+}
+
+TEST_F(OnScreenKeypadsTest, AnUnpluggedPadIsGoneAndComesBackWithANewHandleAtItsPort) {
+  TakeChanges();
+  for (int keypad : {2, 0}) {
+    SCOPED_TRACE(keypad);
+    const DeviceHandle before = source_.KeypadDevice(keypad);
+    const char* key = keypad == 0 ? "space" : "7";
+    QAbstractButton* plug = source_.Button(keypad, "plug");
+    ASSERT_NE(plug, nullptr);
+    EXPECT_EQ(plug->text(), "Unplug");
+
+    QTest::mouseClick(plug, Qt::LeftButton);
+    EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{DeviceRemoved(before)});
+    EXPECT_EQ(plug->text(), "Plug in");
+    EXPECT_FALSE(source_.Button(keypad, key)->isEnabled());
+    EXPECT_TRUE(Click(keypad, key).empty());
+    EXPECT_TRUE(source_.Button(1, "7")->isEnabled());  // the others stay plugged in
+
+    QTest::mouseClick(plug, Qt::LeftButton);
+    const DeviceHandle after = source_.KeypadDevice(keypad);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(TakeChanges(),
+              std::vector<KeyboardDeviceChange>{DeviceArrived(after, OnScreenKeyboardSource::KeypadPort(keypad))});
+    EXPECT_EQ(plug->text(), "Unplug");
+    const auto events = Click(keypad, key);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].device, after);
+  }
+}
+
+TEST_F(OnScreenKeypadsTest, PadsTakenAwayOrAddedLeaveAndArrive) {
+  TakeChanges();
+  source_.SetPlugged(5, false);
+  TakeChanges();
+  source_.ShowKeypadsForJudges(3);
+  // Keypad 5 was unplugged already; keypad 4 leaves now.
+  EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{DeviceRemoved(source_.KeypadDevice(4))});
+  source_.ShowKeypadsForJudges(5);
+  EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{
+                               DeviceArrived(source_.KeypadDevice(4), OnScreenKeyboardSource::KeypadPort(4))});
+  // The rebuilt pad 5 still shows that it is unplugged.
+  EXPECT_EQ(source_.Button(5, "plug")->text(), "Plug in");
+  EXPECT_FALSE(source_.Button(5, "1")->isEnabled());
 }
 
 TEST_F(OnScreenKeypadsTest, ButtonsNeverTakeTheKeyboardFocus) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -40,8 +41,20 @@ class X11KeyboardSourceTest : public ::testing::Test {
     source_ = X11KeyboardSource::Open(message, server_->Display().c_str());
     ASSERT_TRUE(source_) << message;
     source_->SetSink([this](const KeyboardEvent& e) { events_.push_back(e); });
+    source_->SetDeviceSink([this](const KeyboardDeviceChange& c) { changes_.push_back(c); });
+    source_->SetPortLookup([](const std::string& node) { return node == kNode ? kPort : std::string(); });
     ASSERT_TRUE(source_->Register(kRidevNoLegacy));
   }
+
+  std::vector<KeyboardDeviceChange> TakeChanges() {
+    Take(0);
+    std::vector<KeyboardDeviceChange> taken;
+    taken.swap(changes_);
+    return taken;
+  }
+
+  static constexpr const char* kNode = "/dev/input/event7";
+  static constexpr const char* kPort = "pci-0000:00:14.0-usb-0:3:1.0";
 
   // Reads until count events have come (or 5 s have passed), then a little longer to catch extras.
   std::vector<KeyboardEvent> Take(std::size_t count) {
@@ -74,6 +87,7 @@ class X11KeyboardSourceTest : public ::testing::Test {
   std::unique_ptr<XTestKeyboards> keyboards_;
   std::unique_ptr<X11KeyboardSource> source_;
   std::vector<KeyboardEvent> events_;
+  std::vector<KeyboardDeviceChange> changes_;
 };
 
 struct KeyCase {
@@ -145,6 +159,53 @@ TEST_F(X11KeyboardSourceTest, KeypadKeysFollowTheNumLockStateTheyWereTypedIn) {
       {kRimTypeKeyboard, A, kRiKeyMake, kVkNumLock},  {kRimTypeKeyboard, A, kRiKeyBreak, kVkNumLock},
       {kRimTypeKeyboard, A, kRiKeyMake, kVkInsert},   {kRimTypeKeyboard, A, kRiKeyBreak, kVkInsert},
   };
+  EXPECT_EQ(Take(expected.size()), expected);
+}
+
+TEST_F(X11KeyboardSourceTest, RegistrationAnnouncesTheKeyboardsThere) {
+  // The core XTEST keyboard at least; keyboards of earlier tests too, each once and without a port.
+  const std::vector<KeyboardDeviceChange> present = changes_;
+  const auto core = static_cast<DeviceHandle>(keyboards_->CoreKeyboard());
+  EXPECT_EQ(std::count(present.begin(), present.end(), DeviceArrived(core)), 1) << present.size();
+  for (const KeyboardDeviceChange& c : present) EXPECT_EQ(c.kind, DeviceChangeKind::kArrived);
+}
+
+TEST_F(X11KeyboardSourceTest, KeyboardsPluggedInAndOutAreReportedAndIdsAreHandedOutAgain) {
+  TakeChanges();
+  const int a = AddKeyboard();
+  EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{DeviceArrived(static_cast<DeviceHandle>(a))});
+  keyboards_->Remove(a);
+  EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{DeviceRemoved(static_cast<DeviceHandle>(a))});
+  // The next keyboard gets the freed id: a new arrival, whose keys come with that id.
+  const int b = AddKeyboard();
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(TakeChanges(), std::vector<KeyboardDeviceChange>{DeviceArrived(static_cast<DeviceHandle>(b))});
+  keyboards_->Tap(b, XTestKeyboards::Keycode(KEY_A));
+  EXPECT_EQ(Take(2).at(0).device, static_cast<DeviceHandle>(b));
+}
+
+TEST_F(X11KeyboardSourceTest, TheDeviceNodePropertyGivesThePort) {
+  // XTEST keyboards have no device node (so they arrive without a port); one is given here. The
+  // server refuses to disable XTEST devices, so the port is asked for directly, as an arrival does.
+  const int a = AddKeyboard();
+  EXPECT_EQ(source_->PortOf(a), "");
+  keyboards_->SetStringProperty(a, "Device Node", kNode);
+  EXPECT_EQ(source_->PortOf(a), kPort);
+  keyboards_->SetStringProperty(a, "Device Node", "/dev/input/event8");
+  EXPECT_EQ(source_->PortOf(a), "");  // a node that udev does not know
+  EXPECT_EQ(source_->PortOf(4711), "");  // no such device
+}
+
+TEST_F(X11KeyboardSourceTest, NumLockSwitchedWithoutAKeyIsFollowed) {
+  const int a = AddKeyboard();
+  const auto A = static_cast<DeviceHandle>(a);
+  keyboards_->SetNumLock(a, true);
+  keyboards_->Tap(a, XTestKeyboards::Keycode(KEY_KP1));
+  keyboards_->SetNumLock(a, false);
+  keyboards_->Tap(a, XTestKeyboards::Keycode(KEY_KP1));
+  const std::vector<KeyboardEvent> expected{
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkNumpad0 + 1}, {kRimTypeKeyboard, A, kRiKeyBreak, kVkNumpad0 + 1},
+      {kRimTypeKeyboard, A, kRiKeyMake, kVkEnd},         {kRimTypeKeyboard, A, kRiKeyBreak, kVkEnd}};
   EXPECT_EQ(Take(expected.size()), expected);
 }
 

@@ -13,6 +13,7 @@ class ScriptedKeyboardSource : public PlatformKeyboardSource {
  public:
   std::string Name() const override { return "scripted"; }
   void Feed(const KeyboardEvent& event) const { Deliver(event); }
+  void FeedDeviceChange(const KeyboardDeviceChange& change) const { DeliverDeviceChange(change); }
   void SetRegisterResult(bool ok) { registerResult_ = ok; }
   // The flags of every Register call, in order.
   const std::vector<std::uint32_t>& RegisterCalls() const { return registerCalls_; }

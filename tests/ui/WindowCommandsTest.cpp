@@ -288,6 +288,34 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
   EXPECT_GE(elapsed.elapsed(), 75);
 }
 
+TEST_F(MainWindowTest, AKeypadUnpluggedAndBoundAgainByItsFirstKey) {
+  settings.numJudges = 3;
+  StartUp();
+  qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
+  for (DeviceHandle keypad : {0x31, 0x32, 0x33}) Release(keypad, 0x65);
+  Release(0x40, 0x20);
+  qobject_cast<QAbstractButton*>(Item(IDC_START_VOTING))->click();
+  const auto status = [&] { return dlg->StatusLine().Caption().toStdString(); };
+
+  // Judge 2's 1 is typed just before his keypad goes: it is still his.
+  keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, 0x32, kRiKeyBreak, 0x61});
+  keyboard.FeedDeviceChange(DeviceRemoved(0x32));
+  EXPECT_EQ(dlg->JudgePanel(2).Caption().toStdString(), "#");
+  EXPECT_EQ(status(), "Judge 2 keypad unplugged - plug it in again");
+
+  // It comes back at a new id; its first key binds it and is not typed.
+  keyboard.FeedDeviceChange(DeviceArrived(0x34));
+  EXPECT_EQ(status(), "Judge 2: press a key on your keypad");
+  keyboard.Feed(KeyboardEvent{kRimTypeKeyboard, 0x34, kRiKeyMake, 0x69});
+  Release(0x34, 0x69);
+  EXPECT_EQ(dlg->JudgePanel(2).Caption().toStdString(), "#");
+  EXPECT_EQ(status(), "Picture 1 : Waiting for vote (1-10)");
+  Release(0x34, 0x60);
+  Release(0x31, 0x67);
+  Release(0x33, 0x69);
+  EXPECT_EQ(dlg->History().HistoryLines(), std::vector<std::string>{"1, 8.7, 7, 10, 9"});
+}
+
 TEST_F(MainWindowTest, MultiLineButtonWrapsANewText) {
   StartUp();
   dlg->SetControlText(IDC_START_VOTING, "Restart Voting");

@@ -13,6 +13,7 @@
 #include "core/LogFont.h"
 #include "core/Types.h"
 #include "platform/keymap/VirtualKeyNames.h"
+#include "platform/windows/RawInputRecord.h"
 #include "res/DialogTemplate.h"
 #include "settings/SettingsRules.h"
 #include "ui/label/LogFontMapping.h"
@@ -51,6 +52,12 @@ SAME(kRiKeyMake, RI_KEY_MAKE);
 SAME(kRiKeyBreak, RI_KEY_BREAK);
 SAME(kRiKeyE0, RI_KEY_E0);
 SAME(kRiKeyE1, RI_KEY_E1);
+
+// Device notifications (platform/windows/RawInputRecord.h)
+SAME(kRidevDevNotify, RIDEV_DEVNOTIFY);
+SAME(kWmInputDeviceChange, WM_INPUT_DEVICE_CHANGE);
+SAME(kGidcArrival, GIDC_ARRIVAL);
+SAME(kGidcRemoval, GIDC_REMOVAL);
 
 // Virtual keys (core/KeypadDecoder.h, platform/keymap/VirtualKeyNames.h)
 SAME(kVkBack, VK_BACK);

@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 
 #include "core/ControlIds.h"
-#include "core/KeypadDecoder.h"
 #include "history/JournalRecovery.h"
 #include "history/QtHistoryListView.h"
 #include "platform/HelpPage.h"
@@ -81,10 +80,14 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   connect(m_resetRelease, &QTimer::timeout, this, [this] { SetResetButtonDown(false); });
 
   m_keyboard.SetSink([this](const KeyboardEvent& e) { OnKeyboardInput(e); });
+  m_keyboard.SetDeviceSink([this](const KeyboardDeviceChange& c) { OnKeyboardDeviceChange(c); });
   m_hIcon = LoadAppIcon();
 }
 
-CJurexDlg::~CJurexDlg() { m_keyboard.SetSink(nullptr); }
+CJurexDlg::~CJurexDlg() {
+  m_keyboard.SetSink(nullptr);
+  m_keyboard.SetDeviceSink(nullptr);
+}
 
 int CJurexDlg::DoModal() {
   if (!m_built) return -1;
@@ -302,9 +305,17 @@ bool CJurexDlg::event(QEvent* event) {
 
 void CJurexDlg::OnKeyboardInput(const KeyboardEvent& event) {
   if (PromptOpen()) return;
-  const DecodedMessages messages = DecodeKeyboardEvent(event, m_core.m_keypadSetupActive != 0,
-                                                       m_core.m_votingActive != 0, m_core.m_numericMode != 0);
-  for (const PostedMessage& message : messages) PostWindowMessage(this, message);
+  // Decided before anything of the key is posted: the key that binds a keyboard in place of a
+  // missing one posts nothing.
+  for (const PostedMessage& message : m_core.MessagesOf(event)) PostWindowMessage(this, message);
+}
+
+void CJurexDlg::OnKeyboardDeviceChange(const KeyboardDeviceChange& change) {
+  // Keys typed before a keyboard went away count with the bindings they were typed under: the
+  // messages already posted are handled first.
+  if (change.kind == DeviceChangeKind::kRemoved)
+    QCoreApplication::sendPostedEvents(this, PostedMessageEvent::EventType());
+  m_core.OnKeyboardDeviceChange(change);
 }
 
 void CJurexDlg::OnCommand(int id) {

@@ -94,11 +94,14 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special) override;
 
-  // A raw keyboard event from the keyboard source: decoded and posted in order. While a message box
-  // or file dialog of the console is open, keyboard events are dropped, and so are keypad messages
-  // that its modal loop would hand to the judging core: a judge sees nothing happen and types
-  // again once the box is closed.
+  // A raw keyboard event from the keyboard source: decoded and posted in order, unless it is the
+  // key that binds a replugged keypad. While a message box or file dialog of the console is open,
+  // keyboard events are dropped, and so are keypad messages that its modal loop would hand to the
+  // judging core: a judge sees nothing happen and types again once the box is closed.
   void OnKeyboardInput(const KeyboardEvent& event);
+  // A keyboard arrived or went away: handed to the judging core at once, also while a message box
+  // or file dialog is open.
+  void OnKeyboardDeviceChange(const KeyboardDeviceChange& change);
 
   JudgingCore& Core() { return m_core; }
   JudgingHistory& History() { return *m_history; }

@@ -1,10 +1,15 @@
 #include "tests/platform/xvfb/XTestKeyboards.h"
 
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XI.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
 
 #include "tests/platform/xvfb/XInputDisplay.h"
 
@@ -38,6 +43,47 @@ int XTestKeyboards::Add(const std::string& name) {
   XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
   XSync(display_, False);
   return FindDevice(name + " XTEST keyboard");
+}
+
+int XTestKeyboards::MasterOf(int slave) const {
+  int count = 0;
+  XIDeviceInfo* info = XIQueryDevice(display_, slave, &count);
+  const int master = info && count == 1 ? info->attachment : -1;
+  if (info) XIFreeDeviceInfo(info);
+  return master;
+}
+
+void XTestKeyboards::Remove(int keyboard) {
+  if (!display_) return;
+  const int master = MasterOf(keyboard);
+  auto opened = std::find_if(opened_.begin(), opened_.end(), [&](const Opened& o) { return o.id == keyboard; });
+  if (opened != opened_.end()) {
+    XCloseDevice(display_, static_cast<XDevice*>(opened->device));
+    opened_.erase(opened);
+  }
+  if (master <= 0) return;
+  XIRemoveMasterInfo remove{};
+  remove.type = XIRemoveMaster;
+  remove.deviceid = master;
+  remove.return_mode = XIFloating;
+  XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&remove), 1);
+  XSync(display_, False);
+}
+
+void XTestKeyboards::SetNumLock(int keyboard, bool on) {
+  if (!display_) return;
+  const unsigned mask = XkbKeysymToModifiers(display_, XK_Num_Lock);
+  for (int device : {keyboard, MasterOf(keyboard)})
+    if (device > 0) XkbLockModifiers(display_, static_cast<unsigned>(device), mask, on ? mask : 0);
+  XSync(display_, False);
+}
+
+void XTestKeyboards::SetStringProperty(int device, const std::string& name, const std::string& value) {
+  if (!display_) return;
+  const Atom property = XInternAtom(display_, name.c_str(), False);
+  XIChangeProperty(display_, device, property, XA_STRING, 8, PropModeReplace,
+                   reinterpret_cast<unsigned char*>(const_cast<char*>(value.c_str())), static_cast<int>(value.size()));
+  XSync(display_, False);
 }
 
 void* XTestKeyboards::DeviceOf(int keyboard) {

@@ -24,6 +24,15 @@ class XTestKeyboards {
   // source of its keys), or -1.
   int Add(const std::string& name);
 
+  // Unplugs a keyboard made by Add: its master is removed (XIRemoveMaster) and its XTEST devices
+  // with it. The server hands the freed device ids to the next devices added.
+  void Remove(int keyboard);
+  // Switches NumLock on or off for a keyboard made by Add without a key press (XKB lock on its
+  // master, which its slave follows).
+  void SetNumLock(int keyboard, bool on);
+  // Sets a string property of a device, as the X server's "Device Node".
+  void SetStringProperty(int device, const std::string& name, const std::string& value);
+
   // Presses or releases a key, by X keycode, on a keyboard made by Add.
   void Key(int keyboard, unsigned keycode, bool press);
   void Tap(int keyboard, unsigned keycode) {
@@ -45,6 +54,7 @@ class XTestKeyboards {
   };
   void* DeviceOf(int keyboard);
   int FindDevice(const std::string& name) const;
+  int MasterOf(int slave) const;
 
   _XDisplay* display_ = nullptr;
   std::vector<Opened> opened_;

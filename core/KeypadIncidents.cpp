@@ -1,0 +1,38 @@
+#include "core/KeypadIncidents.h"
+
+namespace jurex {
+
+int KeypadIncidents::FirstMissing() const {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    if (missing[slot]) return static_cast<int>(slot);
+  return -1;
+}
+
+std::optional<std::string> KeypadIncidents::StatusMessage() const {
+  const int slot = FirstMissing();
+  // Once some keyboard has arrived, the first key pressed on it binds it: the status line asks the
+  // one whose keypad it should be.
+  const bool keyboardArrived = !newcomers.empty();
+  if (slot == static_cast<int>(kOperatorSlot))
+    return keyboardArrived ? "Operator keyboard: press a key on your keyboard"
+                           : "Operator keyboard unplugged - plug it in again";
+  if (slot >= 0) {
+    const std::string judge = "Judge " + std::to_string(slot + 1);
+    return keyboardArrived ? judge + ": press a key on your keypad" : judge + " keypad unplugged - plug it in again";
+  }
+  for (int k = 0; k < 5; ++k)
+    if (numLockOff & (1u << k))
+      return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock on the keypad";
+  return std::nullopt;
+}
+
+void KeypadIncidents::ClearIncidents() {
+  missing.fill(false);
+  for (std::string& port : missingPorts) port.clear();
+  newcomers.clear();
+  numLockOff = 0;
+  bindingKeyDevice = kNoDevice;
+  bindingKeyVkey = 0;
+}
+
+}  // namespace jurex

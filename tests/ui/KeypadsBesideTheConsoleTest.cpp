@@ -1,0 +1,81 @@
+// The console with its on-screen keypads on a 1920 x 1200 screen (offscreen, configured by the
+// suite's environment): the keypads never cover it, also when the window manager moves the console
+// after the keypads were placed, or the keypads grow with the desktop's fonts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <functional>
+
+#include "core/ControlIds.h"
+#include "platform/onscreen/OnScreenKeyboardSource.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "ui/builder/DialogBuilder.h"
+#include "ui/mainwindow/JurexDlg.h"
+#include "ui/mainwindow/PostedMessages.h"
+
+namespace jurex {
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+TEST(KeypadsBesideTheConsole, NeverCoverTheConsoleOnA1920By1200Screen) {
+  testing::QtTestApp();
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1200));
+  ScriptedPrompts prompts;
+  ScopedPrompts scoped(prompts);
+  OnScreenKeyboardSource keypads;
+  JurexDlgHooks hooks;
+  hooks.runStartupOptions = [](const JudgingSettings*, JudgingSettings& chosen) {
+    chosen.numJudges = 5;
+    return true;
+  };
+  CJurexDlg console(keypads, hooks);
+  console.OnInitDialog();
+  console.show();
+  QCoreApplication::sendPostedEvents(&console, PostedMessageEvent::EventType());  // keypads placed
+  Settle();
+
+  const QWidget& pads = *keypads.Window();
+  const auto expectClear = [&](const char* when) {
+    SCOPED_TRACE(when);
+    // At the bottom of the screen, whole.
+    EXPECT_EQ(pads.frameGeometry().bottom(), 1199);
+    EXPECT_GE(pads.frameGeometry().top(), 0);
+    EXPECT_FALSE(pads.frameGeometry().intersects(console.frameGeometry()))
+        << "keypads " << pads.frameGeometry().top() << ".." << pads.frameGeometry().bottom() << ", console "
+        << console.frameGeometry().top() << ".." << console.frameGeometry().bottom();
+    for (int id : {IDC_SETUP_KEYPADS, IDC_START_VOTING, IDC_EXIT, IDC_RESET_VOTE}) {
+      const QWidget* button = GetDlgItem(console, id);
+      ASSERT_NE(button, nullptr);
+      const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+      EXPECT_FALSE(onScreen.intersects(pads.frameGeometry())) << "button " << id;
+    }
+  };
+  expectClear("after start-up");
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } later[] = {
+      // Larger desktop fonts or a theme make the keypads taller.
+      {"keypads grown", [&] { keypads.Window()->setMinimumHeight(pads.height() + 120); }},
+      // The window manager centres the console once it maps it, after the keypads were placed.
+      {"console centred", [&] { console.move((1920 - console.width()) / 2, (1200 - console.height()) / 2); }},
+      {"console dragged onto the keypads", [&] { console.move(console.x(), 1000); }},
+  };
+  for (const auto& step : later) {
+    step.act();
+    Settle();
+    expectClear(step.what);
+  }
+}
+
+}  // namespace
+}  // namespace jurex
