@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the console needs (as root; otherwise names them), then configures
-# and builds into ./build. Used by scripts/run.sh and scripts/test.sh.
+# and builds into ./build. Used by scripts/run.sh and scripts/test.sh; with --packages-only it stops
+# after the packages (scripts/sanitize-test.sh and scripts/fuzz.sh build folders of their own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ PACKAGES=(
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
+[ "${1:-}" = --packages-only ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${JUREX_CMAKE_ARGS:-}
 cmake --build build
