@@ -6,6 +6,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -266,6 +267,14 @@ TEST(HistoryFileWriteFails, ErrorMessageAndThePreviousFileStays) {
     f.Begin(HistoryRun::Options(3, false), "show.csv");
     f.Votes(20);  // well beyond 64 bytes
     f.header.ClearCalls();
+    // Built with the sanitizers, the first call through the writer interface checks the writer's
+    // type, and that check needs file descriptors of its own: make it before they run out, on a
+    // file of its own that goes again at once.
+    {
+      QtHistoryFileWriter other;
+      static_cast<IHistoryFileWriter&>(other).Save(f.PathOf("other.csv"), "");
+      std::remove(f.PathOf("other.csv").c_str());
+    }
     c.around([&] { f.history.OnSaveHistory(); });
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
     EXPECT_EQ(f.host.messageBoxes[0].text,
