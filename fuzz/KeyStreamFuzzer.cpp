@@ -4,10 +4,11 @@
 // buttons of the main window. The bytes also answer every question and file dialog. The real core and
 // history handle it all through their seams; a checker watches and checks after every step.
 //
-// Input: two bytes of options, then events. An event byte below 0xE0 is a key event (then one byte
-// of virtual key): bits 0-2 the device, bits 3-5 the flags (released, extended, E1), 0xC0-0xDF a
-// record of another device type. 0xE0 and above click a button (see kButtons).
-// New kinds of event (a keypad unplugged or plugged in again, a timer running out) get bytes here.
+// Input: two bytes of options (ReadOptions), then events. An event byte below 0xE0 is a key event
+// (then one byte of virtual key): bits 0-2 the device (kDevices), bits 3-5 the flags (released,
+// extended, E1); 0xC0-0xDF are records of another device type. 0xE0-0xE7 click a button (kButtons).
+// 0xE8-0xFF are kept for new kinds of event (a keypad unplugged or plugged in again, a timer running
+// out); until then they click buttons as well.
 #include <array>
 #include <cstdint>
 #include <cstdio>

@@ -131,7 +131,7 @@ def tap(name):
 EVDEV_SEEDS = {
     "taps-and-reads": bytes([30 | 1 << 6]) + tap("kp7") + bytes([READ]) + tap("kpenter") + bytes([READ]),
     "overflow-with-held-key": bytes([2 | 1 << 6]) + bytes([1, K["kp1"]]) + tap("5") * 4 + bytes([0, K["kp1"], READ]),
-    "numlock-driven-led": bytes([4 | 1 << 6 | 1 << 7]) + tap("numlock") + bytes([READ]) + tap("numlock")
+    "numlock-twice-while-dropped": bytes([4 | 1 << 6 | 1 << 7]) + tap("numlock") + bytes([READ]) + tap("numlock")
     + bytes([1, K["numlock"], 2, K["numlock"], READ]),
     "led-and-others-then-unplug": bytes([10]) + bytes([4, 1, 5, 3, 5, 2, READ, 3, 0x1E, 0, 1, READ, 0xFF]),
 }
