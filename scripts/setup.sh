@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the console needs (as root; otherwise names them), then configures
 # and builds into ./build with the tests and benchmarks. Used by scripts/run.sh, scripts/test.sh
-# and scripts/package.sh. JUREX_CMAKE_ARGS adds CMake options (CI: -DJUREX_WERROR=ON ...).
+# and scripts/package.sh; with --packages-only it stops after the packages (scripts/sanitize-test.sh
+# and scripts/fuzz.sh build folders of their own). JUREX_CMAKE_ARGS adds CMake options (CI:
+# -DJUREX_WERROR=ON ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,7 @@ PACKAGES=(
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
+[ "${1:-}" = --packages-only ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DJUREX_BUILD_BENCHMARKS=ON \
   ${JUREX_CMAKE_ARGS:-}

@@ -1,6 +1,9 @@
 #include "platform/evdev/EvdevKeyState.h"
 
+#include <libevdev/libevdev.h>
 #include <linux/input-event-codes.h>
+
+#include <cerrno>
 
 #include "platform/keymap/EvdevKeymap.h"
 
@@ -8,6 +11,11 @@ namespace jurex {
 
 std::optional<KeyboardEvent> EvdevKeyState::OnInputEvent(std::uint16_t type, std::uint16_t code,
                                                          std::int32_t value) {
+  return Translate(type, code, value, false);
+}
+
+std::optional<KeyboardEvent> EvdevKeyState::Translate(std::uint16_t type, std::uint16_t code, std::int32_t value,
+                                                      bool replayed) {
   if (type == EV_LED && code == LED_NUML) {
     numLock_ = value != 0;
     return std::nullopt;
@@ -17,8 +25,30 @@ std::optional<KeyboardEvent> EvdevKeyState::OnInputEvent(std::uint16_t type, std
   const bool released = value == 0;
   // The NumLock key is reported with the state before it toggles, as Windows does.
   const KeyboardEvent event = MakeKeyEvent(device_, TranslateEvdevKey(code, numLock_), released);
-  if (code == KEY_NUMLOCK && value == 1) numLock_ = !numLock_;
+  if (code == KEY_NUMLOCK && value == 1 && !replayed) numLock_ = !numLock_;
   return event;
+}
+
+bool EvdevKeyState::ReadEvents(const NextEvent& next, const Sink& deliver) {
+  input_event ev{};
+  unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
+  for (;;) {
+    const int rc = next(flags, ev);
+    if (rc == LIBEVDEV_READ_STATUS_SYNC) {
+      // Events were dropped: read the replayed changes of key and LED state, then go on normally.
+      flags = LIBEVDEV_READ_FLAG_SYNC;
+      if (ev.type == EV_SYN && ev.code == SYN_DROPPED) continue;
+    } else if (rc == -EAGAIN) {
+      if (flags == LIBEVDEV_READ_FLAG_SYNC) {
+        flags = LIBEVDEV_READ_FLAG_NORMAL;
+        continue;
+      }
+      return true;
+    } else if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
+      return false;  // unplugged (ENODEV) or unreadable
+    }
+    if (auto event = Translate(ev.type, ev.code, ev.value, rc == LIBEVDEV_READ_STATUS_SYNC)) deliver(*event);
+  }
 }
 
 bool LooksLikeKeyboard(const std::function<bool(std::uint16_t code)>& hasKey) {

@@ -3,6 +3,8 @@
 // state kept from its NumLock LED (set by whoever owns the keyboard: the console's kernel keyboard
 // handler, the compositor or the X server, which keep the keyboards of a seat in step) and, for a
 // keyboard whose LED nobody drives, from its own NumLock key.
+#include <linux/input.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,10 +23,23 @@ class EvdevKeyState {
   // everything else gives none.
   std::optional<KeyboardEvent> OnInputEvent(std::uint16_t type, std::uint16_t code, std::int32_t value);
 
+  // Reads the next event as libevdev_next_event does: (read flags, event) -> read status or -errno.
+  using NextEvent = std::function<int(unsigned flags, input_event& event)>;
+  using Sink = std::function<void(const KeyboardEvent&)>;
+  // Reads the device until it has nothing more, handing every key event to deliver. After the
+  // kernel dropped events (SYN_DROPPED), libevdev replays the key and LED changes that were lost, so
+  // that no key stays pressed whose release was dropped; they go through the same state. A replayed
+  // NumLock key is the key's state, not a press: it does not toggle NumLock (how often it was pressed
+  // meanwhile is unknown; the replayed LED, where it changed, sets NumLock). Returns false when the
+  // device is gone (unplugged) or cannot be read.
+  bool ReadEvents(const NextEvent& next, const Sink& deliver);
+
   bool NumLock() const { return numLock_; }
   DeviceHandle Device() const { return device_; }
 
  private:
+  std::optional<KeyboardEvent> Translate(std::uint16_t type, std::uint16_t code, std::int32_t value, bool replayed);
+
   DeviceHandle device_;
   bool numLock_;
 };

@@ -128,27 +128,11 @@ void EvdevKeyboardSource::AnnouncePresentDevices() {
 }
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
-  input_event ev{};
-  unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
-  for (;;) {
-    const int rc = libevdev_next_event(device->evdev, flags, &ev);
-    if (rc == LIBEVDEV_READ_STATUS_SYNC) {
-      // Events were dropped: libevdev now replays the changes of key and LED state that were lost,
-      // then normal reading goes on.
-      flags = LIBEVDEV_READ_FLAG_SYNC;
-      if (ev.type == EV_SYN && ev.code == SYN_DROPPED) continue;
-    } else if (rc == -EAGAIN) {
-      if (flags == LIBEVDEV_READ_FLAG_SYNC) {
-        flags = LIBEVDEV_READ_FLAG_NORMAL;
-        continue;
-      }
-      return;
-    } else if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
-      CloseDevice(device, true);  // unplugged (ENODEV) or unreadable
-      return;
-    }
-    if (auto event = device->state->OnInputEvent(ev.type, ev.code, ev.value)) Deliver(*event);
-  }
+  libevdev* evdev = device->evdev;
+  const bool readable = device->state->ReadEvents(
+      [evdev](unsigned flags, input_event& ev) { return libevdev_next_event(evdev, flags, &ev); },
+      [this](const KeyboardEvent& event) { Deliver(event); });
+  if (!readable) CloseDevice(device, true);  // unplugged (ENODEV) or unreadable
 }
 
 void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {

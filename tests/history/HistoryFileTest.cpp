@@ -336,6 +336,14 @@ TEST(HistoryFileWriteFails, FileAndBackupStayByteForByteAndTheMessageSaysWhereAn
     f.Begin(HistoryRun::Options(3, false), "show.csv");
     f.Votes(20);  // well beyond 64 bytes
     f.header.ClearCalls();
+    // Built with the sanitizers, the first call through the writer interface checks the writer's
+    // type, and that check needs file descriptors of its own: make it before they run out, on a
+    // file of its own that goes again at once.
+    {
+      QtHistoryFileWriter other;
+      static_cast<IHistoryFileWriter&>(other).Save(f.PathOf("other.csv"), "");
+      std::remove(f.PathOf("other.csv").c_str());
+    }
     fault->Around([&] { f.history.OnSaveHistory(); });
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
     EXPECT_EQ(f.host.messageBoxes[0].text, WriteErrorText("show.csv", f.folder, fault->Reason()));

@@ -18,61 +18,14 @@
 #include "history/QtHistoryFileWriter.h"
 #include "history/VoteJournal.h"
 #include "tests/history/MemoryJournalStorage.h"
-#include "tests/support/FakeConsoleHost.h"
+#include "tests/support/ForwardingHost.h"
+#include "tests/support/RecordingHistoryList.h"
 #include "tests/support/RecordingLabel.h"
 #include "tests/support/ScriptedKeyboardSource.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDevices.h"
 
 namespace jurex::test {
-
-// A list control that keeps what it was told.
-class RecordingHistoryList : public IHistoryListView {
- public:
-  void InsertColumn(int index, const std::string& heading, bool centred, int width) override {
-    columns.push_back({index, heading, centred, width});
-  }
-  void SetBackgroundColours(ColorRef bk, ColorRef textBk) override {
-    background = bk;
-    textBackground = textBk;
-  }
-  int InsertItem(int index, const std::string& text) override {
-    rows.insert(rows.begin() + index, std::vector<std::string>{text});
-    return index;
-  }
-  void SetItemText(int row, int column, const std::string& text) override {
-    std::vector<std::string>& cells = rows.at(static_cast<std::size_t>(row));
-    if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
-    cells[static_cast<std::size_t>(column)] = text;
-  }
-  void EnsureVisible(int row) override { ensuredVisible.push_back(row); }
-  void DeleteItem(int row) override { rows.erase(rows.begin() + row); }
-  void DeleteAllItems() override { rows.clear(); }
-  int GetItemCount() const override { return static_cast<int>(rows.size()); }
-
-  std::vector<HistoryColumn> columns;
-  ColorRef background = 0;
-  ColorRef textBackground = 0;
-  std::vector<std::vector<std::string>> rows;  // cell 0 is the item's own text
-  std::vector<int> ensuredVisible;
-};
-
-// The fake host, passing finished votes on to the history as the main window does.
-class ForwardingHost : public FakeConsoleHost {
- public:
-  using FakeConsoleHost::FakeConsoleHost;
-  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                     bool special) override {
-    FakeConsoleHost::AddHistoryRow(picture, result, judges, special);
-    if (history) history->AddHistoryRow(picture, result, judges, special);
-  }
-  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                   bool special) override {
-    FakeConsoleHost::VoteDecided(picture, result, judges, special);
-    if (history) history->JournalVote(picture, result, judges, special);
-  }
-  JudgingHistory* history = nullptr;
-};
 
 inline std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,9 +1,11 @@
 // Key translation of the evdev and X11 sources, and the evdev per-device state (Linux only).
 #include <gtest/gtest.h>
+#include <libevdev/libevdev.h>
 #include <linux/input-event-codes.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -212,6 +214,64 @@ TEST(EvdevKeyState, NumLockFollowsTheLedAndTheKeyboardsOwnNumLockKey) {
   EXPECT_EQ(vkeyOfKp1(), kVkNumpad1);
   state.OnInputEvent(EV_LED, LED_NUML, 0);
   EXPECT_EQ(vkeyOfKp1(), kVkEnd);
+}
+
+// libevdev_next_event played from a script: each call takes the next answer and records the flags.
+struct ScriptedEvdev {
+  struct Answer {
+    int status;
+    std::uint16_t type = 0, code = 0;
+    std::int32_t value = 0;
+  };
+  std::vector<Answer> answers;
+  std::vector<unsigned> flags;
+  int operator()(unsigned readFlags, input_event& ev) {
+    flags.push_back(readFlags);
+    if (flags.size() > answers.size()) return -EAGAIN;
+    const Answer& a = answers[flags.size() - 1];
+    ev.type = a.type;
+    ev.code = a.code;
+    ev.value = a.value;
+    return a.status;
+  }
+};
+
+TEST(EvdevKeyState, ReadsUntilDrainedAndTakesTheReplayAfterDroppedEvents) {
+  constexpr int kOk = LIBEVDEV_READ_STATUS_SUCCESS, kSync = LIBEVDEV_READ_STATUS_SYNC;
+  ScriptedEvdev evdev{{{kOk, EV_KEY, KEY_KP1, 1},
+                       {kSync, EV_SYN, SYN_DROPPED, 0},
+                       {kSync, EV_KEY, KEY_KP1, 0},  // its release was dropped: replayed
+                       {kSync, EV_SYN, SYN_REPORT, 0},
+                       {-EAGAIN},
+                       {-EAGAIN}},
+                      {}};
+  EvdevKeyState state(7, true);
+  std::vector<KeyboardEvent> events;
+  EXPECT_TRUE(state.ReadEvents(std::ref(evdev), [&](const KeyboardEvent& e) { events.push_back(e); }));
+  EXPECT_EQ(events, (std::vector<KeyboardEvent>{{kRimTypeKeyboard, 7, kRiKeyMake, kVkNumpad1},
+                                                {kRimTypeKeyboard, 7, kRiKeyBreak, kVkNumpad1}}));
+  constexpr unsigned kNormal = LIBEVDEV_READ_FLAG_NORMAL, kSyncing = LIBEVDEV_READ_FLAG_SYNC;
+  EXPECT_EQ(evdev.flags, (std::vector<unsigned>{kNormal, kNormal, kSyncing, kSyncing, kSyncing, kNormal}));
+
+  ScriptedEvdev unplugged{{{kOk, EV_KEY, KEY_KP1, 0}, {-ENODEV}}, {}};
+  EXPECT_FALSE(state.ReadEvents(std::ref(unplugged), [](const KeyboardEvent&) {}));
+}
+
+// Found by fuzzing: NumLock pressed twice while events were dropped, the LED back where it was and
+// the key held. The replayed NumLock key toggled NumLock against its LED, so the keypad's digits
+// typed nothing until the LED changed again.
+TEST(EvdevKeyState, AReplayedNumLockKeyDoesNotToggleOnlyTheReplayedLedSets) {
+  constexpr int kSync = LIBEVDEV_READ_STATUS_SYNC;
+  ScriptedEvdev heldAgain{{{kSync, EV_SYN, SYN_DROPPED, 0}, {kSync, EV_KEY, KEY_NUMLOCK, 1}, {kSync, EV_SYN, SYN_REPORT, 0}},
+                          {}};
+  EvdevKeyState state(7, true);
+  EXPECT_TRUE(state.ReadEvents(std::ref(heldAgain), [](const KeyboardEvent&) {}));
+  EXPECT_TRUE(state.NumLock());
+
+  ScriptedEvdev ledChanged{{{kSync, EV_SYN, SYN_DROPPED, 0}, {kSync, EV_KEY, KEY_NUMLOCK, 0}, {kSync, EV_LED, LED_NUML, 0}},
+                           {}};
+  EXPECT_TRUE(state.ReadEvents(std::ref(ledChanged), [](const KeyboardEvent&) {}));
+  EXPECT_FALSE(state.NumLock());
 }
 
 TEST(EvdevKeyState, KeyboardsAreDevicesWithDigitsEnterOrSpace) {

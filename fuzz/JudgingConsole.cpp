@@ -1,0 +1,97 @@
+#include "fuzz/JudgingConsole.h"
+
+#include "core/ControlIds.h"
+#include "core/KeypadDecoder.h"
+
+namespace jurex::fuzz {
+
+ILabel& JudgingConsole::WatchedLabel::SetCaption(const std::string& text) {
+  RecordingLabel::SetCaption(text);
+  if (console_.watch_.caption) console_.watch_.caption(panel_, text);
+  return *this;
+}
+
+int JudgingConsole::Host::ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  // Yes or No to every question, from the fuzzer's bytes; OK to everything else.
+  if ((type & 0x0F) == kMbYesNo) answers.push_back(console_.input_.Bit() ? kIdYes : kIdNo);
+  const int answer = FakeConsoleHost::ShowMessageBox(text, caption, type);
+  if (console_.watch_.messageBox) console_.watch_.messageBox({text, caption, type, answer});
+  return answer;
+}
+
+void JudgingConsole::Host::AddHistoryRow(std::uint16_t picture, const std::string& result,
+                                         const std::array<std::string, 5>& judges, bool special) {
+  if (console_.watch_.historyRow) console_.watch_.historyRow(picture, result, judges, special);
+  ForwardingHost::AddHistoryRow(picture, result, judges, special);
+}
+
+std::optional<SaveFileChoice> JudgingConsole::FilePrompts::ShowSaveFileDialog(QWidget* owner,
+                                                                              const SaveFileRequest& request) {
+  // An even byte cancels; an odd one chooses one of a few files.
+  const std::uint8_t choice = input_.Byte();
+  if ((choice & 1) != 0) {
+    const std::string name = "night-" + std::to_string((choice >> 1) & 3) + ".csv";
+    files.push_back(SaveFileChoice{"/judging/" + name, name});
+  }
+  return ScriptedPrompts::ShowSaveFileDialog(owner, request);
+}
+
+bool JudgingConsole::MemoryWriter::Save(const std::string& path, const std::string& content) {
+  // One save in four fails (disk full, file locked).
+  const bool saved = (console_.input_.Byte() & 3) != 3;
+  if (console_.watch_.save) console_.watch_.save(path, content, saved);
+  return saved;
+}
+
+JudgingConsole::JudgingConsole(FuzzInput& input, const JudgingSettings& options, ConsoleWatchers& watchers)
+    : input_(input), watch_(watchers) {
+  host_.history = &history_;
+  keyboard_.Register(kRidevNoLegacy);
+
+  // The main window's set-up: the panels' first looks, the buttons, the options chosen, the
+  // history header and columns, the panels of judges not in use, the judge mask and range.
+  for (WatchedLabel* panel : {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_, &display_})
+    panel->SetPointSize(12).SetFaceName("Verdana", kAnsiCharset).SetCaption("").SetFill(kPanelGrey, 0, false);
+  status_.SetPointSize(11).SetTextColour(kBlack).SetFill(kWhite, 0, false).FlashText(true).SetCaption(
+      "Plug keypads in - click 'Setup Keypads'");
+  host_.EnableControl(IDC_SETUP_KEYPADS, true);
+  host_.EnableControl(IDC_EXIT, true);
+  for (int id : {IDC_START_VOTING, IDC_RESET_VOTE, IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_IN_OUT, IDC_NUMERIC})
+    host_.EnableControl(id, false);
+  core_.m_keypadSetupActive = 0;
+  core_.m_votingActive = 0;
+  core_.m_numericMode = 1;
+  core_.m_settings = options;
+  history_.ResetHistoryHeader();
+  history_.InitHistoryList();
+  WatchedLabel* panels[] = {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_};
+  for (int k = options.numJudges; k < 5; ++k)
+    panels[k]->SetPointSize(32).SetBold(false).SetTextColour(kBlack).SetCaption("N/A");
+  core_.ApplySettings(core_.m_settings);
+  // Font tables with a distinct height per text length.
+  for (int k = 0; k < 7; ++k) core_.m_judgeFonts[static_cast<std::size_t>(k)].lfHeight = -(10 + k);
+  for (int k = 0; k < 5; ++k) core_.m_displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
+}
+
+void JudgingConsole::KeyEvent(const KeyboardEvent& event) {
+  const DecodedMessages messages = DecodeKeyboardEvent(event, core_.m_keypadSetupActive != 0,
+                                                       core_.m_votingActive != 0, core_.m_numericMode != 0);
+  for (const PostedMessage& message : messages) core_.Dispatch(message);
+}
+
+void JudgingConsole::Click(int controlId) {
+  if (ended_ || !host_.IsEnabled(controlId)) return;
+  switch (controlId) {
+    case IDC_SETUP_KEYPADS: core_.OnSetupKeypads(); break;
+    case IDC_START_VOTING: history_.OnStartVoting(); break;
+    case IDC_RESET_VOTE: core_.OnResetVote(); break;
+    case IDC_NUMERIC: core_.OnNumeric(); break;
+    case IDC_IN_OUT: core_.OnInOut(); break;
+    case IDC_SAVE_HISTORY: history_.OnSaveHistory(); break;
+    case IDC_REVOKE_LAST_VOTE: history_.OnRevokeLastVote(); break;
+    case IDC_EXIT: ended_ = history_.OnExit(); break;
+    default: break;
+  }
+}
+
+}  // namespace jurex::fuzz

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) and the key-stream dictionary.
+
+Each seed is a short, meaningful run in the target's input format (see the comment at the top of
+each target's source), so that fuzzing starts from inputs that already reach deep into the code.
+Run it again after changing an input format: python3 fuzz/corpus/make_seeds.py
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# --- key_stream ---------------------------------------------------------------------------------
+SETUP, START, RESET, NUMERIC, INOUT, REVOKE, SAVE, EXIT = range(0xE0, 0xE8)
+MAIN = 5          # device index of the operator's keyboard (0-4: keypads 1-5, 6: stray, 7: none)
+RELEASED, EXTENDED = 1, 2
+YES, NO = 1, 0    # answer bytes
+VK = {str(d): 0x30 + d for d in range(10)}
+VK.update({".": 0x6E, "enter": 0x0D, "back": 0x08, "space": 0x20, "ins": 0x2D, "del": 0x2E,
+           "minus": 0x6D})
+
+
+def options(judges, hide=0, round_=0, add=0, autosave=0, high=0, decimals=0, zero=0, file_=0):
+    a = [1, 2, 3, 5].index(judges) | hide << 2 | round_ << 3 | add << 4 | autosave << 5 | high << 6 | decimals << 7
+    return bytes([a, zero | file_ << 1])
+
+
+def key(device, vkey, flags=RELEASED):
+    return bytes([flags << 3 | device, vkey])
+
+
+def bind(judges):
+    out = bytes([SETUP])
+    for j in range(judges):
+        out += key(j, 0x60)
+    return out + key(MAIN, VK["space"])
+
+
+def score(judge, text):
+    """Keys of one judge: digits, "." and E for Enter."""
+    return b"".join(key(judge, VK["enter" if c == "E" else c]) for c in text)
+
+
+def vote(*scores, after=b""):
+    """One vote and the space bar; after: the bytes that the last key reads (a save's outcome)."""
+    out = b"".join(score(j, s) for j, s in enumerate(scores))
+    return out + after + key(MAIN, VK["space"])
+
+
+def in_out(*decisions):
+    out = b"".join(key(j, VK["ins" if d == "I" else "del"], EXTENDED) for j, d in enumerate(decisions))
+    return out + key(MAIN, VK["space"])
+
+
+KEY_SEEDS = {
+    "three-judges-integers": options(3) + bind(3) + bytes([START]) + vote("7", "8", "8") + vote("10", "5", "9")
+    + bytes([REVOKE, YES]) + vote("2", "3", "4") + score(0, "1") + key(0, VK["enter"]),
+    "five-decimals-high-zero": options(5, high=1, decimals=1, zero=1) + bind(5) + bytes([START])
+    + vote("99.5", "0", "100", "12.3", "7.E") + vote("0", "0", "5", "5", "5") + vote("55", "55", "55", "55", "55"),
+    "one-judge-sum-rounded": options(1, round_=1, add=1) + bind(1) + bytes([START]) + vote("7") + vote("1E")
+    + score(0, "1") + key(0, VK["back"]) + key(0, VK["enter"]) + key(0, VK["0"]) + key(0, VK["enter"]),
+    "in-out-three": options(3) + bind(3) + bytes([START, INOUT]) + in_out("I", "I", "O") + in_out("O", "O", "I")
+    + bytes([REVOKE, YES, NUMERIC]) + vote("5", "6", "7"),
+    "autosave-restart": options(3, autosave=1) + bind(3) + bytes([START]) + vote("5", "5", "5")
+    + vote("6", "6", "6") + vote("7", "7", "7", after=b"\0") + bytes([START, 0, YES, 1]) + vote("8", "8", "8"),
+    "hidden-two-judges-save": options(2, hide=1, decimals=1) + bind(2) + bytes([START]) + vote("7.5", "7E")
+    + bytes([SAVE, 3, 0]) + bytes([SAVE, 0]) + vote("1.E", "10") + bytes([EXIT, NO, EXIT, YES]),
+    "setup-twice-and-strays": options(2) + bytes([SETUP]) + key(0, 0x60) + key(0, 0x61) + key(7, 0x60)
+    + bind(2) + bytes([START]) + key(6, VK["5"]) + key(7, VK["5"]) + key(MAIN, VK["5"]) + vote("5", "6"),
+}
+
+KEY_DICT = [bytes([b]) for b in range(SETUP, EXIT + 1)]
+for device in list(range(5)) + [MAIN]:
+    for vk in sorted(set(VK.values()) | {0x60, 0x67, 0x69, 0xBD, 0xBE}):
+        KEY_DICT.append(key(device, vk))
+    for vk in (VK["enter"], VK["ins"], VK["del"]):
+        KEY_DICT.append(key(device, vk, EXTENDED))
+
+# --- settings_file ------------------------------------------------------------------------------
+NAMES = ["NumJudges", "HideJudgesScores", "RoundTotalScore", "AddTotalScore", "AutoSaveHistoryList",
+         "ScoreRangeHigh", "AllowDecPt", "ZeroVoteOption"]
+
+
+def ini(values, section="[General]", eol="\n", sep="="):
+    lines = [section] + [f"{n}{sep}{v}" for n, v in zip(NAMES, values)]
+    return (eol.join(lines) + eol).encode()
+
+
+SETTINGS_SEEDS = {
+    "all-valid": ini([5, 1, 0, 1, 0, 1, 1, 0]),
+    "defaults-written": ini([3, 0, 0, 0, 0, 0, 0, 0]),
+    "four-judges": ini([4, 0, 0, 0, 0, 0, 0, 0]),
+    "flag-two": ini([3, 2, 0, 0, 0, 0, 0, 0]),
+    "one-missing": ini([1, 0, 0, 0, 0, 0, 0, 0])[:-len(b"ZeroVoteOption=0\n")],
+    "crlf-spaces-comments": b"; options\r\n[General]\r\n" + ini([2, 0, 1, 0, 1, 0, 0, 1], "", "\r\n", " = ")
+    + b"# end\r\n[Other]\r\nNumJudges=9\r\n",
+    "quoted-and-huge": ini(['"1"', 0, 0, 0, 0, 0, 0, 4294967296]),
+    "empty": b"",
+}
+SETTINGS_DICT = [n.encode() for n in NAMES] + [b"[General]", b"=", b"\r\n", b"4294967295", b"4294967296",
+                                                b'"', b";", b"%", b"\\", b"@Variant(", b"[", b"]"]
+
+# --- raw_input ----------------------------------------------------------------------------------
+
+
+def raw(dw_type, device, flags=0, vkey=0, size=None):
+    header = struct.pack("<IIQQ", dw_type, 40, device, 0)
+    keyboard = struct.pack("<HHHHII", 0x47, flags, 0, vkey, 0x101, 0)
+    data = header + (keyboard if dw_type == 1 else b"\0" * 24)
+    return data if size is None else data[:size]
+
+
+RAW_SEEDS = {
+    "keypad-7-released": raw(1, 0x101, 1, 0x67),
+    "keypad-enter-pressed": raw(1, 0x102, 2, 0x0D),
+    "space-released": raw(1, 0x200, 1, 0x20),
+    "mouse": raw(0, 0x300),
+    "cut-keyboard": raw(1, 0x101, 1, 0x67, 30),
+}
+
+# --- evdev_stream -------------------------------------------------------------------------------
+K = {"1": 0, "5": 1, "0": 2, "kp0": 3, "kp1": 4, "kp7": 5, "kp9": 6, "kpdot": 7, "kpenter": 8, "enter": 9,
+     "space": 10, "numlock": 14}
+READ = 6
+
+
+def tap(name):
+    return bytes([1, K[name], 0, K[name]])
+
+
+EVDEV_SEEDS = {
+    "taps-and-reads": bytes([30 | 1 << 6]) + tap("kp7") + bytes([READ]) + tap("kpenter") + bytes([READ]),
+    "overflow-with-held-key": bytes([2 | 1 << 6]) + bytes([1, K["kp1"]]) + tap("5") * 4 + bytes([0, K["kp1"], READ]),
+    "numlock-twice-while-dropped": bytes([4 | 1 << 6 | 1 << 7]) + tap("numlock") + bytes([READ]) + tap("numlock")
+    + bytes([1, K["numlock"], 2, K["numlock"], READ]),
+    "led-and-others-then-unplug": bytes([10]) + bytes([4, 1, 5, 3, 5, 2, READ, 3, 0x1E, 0, 1, READ, 0xFF]),
+}
+
+
+def write(target, seeds):
+    folder = os.path.join(HERE, target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+def write_dict(path, entries):
+    with open(path, "w") as f:
+        f.write("# Written by fuzz/corpus/make_seeds.py.\n")
+        for i, entry in enumerate(entries):
+            f.write("t%d=\"%s\"\n" % (i, "".join("\\x%02X" % b for b in entry)))
+
+
+write("key_stream", KEY_SEEDS)
+write("settings_file", SETTINGS_SEEDS)
+write("raw_input", RAW_SEEDS)
+write("evdev_stream", EVDEV_SEEDS)
+write_dict(os.path.join(HERE, "..", "key_stream.dict"), KEY_DICT)
+write_dict(os.path.join(HERE, "..", "settings_file.dict"), SETTINGS_DICT)
