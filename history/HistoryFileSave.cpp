@@ -1,11 +1,33 @@
 #include "history/HistoryFileSave.h"
 
+#include <optional>
+#include <utility>
+
 #include "history/HistoryLines.h"
 
 namespace jurex {
 namespace {
 
 const char* const kNotRegular = "Not a regular file";
+
+// The new content on the disk under a temporary name in folder (its path goes to temporary), with
+// the permissions of path. On failure nothing is left and the reason is returned.
+std::optional<std::string> WriteTemporary(IFileSystem& files, const std::string& folder, const std::string& path,
+                                          const std::string& content, std::string& temporary) {
+  if (!files.CreateTemporary(folder, path, temporary)) return files.LastError();
+  if (!files.Write(content) || !files.SyncFile()) {
+    std::string reason = files.LastError();
+    files.Close();
+    files.Remove(temporary);
+    return reason;
+  }
+  if (!files.Close()) {
+    std::string reason = files.LastError();
+    files.Remove(temporary);
+    return reason;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -16,37 +38,33 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, separator);
 }
 
+SaveOutcome ReplaceFile(IFileSystem& files, const std::string& path, const std::string& content) {
+  const std::string folder = FolderOf(path);
+  const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
+  if (files.KindOf(path) == IFileSystem::Kind::kOther) return failed(kNotRegular);
+
+  std::string temporary;
+  if (auto reason = WriteTemporary(files, folder, path, content, temporary)) return failed(std::move(*reason));
+  if (!files.Rename(temporary, path)) {
+    std::string reason = files.LastError();
+    files.Remove(temporary);
+    return failed(std::move(reason));
+  }
+  files.SyncFolder(folder);
+  return SaveOutcome{true, folder, ""};
+}
+
 SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const std::string& content) {
   const std::string folder = FolderOf(path);
   const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
 
   const IFileSystem::Kind current = files.KindOf(path);
   if (current == IFileSystem::Kind::kOther) return failed(kNotRegular);
+  // Without a current file there is nothing to keep as the backup; the older backup stays.
+  if (current == IFileSystem::Kind::kMissing) return ReplaceFile(files, path, content);
 
-  // The new content, on the disk under a temporary name.
   std::string temporary;
-  if (!files.CreateTemporary(folder, path, temporary)) return failed(files.LastError());
-  if (!files.Write(content) || !files.SyncFile()) {
-    std::string reason = files.LastError();
-    files.Close();
-    files.Remove(temporary);
-    return failed(std::move(reason));
-  }
-  if (!files.Close()) {
-    std::string reason = files.LastError();
-    files.Remove(temporary);
-    return failed(std::move(reason));
-  }
-
-  if (current == IFileSystem::Kind::kMissing) {
-    if (!files.Rename(temporary, path)) {
-      std::string reason = files.LastError();
-      files.Remove(temporary);
-      return failed(std::move(reason));
-    }
-    files.SyncFolder(folder);
-    return SaveOutcome{true, folder, ""};
-  }
+  if (auto reason = WriteTemporary(files, folder, path, content, temporary)) return failed(std::move(*reason));
 
   // 1. The current file under a second name; with a hard link it keeps its own name meanwhile.
   const std::string previous = files.UnusedName(folder);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "platform/DurableFile.h"
+#include "history/DurableFile.h"
 
 namespace jurex {
 

@@ -8,7 +8,7 @@
 #include "core/Types.h"
 #include "history/HistoryLines.h"
 #include "history/JournalTexts.h"
-#include "platform/DurableFile.h"
+#include "history/DurableFile.h"
 
 namespace jurex {
 namespace {

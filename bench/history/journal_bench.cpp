@@ -21,7 +21,7 @@
 #include "history/JournalFile.h"
 #include "history/JournalFormat.h"
 #include "history/VoteJournal.h"
-#include "platform/DurableFile.h"
+#include "history/DurableFile.h"
 
 namespace jurex {
 namespace {

@@ -1,7 +1,7 @@
 // One save of the history file with its backup, on a file system in memory that records every
 // step and can fail any one of them: the order of the steps (the data reach the disk before the
 // renames, the folder after them), and that a failure at any step leaves the file and its backup
-// as they were, with no temporary file left.
+// as they were, with no temporary file left. The same for a file replaced without a backup.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -170,6 +170,26 @@ TEST(SaveWithBackup, SomethingThatIsNotARegularFileIsNeitherOpenedNorReplaced) {
   EXPECT_EQ(outcome.reason, "Not a regular file");
   EXPECT_TRUE(fs.steps.empty());
   EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{kBackup, "older"}}));
+}
+
+// The same steps without the backup: the file is replaced in one rename, and a failure at any step
+// but the folder's sync leaves the file and its neighbours as they were.
+TEST(ReplaceFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
+  const std::map<std::string, std::string> before{{kPath, "old"}, {kBackup, "older"}};
+  MemoryFileSystem whole;
+  whole.files = before;
+  ASSERT_TRUE(ReplaceFile(whole, kPath, "new").saved);
+  EXPECT_EQ(whole.steps, (std::vector<std::string>{"CreateTemporary", "Write", "SyncFile", "Close",
+                                                   "Rename .new1 show.csv", "SyncFolder /d"}));
+  EXPECT_EQ(whole.files, (std::map<std::string, std::string>{{kPath, "new"}, {kBackup, "older"}}));
+  for (int step = 1; step < static_cast<int>(whole.steps.size()); ++step) {
+    SCOPED_TRACE("failing: " + whole.steps[static_cast<std::size_t>(step - 1)]);
+    MemoryFileSystem fs;
+    fs.files = before;
+    fs.failAt = step;
+    EXPECT_FALSE(ReplaceFile(fs, kPath, "new").saved);
+    EXPECT_EQ(fs.files, before);
+  }
 }
 
 TEST(FolderOf, BothSeparatorsAndTheRoot) {

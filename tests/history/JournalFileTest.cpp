@@ -11,7 +11,7 @@
 
 #include "history/JournalFile.h"
 #include "history/JournalFormat.h"
-#include "platform/DurableFile.h"
+#include "history/DurableFile.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace jurex::test {

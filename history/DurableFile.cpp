@@ -1,4 +1,4 @@
-#include "platform/DurableFile.h"
+#include "history/DurableFile.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -10,16 +10,12 @@
 #endif
 
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+
+#include "history/HistoryFileSave.h"
+#include "history/NativeFileSystem.h"
 
 namespace jurex {
 namespace {
-
-// A name beside the target that no other file has: the temporary file is created exclusively.
-QString TemporaryNameFor(const QString& path) {
-  return path + QStringLiteral(".tmp-") + QString::number(QRandomGenerator::global()->generate64(), 16);
-}
 
 #ifdef _WIN32
 
@@ -54,21 +50,6 @@ bool AppendToFileDurably(const QString& path, std::string_view bytes) {
   return CloseHandle(file) && ok;
 }
 
-bool WriteFileDurably(const QString& path, std::string_view bytes) {
-  const QString temporary = TemporaryNameFor(path);
-  HANDLE file = CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-  const bool closed = CloseHandle(file);
-  // MOVEFILE_WRITE_THROUGH returns only once the rename is on the disk.
-  if (written && closed &&
-      MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
-  DeleteFileW(Wide(temporary).c_str());
-  return false;
-}
-
 #else
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -79,13 +60,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
-}
-
-bool SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
 }
 
 }  // namespace
@@ -103,19 +77,11 @@ bool AppendToFileDurably(const QString& path, std::string_view bytes) {
   return ::close(fd) == 0 && ok;
 }
 
-bool WriteFileDurably(const QString& path, std::string_view bytes) {
-  const QString temporary = TemporaryNameFor(path);
-  const QByteArray temporaryName = QFile::encodeName(temporary);
-  const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) == 0)
-    return SyncFolder(QFileInfo(path).absolutePath());
-  ::unlink(temporaryName.constData());
-  return false;
-}
-
 #endif
+
+bool WriteFileDurably(const QString& path, std::string_view bytes) {
+  NativeFileSystem files;
+  return ReplaceFile(files, path.toLocal8Bit().toStdString(), std::string(bytes)).saved;
+}
 
 }  // namespace jurex
