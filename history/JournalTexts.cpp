@@ -12,7 +12,7 @@ std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt
                                       : "  Its journal holds " + Votes(votes) + ", the last cast on " + lastCastAt +
                                             ".  \n";
   return "\n  The last judging run did not end normally.  \n" + held +
-         "\n  Restore them and continue that run?  \n\n";
+         (votes == 1 ? "\n  Restore it and continue that run?  \n\n" : "\n  Restore them and continue that run?  \n\n");
 }
 
 std::string RecoveredFileText(std::size_t votes, const std::string& path) {

@@ -255,7 +255,7 @@ TEST(JournalTexts, RestoreQuestion) {
   EXPECT_EQ(RestoreQuestionText(1, "2026-12-14 at 21:05"),
             "\n  The last judging run did not end normally.  \n"
             "  Its journal holds 1 vote, cast on 2026-12-14 at 21:05.  \n"
-            "\n  Restore them and continue that run?  \n\n");
+            "\n  Restore it and continue that run?  \n\n");
 }
 
 TEST(JournalTexts, RecoveredFileNames) {
