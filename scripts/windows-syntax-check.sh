@@ -63,11 +63,11 @@ FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
 # What a Windows build compiles: every production source but the Linux-only keyboard backends.
 LINUX_ONLY_SOURCES='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.cpp$'
 # Headers that only Linux builds include; they are still checked on their own.
-LINUX_ONLY_HEADERS='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb)/'
+LINUX_ONLY_HEADERS='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb|platform/umockdev)/'
 mapfile -t sources < <(find core history settings platform res ui app -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_SOURCES")
 # And every test source of a Windows build (tests/windows checks the Windows API values that the
 # project spells its own way): all but the suites that tests/*/CMakeLists.txt keep to Linux.
-LINUX_ONLY_TESTS='^tests/(e2e|platform/xvfb)/|^tests/platform/(X11KeyboardSource|KeyTranslation)Test\.cpp$|'\
+LINUX_ONLY_TESTS='^tests/(e2e|platform/xvfb|platform/umockdev)/|^tests/platform/(X11KeyboardSource|KeyTranslation)Test\.cpp$|'\
 '^tests/settings/(SettingsStore|StartupOptionsDlg)Test\.cpp$|^tests/res/RenderDialogs\.cpp$|^tests/app/CommandLineTest\.cpp$'
 mapfile -t test_sources < <(find tests -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_TESTS")
 sources+=("${test_sources[@]}")

@@ -3,14 +3,14 @@
 // state kept from its NumLock LED (set by whoever owns the keyboard: the console's kernel keyboard
 // handler, the compositor or the X server, which keep the keyboards of a seat in step) and, for a
 // keyboard whose LED nobody drives, from its own NumLock key.
-#include <linux/input.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "core/KeyboardEvent.h"
 #include "core/Types.h"
+
+struct input_event;  // <linux/input.h>
 
 namespace jurex {
 
