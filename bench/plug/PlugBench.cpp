@@ -1,0 +1,327 @@
+// Keyboards plugged in and unplugged, cycle after cycle, while the real console runs under Xvfb with
+// three judges voting: does its resident memory grow with each cycle? Four programs are watched:
+//   console_x11:      the console reading XTEST keyboards (--input=x11). A cycle: judge 2's keyboard
+//                     is removed, another keyboard arrives (and takes the freed device id), judge 2's
+//                     keyboard comes back at a new id and its first key binds it, the other one goes.
+//   console_onscreen: the console with its on-screen keypads (--input=onscreen). A cycle: two XTEST
+//                     keyboards come and go (the console does not read them, Qt still sees them),
+//                     and keypad 2's "Unplug" / "Plug in" button is clicked (bound again by port).
+//   onscreen_clicks:  the same console, the button clicks alone: the on-screen source's own path.
+//   bare_qt:          the control, a Qt program with one window and nothing of ours, through the
+//                     same two XTEST keyboards coming and going.
+// Each program is taken to its steady state (the console voting), then runs 20 warm-up cycles and
+// then N more. Reported: the resident memory (VmRSS) at the start, after the warm-up and after the N
+// cycles, and KB_per_cycle, the growth over the N cycles divided by N.
+//   build/bench/plug/bench_plug [--cycles=N] [--wrap="valgrind --tool=massif ..."]
+// --cycles: N (300 by default); --wrap: a command the watched program is started under, to find
+// where the memory goes (its RSS figures are then the tool's).
+#include <benchmark/benchmark.h>
+#include <linux/input-event-codes.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "core/ControlIds.h"
+#include "core/Types.h"
+#include "res/DialogTemplate.h"
+#include "tests/e2e/ConsoleProcess.h"
+#include "tests/e2e/ConsoleTitles.h"
+#include "tests/e2e/MirrorGeometry.h"
+#include "tests/e2e/ProcessStats.h"
+#include "tests/e2e/X11Desktop.h"
+#include "tests/platform/xvfb/XTestKeyboards.h"
+#include "tests/platform/xvfb/XvfbServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using jurex::testing::ConsoleProcess;
+using jurex::testing::ControlSpot;
+using jurex::testing::StatusKilobytes;
+using jurex::testing::X11Desktop;
+using jurex::testing::XTestKeyboards;
+using jurex::testing::XvfbServer;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpCycles = 20;
+constexpr int kJudges = 3;
+constexpr char kPrompt[] = "status: Picture 1 : Waiting for vote (1-10)";
+constexpr char kUnplugged[] = "status: Judge 2 keypad unplugged - plug it in again";
+constexpr char kPressAKey[] = "status: Judge 2: press a key on your keypad";
+
+XvfbServer* g_server = nullptr;
+int g_cycles = 300;
+QStringList g_wrapper;  // the command the watched program runs under, if any
+
+unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
+
+enum class Subject { kConsoleX11, kConsoleOnScreen, kOnScreenClicks, kBareQt };
+
+struct Memory {
+  long start = 0;
+  long warm = 0;
+  long end = 0;
+};
+
+// One watched program, brought to its steady state, and the plug cycles run on it.
+class PlugCycles {
+ public:
+  explicit PlugCycles(Subject subject)
+      : m_subject(subject), m_desktop(g_server->Display()), m_keyboards(g_server->Display()) {}
+
+  // Empty when the program is in its steady state; else what went wrong.
+  std::string SetUp() {
+    if (!m_keyboards.Connected() || !m_desktop.Connected()) return "no connection to Xvfb";
+    if (m_subject == Subject::kBareQt) {
+      if (!Start(BARE_QT_EXECUTABLE, {})) return "no bare Qt program";
+      if (!m_desktop.WaitFor("Bare Qt window", Wait(10s))) return "no bare Qt window";
+      Settle();
+      return "";
+    }
+    QDir().mkpath(m_folder.filePath("config"));
+    QFile ini(m_folder.filePath("config/VantorJudgingSystemsK42.ini"));
+    if (!ini.open(QIODevice::WriteOnly)) return "no settings file";
+    ini.write("[General]\nNumJudges=3\nHideJudgesScores=0\nRoundTotalScore=0\nAddTotalScore=0\n"
+              "AutoSaveHistoryList=0\nScoreRangeHigh=0\nAllowDecPt=0\nZeroVoteOption=0\n");
+    ini.close();
+    const bool x11 = m_subject == Subject::kConsoleX11;
+    if (x11) {
+      for (int k = 0; k < kJudges; ++k) m_judge[k] = m_keyboards.Add("plug-judge" + std::to_string(k + 1));
+      m_operator = m_keyboards.Add("plug-operator");
+      for (int device : {m_judge[0], m_judge[1], m_judge[2], m_operator})
+        if (device <= 0) return "no XTEST keyboard";
+    }
+    if (!Start(JUREX_EXECUTABLE, {x11 ? "--input=x11" : "--input=onscreen"})) return "no console";
+    const auto options = m_desktop.WaitFor(jurex::testing::kOptionsTitle, Wait(30s));
+    if (!options) return "no startup options";
+    ClickControl(*options, jurex::IDD_STARTUP_OPTIONS, jurex::kIdOk);
+    if (!m_desktop.WaitFor(jurex::testing::kMainTitle, Wait(10s))) return "no main window";
+    if (!m_console.WaitForLine("status: Plug keypads in - click 'Setup Keypads'", Wait(10s))) return "no first status";
+    // The on-screen keypads may move the console up: its place is read once both are settled.
+    Settle();
+    const auto main = m_desktop.Find(jurex::testing::kMainTitle);
+    if (!main) return "the main window went away";
+    m_main = *main;
+
+    ClickControl(m_main, jurex::IDD_JUREX_DIALOG, jurex::IDC_SETUP_KEYPADS);
+    if (x11) {
+      for (int device : {m_judge[0], m_judge[1], m_judge[2], m_operator})
+        m_desktop.FocusKeyboard(m_desktop.MasterOf(device), m_main.id);
+      for (int k = 0; k < kJudges; ++k) m_keyboards.Tap(m_judge[k], Key(KEY_KP1 + k));
+      m_keyboards.Tap(m_operator, Key(KEY_M));
+    } else {
+      const auto keypads = m_desktop.Find(jurex::testing::kKeypadsTitle);
+      if (!keypads) return "no on-screen keypads";
+      m_keypads = *keypads;
+      if (jurex::testing::KeypadsButton(kJudges, 1, "1").dialog != m_keypads.rect.size())
+        return "the keypads' window is not laid out as its mirror";
+      for (int k = 1; k <= kJudges; ++k) ClickKeypad(k, std::to_string(k).c_str());
+      ClickKeypad(0, "1");
+    }
+    if (!m_console.WaitForLine("status: Setup Is Complete - Click 'Start Voting'", Wait(10s))) return "no keypad setup";
+    ClickControl(m_main, jurex::IDD_JUREX_DIALOG, jurex::IDC_START_VOTING);
+    if (!m_console.WaitForLine(kPrompt, Wait(10s))) return "no first vote";
+    Settle();
+    return "";
+  }
+
+  // Runs the warm-up and the measured cycles; empty on success, else the cycle that went wrong.
+  std::string Run(Memory& memory, double& seconds) {
+    const qint64 pid = m_console.Pid();
+    memory.start = StatusKilobytes(pid, "VmRSS");
+    for (int i = 0; i < kWarmUpCycles; ++i)
+      if (!Cycle()) return "warm-up cycle " + std::to_string(i + 1) + " went wrong";
+    Settle();
+    memory.warm = StatusKilobytes(pid, "VmRSS");
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < g_cycles; ++i)
+      if (!Cycle()) return "cycle " + std::to_string(i + 1) + " went wrong";
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    Settle();
+    memory.end = StatusKilobytes(pid, "VmRSS");
+    return "";
+  }
+
+ private:
+  bool Start(const QString& program, QStringList arguments) {
+    QString executable = program;
+    if (!g_wrapper.isEmpty()) {
+      arguments.prepend(program);
+      arguments = g_wrapper.mid(1) + arguments;
+      executable = g_wrapper.front();
+    }
+    return m_console.Start(executable, arguments, ConsoleProcess::Environment(g_server->Display(), m_folder.path()),
+                           m_folder.path());
+  }
+  // A program under a memory tool runs many times slower.
+  static std::chrono::milliseconds Wait(std::chrono::milliseconds normal) {
+    return g_wrapper.isEmpty() ? normal : normal * 20;
+  }
+
+  bool Cycle() {
+    switch (m_subject) {
+      case Subject::kConsoleX11:
+        return ReplugJudge2();
+      case Subject::kConsoleOnScreen:
+        PlugTwoKeyboards();
+        return ClickUnplugPlugIn();
+      case Subject::kOnScreenClicks:
+        return ClickUnplugPlugIn();
+      case Subject::kBareQt:
+        PlugTwoKeyboards();
+        return true;
+    }
+    return false;
+  }
+
+  // Judge 2's keyboard goes; another arrives at the freed id; judge 2's comes back at a new one and
+  // its first key binds it; the other one goes.
+  bool ReplugJudge2() {
+    m_keyboards.Remove(m_judge[1]);
+    if (!m_console.WaitForLine(kUnplugged, Wait(10s))) return false;
+    const int other = m_keyboards.Add("plug-other");
+    if (!m_console.WaitForLine(kPressAKey, Wait(10s))) return false;
+    m_judge[1] = m_keyboards.Add("plug-judge2");
+    Pause();
+    m_keyboards.Tap(m_judge[1], Key(KEY_KP4));
+    if (!m_console.WaitForLine(kPrompt, Wait(10s))) return false;
+    m_keyboards.Remove(other);
+    Pause();
+    return m_judge[1] > 0 && other > 0;
+  }
+
+  // Two keyboards arrive and go again, with a moment after each change for the program to take it.
+  void PlugTwoKeyboards() {
+    const int first = m_keyboards.Add("plug-first");
+    Pause();
+    const int second = m_keyboards.Add("plug-second");
+    Pause();
+    m_keyboards.Remove(first);
+    Pause();
+    m_keyboards.Remove(second);
+    Pause();
+  }
+
+  // Keypad 2's own plug, clicked twice: unplugged, and plugged in again at the same port.
+  bool ClickUnplugPlugIn() {
+    ClickKeypad(2, "plug");
+    if (!m_console.WaitForLine(kUnplugged, Wait(10s))) return false;
+    ClickKeypad(2, "plug");
+    return m_console.WaitForLine(kPrompt, Wait(10s));
+  }
+
+  void ClickControl(const X11Desktop::Window& window, int templateId, int controlId) {
+    const ControlSpot spot = jurex::testing::TemplateControl(templateId, controlId);
+    m_desktop.Click(window.rect.topLeft() + spot.centre);
+  }
+  void ClickKeypad(int keypad, const char* keyName) {
+    const ControlSpot spot = jurex::testing::KeypadsButton(kJudges, keypad, keyName);
+    m_desktop.Click(m_keypads.rect.topLeft() + spot.centre);
+  }
+
+  void Pause() { Read(20ms); }
+  // A second of reading the program's output, so that it is idle and its pipe empty.
+  void Settle() { Read(Wait(1s)); }
+  void Read(std::chrono::milliseconds period) {
+    const Clock::time_point until = Clock::now() + period;
+    while (Clock::now() < until) {
+      m_console.Collect();
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  Subject m_subject;
+  QTemporaryDir m_folder;
+  X11Desktop m_desktop;
+  XTestKeyboards m_keyboards;
+  ConsoleProcess m_console;
+  int m_judge[kJudges] = {};
+  int m_operator = 0;
+  X11Desktop::Window m_main;
+  X11Desktop::Window m_keypads;
+};
+
+void BM_PlugCycles(benchmark::State& state, Subject subject) {
+  PlugCycles cycles(subject);
+  const std::string error = cycles.SetUp();
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Memory memory;
+  for (auto _ : state) {
+    double seconds = 0;
+    const std::string failed = cycles.Run(memory, seconds);
+    if (!failed.empty()) {
+      state.SkipWithError(failed.c_str());
+      return;
+    }
+    state.SetIterationTime(seconds / g_cycles);
+  }
+  const double perCycle = static_cast<double>(memory.end - memory.warm) / g_cycles;
+  std::fprintf(stderr, "  RSS %ld KB at the start, %ld KB after %d warm-up cycles, %ld KB after %d cycles: %.2f KB a cycle\n",
+               memory.start, memory.warm, kWarmUpCycles, memory.end, g_cycles, perCycle);
+  state.counters["cycles"] = g_cycles;
+  state.counters["rss_start_KB"] = static_cast<double>(memory.start);
+  state.counters["rss_warm_KB"] = static_cast<double>(memory.warm);
+  state.counters["rss_end_KB"] = static_cast<double>(memory.end);
+  state.counters["KB_per_cycle"] = perCycle;
+}
+
+// Takes this program's own options out of argv (Google Benchmark refuses options it does not know).
+void TakeOptions(int& argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--cycles=", 9) == 0) {
+      g_cycles = std::max(1, std::atoi(argv[i] + 9));
+    } else if (std::strncmp(argv[i], "--wrap=", 7) == 0) {
+      g_wrapper = QString::fromLocal8Bit(argv[i] + 7).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TakeOptions(argc, argv);
+  XvfbServer server;
+  if (!server.Running()) {
+    std::fprintf(stderr, "bench_plug: no Xvfb: %s\n", server.Error().c_str());
+    return 1;
+  }
+  g_server = &server;
+  // This process measures the console's windows on the same display, as the end-to-end run does.
+  setenv("DISPLAY", server.Display().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  int qtArgc = 1;
+  char name[] = "bench_plug";
+  char* qtArgv[] = {name, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  for (const auto& [label, subject] : {std::pair{"plug/console_x11", Subject::kConsoleX11},
+                                       std::pair{"plug/console_onscreen", Subject::kConsoleOnScreen},
+                                       std::pair{"plug/onscreen_clicks", Subject::kOnScreenClicks},
+                                       std::pair{"plug/bare_qt", Subject::kBareQt}})
+    benchmark::RegisterBenchmark(label, BM_PlugCycles, subject)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
