@@ -1,18 +1,19 @@
 // Keyboards plugged in and unplugged, cycle after cycle, while the real console runs under Xvfb with
-// three judges voting: does its resident memory grow with each cycle? Four programs are watched:
-//   console_x11:      the console reading XTEST keyboards (--input=x11). A cycle: judge 2's keyboard
-//                     is removed, another keyboard arrives (and takes the freed device id), judge 2's
+// three judges voting: does its resident memory grow with each cycle? Four programs are watched,
+// each with the same four XTEST keyboards present (three judges' and the operator's):
+//   console_x11:      the console reading them (--input=x11). A cycle: judge 2's keyboard is
+//                     removed, another keyboard arrives (and takes the freed device id), judge 2's
 //                     keyboard comes back at a new id and its first key binds it, the other one goes.
-//   console_onscreen: the console with its on-screen keypads (--input=onscreen). A cycle: two XTEST
+//   console_onscreen: the console with its on-screen keypads (--input=onscreen): the same XTEST
 //                     keyboards come and go (the console does not read them, Qt still sees them),
 //                     and keypad 2's "Unplug" / "Plug in" button is clicked (bound again by port).
 //   onscreen_clicks:  the same console, the button clicks alone: the on-screen source's own path.
 //   bare_qt:          the control, a Qt program with one window and nothing of ours, through the
-//                     same two XTEST keyboards coming and going.
+//                     same XTEST keyboards coming and going.
 // Each program is taken to its steady state (the console voting), then runs 20 warm-up cycles and
 // then N more. Reported: the resident memory (VmRSS) at the start, after the warm-up and after the N
 // cycles, and KB_per_cycle, the growth over the N cycles divided by N.
-//   build/bench/plug/bench_plug [--cycles=N] [--wrap="valgrind --tool=massif ..."]
+//   build/bench/plug/bench_plug [--cycles=N] [--wrap="heaptrack -o /tmp/plug"] [--benchmark_filter=x11]
 // --cycles: N (300 by default); --wrap: a command the watched program is started under, to find
 // where the memory goes (its RSS figures are then the tool's).
 #include <benchmark/benchmark.h>
@@ -80,10 +81,19 @@ class PlugCycles {
  public:
   explicit PlugCycles(Subject subject)
       : m_subject(subject), m_desktop(g_server->Display()), m_keyboards(g_server->Display()) {}
+  // The next program meets the server as this one did.
+  ~PlugCycles() {
+    for (int device : {m_judge[0], m_judge[1], m_judge[2], m_operator})
+      if (device > 0) m_keyboards.Remove(device);
+  }
 
   // Empty when the program is in its steady state; else what went wrong.
   std::string SetUp() {
     if (!m_keyboards.Connected() || !m_desktop.Connected()) return "no connection to Xvfb";
+    for (int k = 0; k < kJudges; ++k) m_judge[k] = m_keyboards.Add("plug-judge" + std::to_string(k + 1));
+    m_operator = m_keyboards.Add("plug-operator");
+    for (int device : {m_judge[0], m_judge[1], m_judge[2], m_operator})
+      if (device <= 0) return "no XTEST keyboard";
     if (m_subject == Subject::kBareQt) {
       if (!Start(BARE_QT_EXECUTABLE, {})) return "no bare Qt program";
       if (!m_desktop.WaitFor("Bare Qt window", Wait(10s))) return "no bare Qt window";
@@ -97,12 +107,6 @@ class PlugCycles {
               "AutoSaveHistoryList=0\nScoreRangeHigh=0\nAllowDecPt=0\nZeroVoteOption=0\n");
     ini.close();
     const bool x11 = m_subject == Subject::kConsoleX11;
-    if (x11) {
-      for (int k = 0; k < kJudges; ++k) m_judge[k] = m_keyboards.Add("plug-judge" + std::to_string(k + 1));
-      m_operator = m_keyboards.Add("plug-operator");
-      for (int device : {m_judge[0], m_judge[1], m_judge[2], m_operator})
-        if (device <= 0) return "no XTEST keyboard";
-    }
     if (!Start(JUREX_EXECUTABLE, {x11 ? "--input=x11" : "--input=onscreen"})) return "no console";
     const auto options = m_desktop.WaitFor(jurex::testing::kOptionsTitle, Wait(30s));
     if (!options) return "no startup options";
@@ -173,45 +177,34 @@ class PlugCycles {
   bool Cycle() {
     switch (m_subject) {
       case Subject::kConsoleX11:
-        return ReplugJudge2();
+        return ReplugJudge2(true);
       case Subject::kConsoleOnScreen:
-        PlugTwoKeyboards();
-        return ClickUnplugPlugIn();
+        return ReplugJudge2(false) && ClickUnplugPlugIn();
       case Subject::kOnScreenClicks:
         return ClickUnplugPlugIn();
       case Subject::kBareQt:
-        PlugTwoKeyboards();
-        return true;
+        return ReplugJudge2(false);
     }
     return false;
   }
 
   // Judge 2's keyboard goes; another arrives at the freed id; judge 2's comes back at a new one and
-  // its first key binds it; the other one goes.
-  bool ReplugJudge2() {
+  // a key is pressed on it; the other one goes. With watch, the console reads these keyboards and
+  // the cycle waits for what its status line says (the key binds the keyboard); else it leaves a
+  // moment after each change for the program to take it.
+  bool ReplugJudge2(bool watch) {
+    const auto step = [&](const char* line) { return watch ? m_console.WaitForLine(line, Wait(10s)) : (Pause(), true); };
     m_keyboards.Remove(m_judge[1]);
-    if (!m_console.WaitForLine(kUnplugged, Wait(10s))) return false;
+    if (!step(kUnplugged)) return false;
     const int other = m_keyboards.Add("plug-other");
-    if (!m_console.WaitForLine(kPressAKey, Wait(10s))) return false;
+    if (!step(kPressAKey)) return false;
     m_judge[1] = m_keyboards.Add("plug-judge2");
     Pause();
     m_keyboards.Tap(m_judge[1], Key(KEY_KP4));
-    if (!m_console.WaitForLine(kPrompt, Wait(10s))) return false;
+    if (!step(kPrompt)) return false;
     m_keyboards.Remove(other);
     Pause();
     return m_judge[1] > 0 && other > 0;
-  }
-
-  // Two keyboards arrive and go again, with a moment after each change for the program to take it.
-  void PlugTwoKeyboards() {
-    const int first = m_keyboards.Add("plug-first");
-    Pause();
-    const int second = m_keyboards.Add("plug-second");
-    Pause();
-    m_keyboards.Remove(first);
-    Pause();
-    m_keyboards.Remove(second);
-    Pause();
   }
 
   // Keypad 2's own plug, clicked twice: unplugged, and plugged in again at the same port.
