@@ -22,7 +22,6 @@
 
 #include <csignal>
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/XvfbBenchMain.h"
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "res/Branding.h"
@@ -302,22 +302,4 @@ BENCHMARK(BM_KeyFlood)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  XvfbServer server;
-  if (!server.Running()) {
-    std::fprintf(stderr, "bench_flood: no Xvfb: %s\n", server.Error().c_str());
-    return 1;
-  }
-  g_server = &server;
-  // This process measures the console's windows on the same display, as the end-to-end run does.
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int qtArgc = 1;
-  char name[] = "bench_flood";
-  char* qtArgv[] = {name, nullptr};
-  QApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return jurex::bench::RunBenchmarksOnXvfb(argc, argv, g_server); }

@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 #include <linux/input-event-codes.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -34,6 +33,7 @@
 #include <thread>
 #include <utility>
 
+#include "bench/XvfbBenchMain.h"
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
@@ -292,19 +292,6 @@ void TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   TakeOptions(argc, argv);
-  XvfbServer server;
-  if (!server.Running()) {
-    std::fprintf(stderr, "bench_plug: no Xvfb: %s\n", server.Error().c_str());
-    return 1;
-  }
-  g_server = &server;
-  // This process measures the console's windows on the same display, as the end-to-end run does.
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int qtArgc = 1;
-  char name[] = "bench_plug";
-  char* qtArgv[] = {name, nullptr};
-  QApplication application(qtArgc, qtArgv);
   for (const auto& [label, subject] : {std::pair{"plug/console_x11", Subject::kConsoleX11},
                                        std::pair{"plug/console_onscreen", Subject::kConsoleOnScreen},
                                        std::pair{"plug/onscreen_clicks", Subject::kOnScreenClicks},
@@ -313,8 +300,5 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return jurex::bench::RunBenchmarksOnXvfb(argc, argv, g_server);
 }
