@@ -16,6 +16,11 @@
 //   build/bench/plug/bench_plug [--cycles=N] [--wrap="heaptrack -o /tmp/plug"] [--benchmark_filter=x11]
 // --cycles: N (300 by default); --wrap: a command the watched program is started under, to find
 // where the memory goes (its RSS figures are then the tool's).
+// What it showed with Debian 12's Qt 6.4: the console (x11 and on-screen) and the bare Qt program
+// alike grow by about 64 KB of resident memory a cycle, the clicks alone by nothing. Under heaptrack
+// the growth is all in Qt's xcb plugin: on every XInput hierarchy change QXcbConnection::
+// xi2SetupDevices() creates and registers new QInputDevice / QPointingDevice objects for the devices
+// present (about 11 with the keyboards here) and never deletes the ones it made before.
 #include <benchmark/benchmark.h>
 #include <linux/input-event-codes.h>
 
