@@ -22,7 +22,6 @@
 
 #include <csignal>
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,21 +29,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/XvfbBenchMain.h"
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "res/Branding.h"
 #include "res/DialogTemplate.h"
 #include "settings/StartupOptionsDlg.h"
 #include "tests/e2e/ConsoleProcess.h"
+#include "tests/e2e/ConsoleTitles.h"
 #include "tests/e2e/MirrorGeometry.h"
+#include "tests/e2e/ProcessStats.h"
 #include "tests/e2e/X11Desktop.h"
 #include "tests/platform/xvfb/XTestKeyboards.h"
 #include "tests/platform/xvfb/XvfbServer.h"
@@ -53,45 +52,23 @@ namespace {
 
 using namespace std::chrono_literals;
 using jurex::testing::ConsoleProcess;
+using jurex::testing::CpuMilliseconds;
+using jurex::testing::kMainTitle;
+using jurex::testing::kOptionsTitle;
+using jurex::testing::kSaveTitle;
+using jurex::testing::StatusKilobytes;
 using jurex::testing::X11Desktop;
 using jurex::testing::XTestKeyboards;
 using jurex::testing::XvfbServer;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKeyPresses = 10000;
-constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
-constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
-constexpr char kSaveTitle[] = "Save History as a CSV File";
 
 XvfbServer* g_server = nullptr;
 
 unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
 
 double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
-
-// A line of /proc/<pid>/status in kB ("VmRSS"), or -1.
-long StatusKilobytes(qint64 pid, const std::string& field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  return -1;
-}
-
-// The CPU time (user and system) the process has used so far, in milliseconds.
-double CpuMilliseconds(qint64 pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // The fields after the command name, which is in parentheses and may hold blanks.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stoull(field);
-    if (i == 15) stime = std::stoull(field);
-  }
-  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 struct Figures {
   double answerMs = 0;
@@ -325,22 +302,4 @@ BENCHMARK(BM_KeyFlood)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  XvfbServer server;
-  if (!server.Running()) {
-    std::fprintf(stderr, "bench_flood: no Xvfb: %s\n", server.Error().c_str());
-    return 1;
-  }
-  g_server = &server;
-  // This process measures the console's windows on the same display, as the end-to-end run does.
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int qtArgc = 1;
-  char name[] = "bench_flood";
-  char* qtArgv[] = {name, nullptr};
-  QApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return jurex::bench::RunBenchmarksOnXvfb(argc, argv, g_server); }

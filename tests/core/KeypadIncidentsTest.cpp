@@ -241,6 +241,46 @@ TEST_F(KeypadIncidents, WhileEveryKeypadIsPluggedInKeyboardsComeAndGoUnnoticed) 
   EXPECT_EQ(core.m_judgeDevice[2], kKeypad3);
 }
 
+TEST_F(KeypadIncidents, AnEveningOfReplugsLeavesNothingBehind) {
+  // Each cycle: keypad 2 unplugged, a stranger arrives, keypad 2 comes back at a new id (at its
+  // port where the platform tells ports, else bound by its first key), the stranger goes; then a
+  // keyboard comes and goes while every keypad is plugged in. What the core keeps of keyboards
+  // stays that of the four present, however many ids the system has handed out.
+  for (const bool ports : {true, false}) {
+    SCOPED_TRACE(ports ? "ports told" : "no ports");
+    const auto port = [&](int slot) { return ports ? Port(slot) : std::string(); };
+    core.m_incidents = {};  // a console just started
+    StartVoting(Settings(3));
+    for (int k = 0; k < 3; ++k) Arrive(kKeypads[k], port(k + 1));
+    Arrive(kMainKeyboard, port(9));
+    DeviceHandle keypad2 = kKeypad2;
+    DeviceHandle next = 0x1000;
+    for (int cycle = 0; cycle < 500; ++cycle) {
+      Remove(keypad2);
+      const DeviceHandle stranger = next++;
+      Arrive(stranger, port(7));
+      keypad2 = next++;
+      Arrive(keypad2, port(2));
+      if (!ports) Tap(keypad2, kVkNumpad0 + 5);
+      Remove(stranger);
+      const DeviceHandle passing = next++;
+      Arrive(passing, port(8));
+      Remove(passing);
+      ASSERT_EQ(core.m_judgeDevice[1], keypad2) << "cycle " << cycle;
+      ASSERT_EQ(core.m_incidents.ports.size(), 4u) << "cycle " << cycle;
+      ASSERT_TRUE(core.m_incidents.newcomers.empty()) << "cycle " << cycle;
+      ASSERT_EQ(core.m_incidents.FirstMissing(), -1) << "cycle " << cycle;
+    }
+    EXPECT_EQ(status.caption, Prompt(1));
+    Digits(kKeypad1, "7");
+    Digits(keypad2, "8");
+    Digits(kKeypad3, "9");
+    EXPECT_EQ(status.caption, "Picture 1 : Score 8.0");
+    for (DeviceHandle device : {kKeypad1, keypad2, kKeypad3, kMainKeyboard}) Remove(device);
+    EXPECT_TRUE(core.m_incidents.ports.empty());
+  }
+}
+
 TEST_F(KeypadIncidents, SetupGoesBackToTheJudgeWhoseKeypadWasUnplugged) {
   core.ApplySettings(Settings(3));
   core.OnSetupKeypads();

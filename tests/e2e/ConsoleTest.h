@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/e2e/ConsoleProcess.h"
+#include "tests/e2e/ConsoleTitles.h"
 #include "tests/e2e/MirrorGeometry.h"
 #include "tests/e2e/X11Desktop.h"
 #include "tests/platform/xvfb/XTestKeyboards.h"
@@ -30,9 +31,6 @@ namespace jurex::testing {
 using namespace std::chrono_literals;
 
 inline constexpr auto kWait = 10s;
-inline constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
-inline constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
-inline constexpr char kSaveTitle[] = "Save History as a CSV File";
 
 inline constexpr char kRevokeCaption[] = "Revoke Last Vote";
 inline constexpr char kRevokeQuestion[] = "\n  Are you sure you want to revoke the last vote?  \n\n";

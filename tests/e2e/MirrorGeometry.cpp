@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
 
@@ -46,6 +47,20 @@ ControlSpot MessageBoxButton(const std::string& text, const std::string& caption
   if (const QAbstractButton* pressed = box.button(which))
     spot.centre = pressed->mapTo(&box, pressed->rect().center()) - QPoint(box.width(), box.height());
   box.hide();
+  return spot;
+}
+
+ControlSpot KeypadsButton(int keypads, int keypad, const char* keyName) {
+  OnScreenKeyboardSource source;
+  source.SetKeypadCount(keypads);
+  QWidget& window = *source.Window();
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.show();
+  ControlSpot spot;
+  spot.dialog = window.size();
+  if (const QAbstractButton* button = source.Button(keypad, keyName))
+    spot.centre = button->mapTo(&window, button->rect().center());
+  window.hide();
   return spot;
 }
 

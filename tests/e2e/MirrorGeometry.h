@@ -27,4 +27,9 @@ enum class MessageBoxButtonRole { kYes, kNo, kOk };
 ControlSpot MessageBoxButton(const std::string& text, const std::string& caption, MessageBoxKind kind,
                              MessageBoxButtonRole button);
 
+// The centre of a button of the on-screen keypads' window showing this many keypads: keypad 1 to 5,
+// or 0 for the operator's pad, and the key's name ("5", "enter", "plug" for the pad's Unplug /
+// Plug in button); and the window's size.
+ControlSpot KeypadsButton(int keypads, int keypad, const char* keyName);
+
 }  // namespace jurex::testing

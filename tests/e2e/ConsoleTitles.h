@@ -1,0 +1,11 @@
+#pragma once
+// The titles of the console's windows, by which the end-to-end runs and the benchmarks find them.
+namespace jurex::testing {
+
+inline constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
+inline constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
+inline constexpr char kSaveTitle[] = "Save History as a CSV File";
+// The on-screen keypads' window.
+inline constexpr char kKeypadsTitle[] = "Keypads";
+
+}  // namespace jurex::testing
