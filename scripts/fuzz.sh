@@ -45,9 +45,9 @@ for target in "${targets[@]}"; do
   "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]:-4096}" \
       -print_final_stats=1 -artifact_prefix="$out/findings/$target-" "${dict[@]}" ${JUREX_FUZZ_ARGS:-} \
       "$work" "$seeds" > "$log" 2>&1 || status=$?
-  runs=$(grep -h '^stat::number_of_executed_units' "$log" | awk '{ s += $2 } END { print s + 0 }')
-  took=$(grep -h '^Done [0-9]* runs in' "$log" | awk '{ print $5 }' | tail -1)
-  events=$(grep -h 'events through the core' "$log" | awk '{ s += $2 } END { if (s) print ", " s " events through the core" }')
+  runs=$(grep -h '^stat::number_of_executed_units' "$log" | awk '{ s += $2 } END { print s + 0 }' || true)
+  took=$(grep -h '^Done [0-9]* runs in' "$log" | awk '{ print $5 }' | tail -1 || true)
+  events=$(grep -h 'events through the core' "$log" | awk '{ s += $2 } END { if (s) print ", " s " events through the core" }' || true)
   if [ "$status" -eq 0 ]; then
     echo "fuzz $target: ${runs} executions in ${took:-$seconds} s${events}, no finding"
   else

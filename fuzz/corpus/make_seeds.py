@@ -12,8 +12,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # --- key_stream ---------------------------------------------------------------------------------
 SETUP, START, RESET, NUMERIC, INOUT, REVOKE, SAVE, EXIT = range(0xE0, 0xE8)
-MAIN = 5          # device index of the operator's keyboard (0-4: keypads 1-5, 6: stray, 7: none)
-RELEASED, EXTENDED = 1, 2
+UNPLUGGED, PLUGGED, TIMERS_END = 0xE8, 0xE9, 0xF0
+MAIN, STRAY = 5, 6  # device indexes (0-4: keypads 1-5, 5: the operator's keyboard, 6: stray, 7: none)
+PRESSED, RELEASED, EXTENDED = 0, 1, 2
 YES, NO = 1, 0    # answer bytes
 VK = {str(d): 0x30 + d for d in range(10)}
 VK.update({".": 0x6E, "enter": 0x0D, "back": 0x08, "space": 0x20, "ins": 0x2D, "del": 0x2E,
@@ -47,6 +48,25 @@ def vote(*scores, after=b""):
     return out + after + key(MAIN, VK["space"])
 
 
+def unplug(device):
+    return bytes([UNPLUGGED, device])
+
+
+def plug(device, port=0):
+    """A keyboard arriving at port 1 to 3, or 0: none told."""
+    return bytes([PLUGGED | port << 1, device])
+
+
+def tap(device, vkey):
+    """A press and its release: the press of an unbound keyboard binds it in place of a missing one."""
+    return key(device, vkey, PRESSED) + key(device, vkey)
+
+
+def answer(yes, keys=b""):
+    """A question's answer, and the keys (each two bytes, at most three) that arrive while it is open."""
+    return bytes([yes | (len(keys) // 2) << 1]) + keys
+
+
 def in_out(*decisions):
     out = b"".join(key(j, VK["ins" if d == "I" else "del"], EXTENDED) for j, d in enumerate(decisions))
     return out + key(MAIN, VK["space"])
@@ -67,14 +87,31 @@ KEY_SEEDS = {
     + bytes([SAVE, 3, 0]) + bytes([SAVE, 0]) + vote("1.E", "10") + bytes([EXIT, NO, EXIT, YES]),
     "setup-twice-and-strays": options(2) + bytes([SETUP]) + key(0, 0x60) + key(0, 0x61) + key(7, 0x60)
     + bind(2) + bytes([START]) + key(6, VK["5"]) + key(7, VK["5"]) + key(MAIN, VK["5"]) + vote("5", "6"),
+    # Judge 1 unplugged mid-entry and plugged in again at the same socket; the entry and judge 2's
+    # cast stay, and the vote completes once judge 1 finishes.
+    "unplug-replug-same-port": options(3) + plug(0, 1) + plug(1, 2) + bind(3) + bytes([START]) + score(0, "1")
+    + score(1, "8") + unplug(0) + key(0, VK["5"]) + plug(0, 1) + score(0, "0") + score(2, "5")
+    + key(MAIN, VK["space"]),
+    # The operator's keyboard unplugged; a stray keyboard arrives at another socket and its first key
+    # binds it. Judge 2 unplugged, plugged in with no port told, bound by its first key; judge 3's
+    # keypad has NumLock off (End for 1), the timers end, and keys arrive under the revoke question.
+    "operator-stray-numlock-box": options(3) + bind(3) + bytes([START]) + unplug(MAIN) + plug(STRAY, 2)
+    + tap(STRAY, 0x41) + score(0, "6") + unplug(1) + key(1, VK["7"]) + plug(1) + tap(1, VK["3"]) + score(1, "7")
+    + key(2, 0x23) + key(2, VK["enter"]) + bytes([TIMERS_END]) + score(2, "9") + key(STRAY, VK["space"])
+    + bytes([TIMERS_END, REVOKE]) + answer(1, key(0, VK["5"]) + key(STRAY, VK["space"])) + vote("4", "5", "6"),
 }
 
-KEY_DICT = [bytes([b]) for b in range(SETUP, EXIT + 1)]
+KEY_DICT = [bytes([b]) for b in range(SETUP, EXIT + 1)] + [bytes([TIMERS_END])]
+for device in list(range(5)) + [MAIN, STRAY]:
+    KEY_DICT += [unplug(device)] + [plug(device, port) for port in range(4)]
 for device in list(range(5)) + [MAIN]:
     for vk in sorted(set(VK.values()) | {0x60, 0x67, 0x69, 0xBD, 0xBE}):
         KEY_DICT.append(key(device, vk))
     for vk in (VK["enter"], VK["ins"], VK["del"]):
         KEY_DICT.append(key(device, vk, EXTENDED))
+    # A keypad with NumLock off: Ins, End, Down, PgDn, Left, Clear, Right, Home, Up, PgUp, Del.
+    for vk in (0x2D, 0x23, 0x28, 0x22, 0x25, 0x0C, 0x27, 0x24, 0x26, 0x21, 0x2E):
+        KEY_DICT.append(key(device, vk))
 
 # --- settings_file ------------------------------------------------------------------------------
 NAMES = ["NumJudges", "HideJudgesScores", "RoundTotalScore", "AddTotalScore", "AutoSaveHistoryList",
