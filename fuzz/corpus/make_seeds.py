@@ -7,6 +7,7 @@ Run it again after changing an input format: python3 fuzz/corpus/make_seeds.py
 """
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -137,6 +138,51 @@ SETTINGS_SEEDS = {
 SETTINGS_DICT = [n.encode() for n in NAMES] + [b"[General]", b"=", b"\r\n", b"4294967295", b"4294967296",
                                                 b'"', b";", b"%", b"\\", b"@Variant(", b"[", b"]"]
 
+# --- journal_reader ---------------------------------------------------------------------------
+# A journal file (mode byte 0, then the file; its last two bytes also choose a cut), or records for
+# the journal's own format code to write (mode byte 1, then records, then four bytes: cut, damage).
+
+
+def jtext(text):
+    return struct.pack("<I", len(text)) + text
+
+
+def jrecord(body):
+    return struct.pack("<I", len(body)) + body + struct.pack("<I", zlib.crc32(body))
+
+
+def jbody(kind, fields, time=1797285900):
+    return bytes([kind]) + struct.pack("<q", time) + fields
+
+
+J_HEADER = b"JUREXJNL" + struct.pack("<HH", 1, 0)
+J_HEADER += struct.pack("<I", zlib.crc32(J_HEADER))
+J_OPTIONS = jrecord(jbody(1, struct.pack("<H", 3) + bytes([0, 0, 0, 1, 0, 0, 0]) + jtext(b"/judging/night.csv")
+                          + jtext(b"night.csv")))
+
+
+def jrow(picture, cells, line, special=0):
+    return jrecord(jbody(3, struct.pack("<H", picture) + bytes([special, len(cells)])
+                         + b"".join(jtext(c) for c in cells) + jtext(line)))
+
+
+J_FILE = J_HEADER + J_OPTIONS + jrow(1, [b"1", b"8.0", b"7", b"8", b"9"], b"1, 8.0, 7, 8, 9") \
+    + jrow(2, [b"2", b"6.7", b"10", b"5", b"5"], b"2, 6.7, 10, 5, 5") + jrecord(jbody(4, b""))
+# Written records: options (3 judges), two rows, a revoke, a switch to IN/OUT, a special row.
+J_WRITTEN = bytes([0x08, 0x08, 4]) + b"a.cs" + bytes([0, 0, 0]) \
+    + bytes([0x02]) + b"".join(bytes([1, c]) for c in b"1579") + bytes([1, 0, 1, ord("x"), 0, 0]) \
+    + bytes([0x02]) + b"".join(bytes([1, c]) for c in b"2555") + bytes([2, 0, 0, 0, 0]) \
+    + bytes([0x03, 5, 0]) + bytes([0x01, 1, 0, 0, 0]) + bytes([0x06]) + b"".join(bytes([1, c]) for c in b"1IIO") \
+    + bytes([1, 0, 0, 0, 0]) + struct.pack("<HH", 50, 70)
+JOURNAL_SEEDS = {
+    "file-two-rows-revoked": b"\0" + J_FILE,
+    "file-torn-last-row": b"\0" + J_FILE[:-7],
+    "file-zero-tail": b"\0" + J_FILE + bytes(12),
+    "file-other-version": b"\0" + J_HEADER[:8] + struct.pack("<H", 2) + J_FILE[10:],
+    "file-foreign": b"\0" + b"1, 8.0, 7, 8, 9\r\n",
+    "written-rows-revoke-special": b"\1" + J_WRITTEN,
+}
+
 # --- raw_input ----------------------------------------------------------------------------------
 
 
@@ -191,6 +237,7 @@ def write_dict(path, entries):
 
 write("key_stream", KEY_SEEDS)
 write("settings_file", SETTINGS_SEEDS)
+write("journal_reader", JOURNAL_SEEDS)
 write("raw_input", RAW_SEEDS)
 write("evdev_stream", EVDEV_SEEDS)
 write_dict(os.path.join(HERE, "..", "key_stream.dict"), KEY_DICT)
