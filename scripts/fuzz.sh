@@ -31,7 +31,7 @@ echo "fuzz: build $(( $(date +%s) - started ))s"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-declare -A max_len=([key_stream]=4096 [settings_file]=4096 [journal_reader]=4096 [raw_input]=128 [evdev_stream]=2048)
+declare -A max_len=([key_stream]=4096 [settings_file]=4096 [journal_reader]=4096 [raw_input]=512 [evdev_stream]=2048)
 failed=()
 for target in "${targets[@]}"; do
   seeds="$root/fuzz/corpus/$target"

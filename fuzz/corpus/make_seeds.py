@@ -199,6 +199,11 @@ RAW_SEEDS = {
     "space-released": raw(1, 0x200, 1, 0x20),
     "mouse": raw(0, 0x300),
     "cut-keyboard": raw(1, 0x101, 1, 0x67, 30),
+    # Also a removal (first byte 2: GIDC_REMOVAL) of device 0x101.
+    "hid-or-removal": raw(2, 0x101),
+    # A device interface name as UTF-16 units, with a letter beyond ASCII.
+    "device-name": "\\\\?\\HID#VID_046D&PID_C31C&MI_00#7&2B5C4F2A&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91e6bf6}\u00c4"
+    .encode("utf-16-le"),
 }
 
 # --- evdev_stream -------------------------------------------------------------------------------
