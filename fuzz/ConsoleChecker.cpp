@@ -7,6 +7,18 @@ namespace {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
+constexpr std::size_t kOperator = 5;
+const std::string kNumLockOff = ": NumLock is off - press NumLock on the keypad";
+
+// A status text of a keypad incident, for a judge in use or the operator.
+bool IsIncidentText(const std::string& text, int judges) {
+  if (text == "Operator keyboard unplugged - plug it in again" || text == "Operator keyboard: press a key on your keyboard")
+    return true;
+  if (!StartsWith(text, "Judge ") || text.size() < 7 || text[6] < '1' || text[6] > '0' + judges) return false;
+  const std::string rest = text.substr(7);
+  return rest == " keypad unplugged - plug it in again" || rest == ": press a key on your keypad" || rest == kNumLockOff;
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
@@ -33,6 +45,14 @@ ConsoleChecker::ConsoleChecker(const JudgingConsole& console, ConsoleWatchers& w
   watchers.save = [this](const std::string& path, const std::string& content, bool saved) {
     OnSave(path, content, saved);
   };
+  watchers.voteOpened = [this] {
+    FUZZ_CHECK(votingActive_, "a vote opened before voting started");
+    voteOpen_ = true;
+    castMask_ = 0;
+    cast_ = {};
+    expected_.reset();
+    status_ = Prompt();
+  };
 }
 
 ConsoleChecker::Snapshot ConsoleChecker::TakeSnapshot() const {
@@ -41,25 +61,81 @@ ConsoleChecker::Snapshot ConsoleChecker::TakeSnapshot() const {
           console_.History().HistoryLines().size(), console_.Journal().size()};
 }
 
-void ConsoleChecker::CheckNothingChanged(const Snapshot& before, const char* what) const {
+void ConsoleChecker::CheckNothingChanged(const Snapshot& before, const char* what, bool statusMay) const {
   Snapshot after = TakeSnapshot();
   const std::vector<std::string>& journal = console_.Journal();
   for (std::size_t i = before.journalSize; i < journal.size(); ++i)
-    FUZZ_CHECK(StartsWith(journal[i], "host.EnableControl("), std::string(what) + ": " + journal[i]);
+    FUZZ_CHECK(StartsWith(journal[i], "host.EnableControl(") || journal[i].find(".TimedFillEnded(") != std::string::npos ||
+                   (statusMay && StartsWith(journal[i], "p7.SetCaption(")),
+               std::string(what) + ": " + journal[i]);
   after.journalSize = before.journalSize;
   FUZZ_CHECK(after == before, what);
+}
+
+bool ConsoleChecker::IsBound(DeviceHandle device) const {
+  if (device == kNoDevice) return false;
+  bool bound = device == main_;
+  for (int k = 0; k < judges_; ++k) bound = bound || device == slots_[static_cast<std::size_t>(k)];
+  return bound;
+}
+
+int ConsoleChecker::FirstMissing() const {
+  for (std::size_t slot = 0; slot < missing_.size(); ++slot)
+    if (missing_[slot]) return static_cast<int>(slot);
+  return -1;
+}
+
+std::optional<std::string> ConsoleChecker::MissingMessage() const {
+  const int slot = FirstMissing();
+  if (slot < 0) return std::nullopt;
+  const bool arrived = !newcomers_.empty();
+  if (slot == static_cast<int>(kOperator))
+    return arrived ? "Operator keyboard: press a key on your keyboard" : "Operator keyboard unplugged - plug it in again";
+  const std::string judge = "Judge " + std::to_string(slot + 1);
+  return judge + (arrived ? ": press a key on your keypad" : " keypad unplugged - plug it in again");
+}
+
+void ConsoleChecker::Bind(int slot, DeviceHandle device) {
+  const auto s = static_cast<std::size_t>(slot);
+  (s == kOperator ? main_ : slots_[s]) = device;
+  missing_[s] = false;
+  missingPorts_[s].clear();
+  newcomers_.erase(device);
+  if (FirstMissing() < 0) newcomers_.clear();
+}
+
+bool ConsoleChecker::TakeBindingKey(const KeyboardEvent& event) {
+  if (event.type != kRimTypeKeyboard) return false;
+  const bool released = (event.flags & kRiKeyBreak) != 0;
+  // Its repeats and its release belong to the key that bound the keyboard.
+  if (bindingDevice_ != kNoDevice && event.device == bindingDevice_ && event.vkey == bindingVkey_) {
+    if (released) bindingDevice_ = kNoDevice;
+    return true;
+  }
+  const int slot = FirstMissing();
+  if (setupActive_ || released || slot < 0 || event.device == kNoDevice || IsBound(event.device)) return false;
+  Bind(slot, event.device);
+  bindingDevice_ = event.device;
+  bindingVkey_ = event.vkey;
+  return true;
 }
 
 void ConsoleChecker::BeforeKey(const KeyboardEvent& event) {
   key_ = event;
   boundThisStep_ = 0;
   setupCompletedThisStep_ = false;
-
-  bool bound = event.device == main_;
-  for (int k = 0; k < judges_; ++k) bound = bound || event.device == slots_[static_cast<std::size_t>(k)];
-  const bool keyboard = event.type == kRimTypeKeyboard;
+  timersEnded_ = false;
   unchanged_.reset();
-  if (!setupActive_ && (!keyboard || !votingActive_ || !bound)) unchanged_ = TakeSnapshot();
+  statusMay_ = false;
+
+  // A key that binds a keyboard in place of a missing one does only that.
+  if (TakeBindingKey(event)) {
+    unchanged_ = TakeSnapshot();
+    statusMay_ = true;
+    return;
+  }
+  const bool keyboard = event.type == kRimTypeKeyboard;
+  if (!setupActive_ && (!keyboard || !votingActive_ || !IsBound(event.device))) unchanged_ = TakeSnapshot();
 
   // Keypad assignment takes ordinary keys at their release, from devices not yet bound.
   if (!setupActive_ || !keyboard || event.flags != kRiKeyBreak) return;
@@ -76,7 +152,71 @@ void ConsoleChecker::BeforeKey(const KeyboardEvent& event) {
     main_ = event.device;
     setupActive_ = false;
     setupCompletedThisStep_ = true;
+    status_ = "Setup Is Complete - Click 'Start Voting'";
   }
+}
+
+void ConsoleChecker::BeforeDeviceChange(const KeyboardDeviceChange& change) {
+  key_.reset();
+  boundThisStep_ = 0;
+  setupCompletedThisStep_ = false;
+  timersEnded_ = false;
+  // A keyboard coming or going changes the bindings and the status line, nothing of the vote.
+  unchanged_ = TakeSnapshot();
+  statusMay_ = true;
+  const DeviceHandle device = change.device;
+  if (device == kNoDevice) return;
+
+  if (change.kind == DeviceChangeKind::kArrived) {
+    ports_[device] = change.port;
+    if (IsBound(device) || FirstMissing() < 0) return;
+    for (std::size_t slot = 0; slot < missing_.size() && !change.port.empty(); ++slot)
+      if (missing_[slot] && missingPorts_[slot] == change.port) return Bind(static_cast<int>(slot), device);
+    newcomers_.insert(device);
+    return;
+  }
+
+  std::string port;
+  if (auto it = ports_.find(device); it != ports_.end()) {
+    port = it->second;
+    ports_.erase(it);
+  }
+  if (bindingDevice_ == device) bindingDevice_ = kNoDevice;
+  newcomers_.erase(device);
+  if (setupActive_) {
+    // Keypad setup asks again for that judge's keypad, and for those after him.
+    for (int judge = 1; judge <= 5; ++judge) {
+      if (slots_[static_cast<std::size_t>(judge - 1)] != device) continue;
+      for (int k = judge; k <= 5; ++k) slots_[static_cast<std::size_t>(k - 1)] = kNoDevice;
+      awaiting_ = judge;
+      unchanged_.reset();
+      break;
+    }
+    return;
+  }
+  const auto drop = [&](std::size_t slot, DeviceHandle& bound) {
+    if (bound != device) return;
+    bound = kNoDevice;
+    missing_[slot] = true;
+    missingPorts_[slot] = port;
+  };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(judges_); ++k) drop(k, slots_[k]);
+  drop(kOperator, main_);
+}
+
+void ConsoleChecker::BeforeTimersEnd() {
+  key_.reset();
+  boundThisStep_ = 0;
+  setupCompletedThisStep_ = false;
+  unchanged_ = TakeSnapshot();
+  statusMay_ = false;
+  timersEnded_ = true;
+}
+
+void ConsoleChecker::KeyWhileBoxOpen(const std::function<void()>& deliver) {
+  const Snapshot before = TakeSnapshot();
+  deliver();
+  CheckNothingChanged(before, "a key acted while a box was open");
 }
 
 void ConsoleChecker::BeforeClick(int controlId) {
@@ -94,6 +234,12 @@ void ConsoleChecker::BeforeClick(int controlId) {
       awaiting_ = 1;
       slots_.fill(kNoDevice);
       main_ = kNoDevice;
+      // Every binding starts afresh: nothing is missing any more.
+      missing_.fill(false);
+      for (std::string& port : missingPorts_) port.clear();
+      newcomers_.clear();
+      bindingDevice_ = kNoDevice;
+      status_.clear();
       break;
     case IDC_START_VOTING:
       // A restart goes on only when its question is answered Yes (OnMessageBox).
@@ -187,17 +333,14 @@ void ConsoleChecker::OnJudgeCaption(int judge, const std::string& text) {
 }
 
 void ConsoleChecker::OnStatusCaption(const std::string& text) {
-  if (text.empty()) return;
+  // Empty, what the line showed before a keypad incident, or an incident (checked after the step).
+  if (text.empty() || text == status_ || IsIncidentText(text, judges_)) return;
   if (text == "Setup Is Complete - Click 'Start Voting'") {
     FUZZ_CHECK(setupCompletedThisStep_, "setup complete out of turn");
     return;
   }
   if (text.find(" : Waiting for ") != std::string::npos) {
     FUZZ_CHECK(votingActive_ && text == Prompt(), text + " instead of " + Prompt());
-    voteOpen_ = true;
-    castMask_ = 0;
-    cast_ = {};
-    expected_.reset();
     return;
   }
   FUZZ_CHECK(expected_ && !expected_->voided && voteOpen_, "status: " + text);
@@ -248,6 +391,7 @@ void ConsoleChecker::OnHistoryRow(std::uint16_t picture, const std::string& resu
   }
   lines_.push_back(line);
   voteOpen_ = false;
+  status_ = (special ? "Special Vote " : "Picture ") + std::to_string(picture) + " : Score " + result;
   ++picture_;
 }
 
@@ -282,8 +426,41 @@ void ConsoleChecker::CheckBindings() const {
   FUZZ_CHECK((core.m_keypadSetupActive != 0) == setupActive_, "keypad setup state");
 }
 
+void ConsoleChecker::CheckStatusLine() const {
+  const std::string& shown = console_.StatusLine().caption;
+  if (const std::optional<std::string> missing = MissingMessage()) {
+    FUZZ_CHECK(shown == *missing, "status " + shown + " instead of " + *missing);
+    return;
+  }
+  // A NumLock warning for a judge in use, or what the line showed before.
+  FUZZ_CHECK(shown == status_ || (IsIncidentText(shown, judges_) && shown.find(kNumLockOff) != std::string::npos),
+             "status " + shown + " instead of " + status_);
+}
+
+void ConsoleChecker::CheckFlashEnded() const {
+  const JudgingCore& core = console_.Core();
+  for (int judge = 1; judge <= judges_; ++judge) {
+    const test::RecordingLabel& panel = console_.JudgePanel(judge);
+    FUZZ_CHECK(!panel.timedFillAfter, "a red flash outlived its timer");
+    const auto k = static_cast<std::size_t>(judge - 1);
+    if (!voteOpen_ || !numeric_) continue;
+    const bool green = (castMask_ & (1u << k)) != 0 || !core.m_judgeEntry[k].empty();
+    FUZZ_CHECK(panel.fill == (green ? kPanelGreen : kPanelGrey),
+               "judge " + std::to_string(judge) + " panel after a red flash: " + test::HexColour(panel.fill));
+  }
+  FUZZ_CHECK(!console_.ResetButtonDown(), "the reset button stayed down");
+}
+
 void ConsoleChecker::AfterStep() {
-  if (unchanged_) CheckNothingChanged(*unchanged_, key_ ? "a key of an unbound device acted" : "a disabled button acted");
+  if (unchanged_) {
+    const char* what = key_ ? "a key of an unbound device acted"
+                       : timersEnded_ ? "timers ending acted"
+                       : statusMay_   ? "a keyboard arriving or going away acted"
+                                      : "a disabled button acted";
+    CheckNothingChanged(*unchanged_, what, statusMay_);
+  }
+  if (timersEnded_) CheckFlashEnded();
+  CheckStatusLine();
   CheckBindings();
   CheckHistory();
   const JudgingCore& core = console_.Core();

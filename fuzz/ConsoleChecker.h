@@ -10,16 +10,26 @@
 //   - no panel ever shows a text outside the set that the rules allow;
 //   - a vote completes exactly when every judge in use has cast, and each cast comes from that
 //     judge's own keypad;
-//   - keys from devices that are not bound never change anything;
-//   - the keypad assignment binds the devices the rules say, and a save writes the history shown.
+//   - keys from devices that are not bound never change anything, nor do keys that arrive while a
+//     question or dialog is open;
+//   - the keypad assignment binds the devices the rules say, and a save writes the history shown;
+//   - a keyboard that goes away loses its binding at once and takes nothing of the open vote with
+//     it (the entries and the casts stay); a keyboard bound again, by its port or by its first key,
+//     goes on where the old one stopped; the status line names the incident that stands, or else
+//     shows what it showed before;
+//   - a red flash that ends leaves a judge's panel in the look of the entry, and the timers ending
+//     change nothing else.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/JudgingSettings.h"
+#include "core/KeyboardDeviceChange.h"
 #include "core/KeyboardEvent.h"
 #include "fuzz/JudgingConsole.h"
 #include "fuzz/ResultOracle.h"
@@ -33,6 +43,10 @@ class ConsoleChecker {
 
   void BeforeKey(const KeyboardEvent& event);
   void BeforeClick(int controlId);
+  void BeforeDeviceChange(const KeyboardDeviceChange& change);
+  void BeforeTimersEnd();
+  // A key that arrives while a box is open, delivered by deliver(): it must change nothing.
+  void KeyWhileBoxOpen(const std::function<void()>& deliver);
   // After the step: the state of the whole console.
   void AfterStep();
 
@@ -47,7 +61,17 @@ class ConsoleChecker {
   void OnSave(const std::string& path, const std::string& content, bool saved);
   void CheckHistory() const;
   void CheckBindings() const;
+  void CheckStatusLine() const;
+  void CheckFlashEnded() const;
   std::string Prompt() const;
+  bool IsBound(DeviceHandle device) const;
+  // Keypad incidents: the first missing slot (0-4 judges, 5 the operator), or -1; the status text
+  // of the missing keyboard that stands first.
+  int FirstMissing() const;
+  std::optional<std::string> MissingMessage() const;
+  // The key that binds an unbound keyboard in place of a missing one; true when it takes the event.
+  bool TakeBindingKey(const KeyboardEvent& event);
+  void Bind(int slot, DeviceHandle device);
 
   // What a step that must change nothing is compared with afterwards.
   struct Snapshot {
@@ -62,8 +86,9 @@ class ConsoleChecker {
   };
   Snapshot TakeSnapshot() const;
   // Nothing changed since the snapshot: the judging state is the same, and the only operations were
-  // controls disabled or enabled again as they already were.
-  void CheckNothingChanged(const Snapshot& before, const char* what) const;
+  // controls disabled or enabled again as they already were (and, with statusMay, captions on the
+  // status line: a keypad incident begun or ended).
+  void CheckNothingChanged(const Snapshot& before, const char* what, bool statusMay = false) const;
 
   const JudgingConsole& console_;
   JudgingSettings settings_;
@@ -76,6 +101,17 @@ class ConsoleChecker {
   int awaiting_ = 0;
   std::array<DeviceHandle, 5> slots_{};
   DeviceHandle main_ = kNoDevice;
+
+  // Keyboards present with their ports; slots (judges 0-4, operator 5) whose keyboard went away and
+  // its port; unbound keyboards that arrived meanwhile; the key that bound a keyboard.
+  std::map<DeviceHandle, std::string> ports_;
+  std::array<bool, 6> missing_{};
+  std::array<std::string, 6> missingPorts_;
+  std::set<DeviceHandle> newcomers_;
+  DeviceHandle bindingDevice_ = kNoDevice;
+  std::uint16_t bindingVkey_ = 0;
+  // What the status line shows when no keypad incident stands.
+  std::string status_ = "Plug keypads in - click 'Setup Keypads'";
 
   bool votingActive_ = false;
   bool numeric_ = true;
@@ -94,6 +130,8 @@ class ConsoleChecker {
   int boundThisStep_ = 0;
   bool setupCompletedThisStep_ = false;
   std::optional<Snapshot> unchanged_;  // set when the step must change nothing
+  bool statusMay_ = false;             // ... but for the status line
+  bool timersEnded_ = false;
 };
 
 }  // namespace jurex::fuzz

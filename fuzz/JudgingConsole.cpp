@@ -2,6 +2,7 @@
 
 #include "core/ControlIds.h"
 #include "core/KeypadDecoder.h"
+#include "core/VoteTexts.h"
 
 namespace jurex::fuzz {
 
@@ -12,11 +13,29 @@ ILabel& JudgingConsole::WatchedLabel::SetCaption(const std::string& text) {
 }
 
 int JudgingConsole::Host::ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) {
-  // Yes or No to every question, from the fuzzer's bytes; OK to everything else.
-  if ((type & 0x0F) == kMbYesNo) answers.push_back(console_.input_.Bit() ? kIdYes : kIdNo);
-  const int answer = FakeConsoleHost::ShowMessageBox(text, caption, type);
+  // Yes or No to every question, from the fuzzer's bytes (bit 0; bits 1-2: the keys that arrive
+  // while it is open); OK to everything else. The box opens through the prompts in force, as the
+  // window's does, so that it counts as open.
+  ++console_.boxesOpened_;
+  if ((type & 0x0F) == kMbYesNo) {
+    const std::uint8_t answer = console_.input_.Byte();
+    console_.prompts_.answers.push_back((answer & 1) != 0 ? kIdYes : kIdNo);
+    console_.keysWhileOpen_ = (answer >> 1) & 3;
+  }
+  messageBoxes.push_back({text, caption, type});
+  const int answer = Prompts().ShowMessageBox(nullptr, text, caption, type);
   if (console_.watch_.messageBox) console_.watch_.messageBox({text, caption, type, answer});
   return answer;
+}
+
+void JudgingConsole::Host::SetControlText(int id, const std::string& text) {
+  FakeConsoleHost::SetControlText(id, text);
+  if (id == IDC_RESET_VOTE && text == kResetButtonCaption && console_.watch_.voteOpened) console_.watch_.voteOpened();
+}
+
+void JudgingConsole::Host::ShowResetButtonPressed(int milliseconds) {
+  FakeConsoleHost::ShowResetButtonPressed(milliseconds);
+  console_.resetDown_ = true;
 }
 
 void JudgingConsole::Host::AddHistoryRow(std::uint16_t picture, const std::string& result,
@@ -27,26 +46,35 @@ void JudgingConsole::Host::AddHistoryRow(std::uint16_t picture, const std::strin
 
 std::optional<SaveFileChoice> JudgingConsole::FilePrompts::ShowSaveFileDialog(QWidget* owner,
                                                                               const SaveFileRequest& request) {
-  // An even byte cancels; an odd one chooses one of a few files.
-  const std::uint8_t choice = input_.Byte();
+  // An even byte cancels; an odd one chooses one of a few files (bits 1-2). Bits 3-4: the keys that
+  // arrive while the dialog is open.
+  ++console_.boxesOpened_;
+  const std::uint8_t choice = console_.input_.Byte();
   if ((choice & 1) != 0) {
     const std::string name = "night-" + std::to_string((choice >> 1) & 3) + ".csv";
     files.push_back(SaveFileChoice{"/judging/" + name, name});
   }
+  console_.keysWhileOpen_ = (choice >> 3) & 3;
   return ScriptedPrompts::ShowSaveFileDialog(owner, request);
 }
 
-bool JudgingConsole::MemoryWriter::Save(const std::string& path, const std::string& content) {
+SaveOutcome JudgingConsole::MemoryWriter::Save(const std::string& path, const std::string& content) {
   // One save in four fails (disk full, file locked).
   const bool saved = (console_.input_.Byte() & 3) != 3;
   if (console_.watch_.save) console_.watch_.save(path, content, saved);
-  return saved;
+  if (saved) return {true, {}, {}};
+  return {false, "/judging", "No space left on device"};
 }
 
 JudgingConsole::JudgingConsole(FuzzInput& input, const JudgingSettings& options, ConsoleWatchers& watchers)
     : input_(input), watch_(watchers) {
   host_.history = &history_;
   keyboard_.Register(kRidevNoLegacy);
+  prompts_.whileOpen = [this] {
+    const int keys = keysWhileOpen_;
+    keysWhileOpen_ = 0;
+    if (keys > 0 && watch_.whileBoxOpen) watch_.whileBoxOpen(keys);
+  };
 
   // The main window's set-up: the panels' first looks, the buttons, the options chosen, the
   // history header and columns, the panels of judges not in use, the judge mask and range.
@@ -73,10 +101,26 @@ JudgingConsole::JudgingConsole(FuzzInput& input, const JudgingSettings& options,
   for (int k = 0; k < 5; ++k) core_.m_displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
 }
 
+const test::RecordingLabel& JudgingConsole::JudgePanel(int judge) const {
+  const WatchedLabel* panels[] = {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_};
+  return *panels[judge - 1];
+}
+
 void JudgingConsole::KeyEvent(const KeyboardEvent& event) {
-  const DecodedMessages messages = DecodeKeyboardEvent(event, core_.m_keypadSetupActive != 0,
-                                                       core_.m_votingActive != 0, core_.m_numericMode != 0);
-  for (const PostedMessage& message : messages) core_.Dispatch(message);
+  if (PromptOpen()) return;
+  // The window posts the messages and handles them in turn; those still waiting when a box opens
+  // are handed out by its modal loop and dropped there.
+  const unsigned long boxes = boxesOpened_;
+  for (const PostedMessage& message : core_.MessagesOf(event))
+    if (boxesOpened_ == boxes) core_.Dispatch(message);
+}
+
+void JudgingConsole::DeviceChange(const KeyboardDeviceChange& change) { core_.OnKeyboardDeviceChange(change); }
+
+void JudgingConsole::TimersEnd() {
+  for (WatchedLabel* label : {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_, &display_, &status_, &header_})
+    label->EndTimedFill();
+  resetDown_ = false;
 }
 
 void JudgingConsole::Click(int controlId) {

@@ -2,8 +2,9 @@
 // The judging core and its history wired as the main window wires them: recording labels, a fake
 // host that passes finished votes on to the history, a recording history list, a scripted keyboard
 // source, and prompts and history files that live in memory. The fuzzer's bytes answer every
-// question and file dialog and decide whether a save succeeds. Watchers see every caption, message
-// box, history row and save as it happens.
+// question and file dialog, decide whether a save succeeds, and bring keys while a question or
+// dialog is open (which the window drops, as here). Watchers see every caption, message box, vote
+// opened, history row and save as it happens.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,11 @@ struct ConsoleWatchers {
                      bool special)>
       historyRow;
   std::function<void(const std::string& path, const std::string& content, bool saved)> save;
+  // A vote opened (its prompt is about to be shown, or the keypad incident that stands instead).
+  std::function<void()> voteOpened;
+  // While a question or file dialog is open: how many keys arrive now (0 to 3). The watcher reads
+  // and delivers them (KeyEvent) and checks that they changed nothing.
+  std::function<void(int keys)> whileBoxOpen;
 };
 
 class JudgingConsole {
@@ -55,7 +61,14 @@ class JudgingConsole {
 
   // One raw keyboard event as a keyboard source delivers it: decoded with the judging state of the
   // moment, and its messages handled in order.
+  // Keys are dropped while a question or file dialog is open, as the window drops them.
   void KeyEvent(const KeyboardEvent& event);
+  // A keyboard arrived or went away, as the keyboard source reports it.
+  void DeviceChange(const KeyboardDeviceChange& change);
+  // The timers run out: each panel's red flash ends in the fill it ends in, and the reset button,
+  // shown pressed, comes up again.
+  void TimersEnd();
+  bool ResetButtonDown() const { return resetDown_; }
   // A click on a button of the main window; a disabled button does nothing. After a confirmed
   // Exit the program has ended.
   void Click(int controlId);
@@ -66,6 +79,9 @@ class JudgingConsole {
   const JudgingCore& Core() const { return core_; }
   const JudgingHistory& History() const { return history_; }
   const test::RecordingHistoryList& List() const { return list_; }
+  // Judge k's panel (1 to 5), and the status line.
+  const test::RecordingLabel& JudgePanel(int judge) const;
+  const test::RecordingLabel& StatusLine() const { return status_; }
   bool IsEnabled(int controlId) const { return host_.IsEnabled(controlId); }
   // Whether each control was last enabled or disabled.
   const std::map<int, bool>& Enabled() const { return host_.enabled; }
@@ -86,6 +102,8 @@ class JudgingConsole {
    public:
     explicit Host(JudgingConsole& console) : ForwardingHost(&console.journal_), console_(console) {}
     int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    void SetControlText(int id, const std::string& text) override;
+    void ShowResetButtonPressed(int milliseconds) override;
     void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                        bool special) override;
 
@@ -95,17 +113,17 @@ class JudgingConsole {
 
   class FilePrompts : public ScriptedPrompts {
    public:
-    explicit FilePrompts(FuzzInput& input) : input_(input) {}
+    explicit FilePrompts(JudgingConsole& console) : console_(console) {}
     std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override;
 
    private:
-    FuzzInput& input_;
+    JudgingConsole& console_;
   };
 
   class MemoryWriter : public IHistoryFileWriter {
    public:
     explicit MemoryWriter(JudgingConsole& console) : console_(console) {}
-    bool Save(const std::string& path, const std::string& content) override;
+    SaveOutcome Save(const std::string& path, const std::string& content) override;
 
    private:
     JudgingConsole& console_;
@@ -122,11 +140,15 @@ class JudgingConsole {
   JudgingCore core_{host_, {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_}, display_, status_};
   test::RecordingHistoryList list_;
   ScriptedKeyboardSource keyboard_;
-  FilePrompts prompts_{input_};
+  FilePrompts prompts_{*this};
   ScopedPrompts scopedPrompts_{prompts_};
   MemoryWriter writer_{*this};
   JudgingHistory history_{core_, host_, header_, status_, list_, keyboard_, writer_};
   bool ended_ = false;
+  bool resetDown_ = false;
+  // Keys that arrive while the next box or dialog is open; boxes opened so far.
+  int keysWhileOpen_ = 0;
+  unsigned long boxesOpened_ = 0;
 };
 
 }  // namespace jurex::fuzz

@@ -1,14 +1,21 @@
 // Key streams into the judging core: the bytes choose the options of a run, then a stream of events
 // as the console meets them: key events from up to seven keyboards (any virtual key, pressed or
-// released, with or without the extended flag) and from none (the null handle), and clicks on the
-// buttons of the main window. The bytes also answer every question and file dialog. The real core and
-// history handle it all through their seams; a checker watches and checks after every step.
+// released, with or without the extended flag: keypads with NumLock off among them) and from none
+// (the null handle), clicks on the buttons of the main window, keyboards unplugged and plugged in
+// again (at the same port, another port, or none told; another keyboard taking a freed id), and
+// the timers running out (a panel's red flash, the pressed reset button). The bytes also answer
+// every question and file dialog, and bring keys while one is open. The real core and history
+// handle it all through their seams; a checker watches and checks after every step.
 //
 // Input: two bytes of options (ReadOptions), then events. An event byte below 0xE0 is a key event
 // (then one byte of virtual key): bits 0-2 the device (kDevices), bits 3-5 the flags (released,
 // extended, E1); 0xC0-0xDF are records of another device type. 0xE0-0xE7 click a button (kButtons).
-// 0xE8-0xFF are kept for new kinds of event (a keypad unplugged or plugged in again, a timer running
-// out); until then they click buttons as well.
+// 0xE8-0xEF: a keyboard went away (bit 0 clear) or arrived (bit 0 set) at a port (bits 1-2: none
+// told, or one of three; kPorts), then one byte: the device (bits 0-2, kDevices). 0xF0: the timers
+// run out. 0xF1-0xFF are kept for new kinds of event; until then they click buttons.
+// Answers: a question reads one byte (bit 0: Yes; bits 1-2: keys that arrive while it is open), a
+// file dialog one byte (bit 0: a file, bits 1-2 which; bits 3-4: keys while open); each such key is
+// two bytes as above.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +36,11 @@ constexpr std::array<DeviceHandle, 8> kDevices = {test::kKeypad1, test::kKeypad2
                                                   test::kKeypad5, test::kMainKeyboard, 0x300,          kNoDevice};
 constexpr std::uint8_t kOtherTypeRecords = 0xC0;
 constexpr std::uint8_t kFirstButton = 0xE0;
+constexpr std::uint8_t kDeviceChange = 0xE8;
+constexpr std::uint8_t kTimersEnd = 0xF0;
+// Ports of the keypads' sockets as udev names them; none where the platform does not tell.
+constexpr std::array<const char*, 4> kPorts = {"", "pci-0000:00:14.0-usb-0:1:1.0", "pci-0000:00:14.0-usb-0:2:1.0",
+                                               "pci-0000:00:14.0-usb-0:3:1.0"};
 constexpr std::array<int, 8> kButtons = {IDC_SETUP_KEYPADS, IDC_START_VOTING, IDC_RESET_VOTE,   IDC_NUMERIC,
                                          IDC_IN_OUT,        IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_EXIT};
 
@@ -55,6 +67,12 @@ JudgingSettings ReadOptions(FuzzInput& input) {
     s.historyFileName = "night.csv";
   }
   return s;
+}
+
+KeyboardDeviceChange ReadDeviceChange(std::uint8_t op, FuzzInput& input) {
+  const DeviceHandle device = kDevices[input.Byte() & 7];
+  if ((op & 1) == 0) return DeviceRemoved(device);
+  return DeviceArrived(device, kPorts[(op >> 1) & 3]);
 }
 
 KeyboardEvent ReadKeyEvent(std::uint8_t op, FuzzInput& input) {
@@ -86,6 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ConsoleWatchers watchers;
   JudgingConsole console(input, options, watchers);
   ConsoleChecker checker(console, watchers, options);
+  watchers.whileBoxOpen = [&](int keys) {
+    for (int n = 0; n < keys; ++n) {
+      const std::uint8_t op = input.Byte();
+      const jurex::KeyboardEvent event = ReadKeyEvent(op < kFirstButton ? op : op & 0x3F, input);
+      if (g_trace) std::fprintf(stderr, "  key while a box is open: device 0x%x vkey 0x%02x\n",
+                                static_cast<unsigned>(event.device), event.vkey);
+      checker.KeyWhileBoxOpen([&] { console.KeyEvent(event); });
+      ++g_events;
+    }
+  };
   ++g_inputs;
   while (!input.Empty() && !console.Ended()) {
     const std::uint8_t op = input.Byte();
@@ -96,6 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<unsigned>(event.device), event.flags, event.vkey);
       checker.BeforeKey(event);
       console.KeyEvent(event);
+    } else if (op >= kDeviceChange && op < kTimersEnd) {
+      const jurex::KeyboardDeviceChange change = ReadDeviceChange(op, input);
+      if (g_trace)
+        std::fprintf(stderr, "keyboard 0x%x %s %s\n", static_cast<unsigned>(change.device),
+                     change.kind == jurex::DeviceChangeKind::kRemoved ? "removed" : "arrived", change.port.c_str());
+      checker.BeforeDeviceChange(change);
+      console.DeviceChange(change);
+    } else if (op == kTimersEnd) {
+      if (g_trace) std::fprintf(stderr, "timers end\n");
+      checker.BeforeTimersEnd();
+      console.TimersEnd();
     } else {
       const int button = kButtons[(op - kFirstButton) % kButtons.size()];
       if (g_trace) std::fprintf(stderr, "click %d%s\n", button, console.IsEnabled(button) ? "" : " (disabled)");

@@ -1,9 +1,13 @@
 // Raw Input data of any length and content, as GetRawInputData hands it over, through the record
 // translation and the key decoder: no read beyond the data, the event's fields are those at their
-// places in the records, and the decoder yields only what its rules allow.
+// places in the records, and the decoder yields only what its rules allow. The same bytes are also
+// a WM_INPUT_DEVICE_CHANGE (its first byte the wParam, the header's device field the lParam) and,
+// as UTF-16 units, a device interface name, whose port is ASCII, one character per unit, and the
+// same whatever the letter case of the name.
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/KeypadDecoder.h"
@@ -26,7 +30,36 @@ T At(const std::uint8_t* data, std::size_t offset) {
 
 bool IsKnownCode(std::uint16_t code) {
   return code <= 9 || code == jurex::KC_INS || code == jurex::KC_DEL || code == jurex::KC_BACK ||
-         code == jurex::KC_ENTER;
+         code == jurex::KC_ENTER || code == jurex::KC_NUMLOCK_OFF;
+}
+
+void CheckDeviceChange(const std::uint8_t* data, std::size_t size) {
+  using namespace jurex;
+  if (size < kHeaderSize) return;
+  const std::uintptr_t wParam = data[0];
+  const auto device = At<std::uintptr_t>(data, 8);
+  const std::optional<KeyboardDeviceChange> change = TranslateDeviceChange(wParam, static_cast<std::intptr_t>(device));
+  if (device == kNoDevice || (wParam != kGidcArrival && wParam != kGidcRemoval)) {
+    FUZZ_CHECK(!change, "a device change from another message");
+    return;
+  }
+  FUZZ_CHECK(change && change->device == device && change->port.empty() &&
+                 (change->kind == DeviceChangeKind::kArrived) == (wParam == kGidcArrival),
+             "device change fields");
+}
+
+void CheckDevicePort(const std::uint8_t* data, std::size_t size) {
+  std::wstring name;
+  std::wstring upper;
+  for (std::size_t i = 0; i + 1 < size; i += 2) {
+    const auto unit = static_cast<wchar_t>(data[i] | (data[i + 1] << 8));
+    name += unit;
+    upper += unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - L'a' + L'A') : unit;
+  }
+  const std::string port = jurex::RawInputDevicePort(name);
+  FUZZ_CHECK(port.size() == name.size(), "port length");
+  for (char c : port) FUZZ_CHECK(c > 0 && !(c >= 'A' && c <= 'Z'), "port character");
+  FUZZ_CHECK(jurex::RawInputDevicePort(upper) == port, "the port depends on the name's letter case");
 }
 
 }  // namespace
@@ -36,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static_assert(sizeof(RawInputHeaderRecord) == kHeaderSize && sizeof(RawKeyboardRecord) == kKeyboardSize);
   // The data in a buffer of exactly its size, so that any read beyond it is caught.
   const std::vector<std::uint8_t> buffer(data, data + size);
+  CheckDeviceChange(buffer.data(), buffer.size());
+  CheckDevicePort(buffer.data(), buffer.size());
   const std::optional<KeyboardEvent> event = TranslateRawInput(buffer.data(), buffer.size());
   if (size < kHeaderSize) {
     FUZZ_CHECK(!event, "an event from less than a header");
@@ -71,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto code = static_cast<std::uint16_t>(m.lParam);
         FUZZ_CHECK(m.lParam >= 0 && m.lParam <= 0xFFFF && IsKnownCode(code), "key code");
         FUZZ_CHECK(numeric ? code != KC_INS : (code == KC_INS || code == KC_DEL || code == 0), "code for the mode");
+        // A keypad with NumLock off: its keys without the extended flag, told in numeric mode only.
+        if (code == KC_NUMLOCK_OFF) FUZZ_CHECK(numeric && (event->flags & kRiKeyE0) == 0, "NumLock off");
       } else {
         FUZZ_CHECK(m.message == UWM_KEYPAD_SPACE && voting && event->vkey == 0x20 && m.lParam == 0, "space message");
       }

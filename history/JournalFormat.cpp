@@ -213,6 +213,8 @@ bool ApplyJournalRecord(JournalState& state, const JournalRecord& record) {
       return true;
     case JournalRecordType::kRowAdded:
       if (record.cells.size() != 2 + static_cast<std::size_t>(JudgesInUse(state.settings.numJudges))) return false;
+      // The last number there is: the vote after it would have none, and no journal can say so.
+      if (record.pictureNumber == 0xFFFF) return false;
       state.rows.push_back({record.pictureNumber, record.special, record.cells, record.line, record.time});
       state.numericMode = record.special ? 0 : 1;
       state.pictureNumber = static_cast<std::uint16_t>(record.pictureNumber + 1);

@@ -5,7 +5,7 @@
 # (fuzz/corpus/<target>). What a run adds to the corpus is kept in the build folder, so that the
 # checked-in seeds stay small; an input that fails is written to <build-folder>/findings/.
 # Usage: scripts/fuzz.sh [seconds per target [target...]]   (default: 60 s, every target; 0: build only)
-#   targets: key_stream settings_file raw_input evdev_stream
+#   targets: key_stream settings_file journal_reader raw_input evdev_stream
 #   JUREX_FUZZ_BUILD: the build folder (default build-fuzz); JUREX_FUZZ_ARGS: more libFuzzer options
 #   (e.g. -jobs=2 -workers=2 for a long run on two cores).
 # Prints each target's executions, time and findings; exits non-zero when a target found something.
@@ -15,7 +15,7 @@ root=$(pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(key_stream settings_file raw_input evdev_stream)
+[ ${#targets[@]} -gt 0 ] || targets=(key_stream settings_file journal_reader raw_input evdev_stream)
 out=$(realpath -m "${JUREX_FUZZ_BUILD:-build-fuzz}")
 
 bash scripts/setup.sh --packages-only
@@ -31,7 +31,7 @@ echo "fuzz: build $(( $(date +%s) - started ))s"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-declare -A max_len=([key_stream]=4096 [settings_file]=4096 [raw_input]=128 [evdev_stream]=2048)
+declare -A max_len=([key_stream]=4096 [settings_file]=4096 [journal_reader]=4096 [raw_input]=512 [evdev_stream]=2048)
 failed=()
 for target in "${targets[@]}"; do
   seeds="$root/fuzz/corpus/$target"
@@ -45,9 +45,9 @@ for target in "${targets[@]}"; do
   "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]:-4096}" \
       -print_final_stats=1 -artifact_prefix="$out/findings/$target-" "${dict[@]}" ${JUREX_FUZZ_ARGS:-} \
       "$work" "$seeds" > "$log" 2>&1 || status=$?
-  runs=$(grep -h '^stat::number_of_executed_units' "$log" | awk '{ s += $2 } END { print s + 0 }')
-  took=$(grep -h '^Done [0-9]* runs in' "$log" | awk '{ print $5 }' | tail -1)
-  events=$(grep -h 'events through the core' "$log" | awk '{ s += $2 } END { if (s) print ", " s " events through the core" }')
+  runs=$(grep -h '^stat::number_of_executed_units' "$log" | awk '{ s += $2 } END { print s + 0 }' || true)
+  took=$(grep -h '^Done [0-9]* runs in' "$log" | awk '{ print $5 }' | tail -1 || true)
+  events=$(grep -h 'events through the core' "$log" | awk '{ s += $2 } END { if (s) print ", " s " events through the core" }' || true)
   if [ "$status" -eq 0 ]; then
     echo "fuzz $target: ${runs} executions in ${took:-$seconds} s${events}, no finding"
   else

@@ -7,13 +7,15 @@ Run it again after changing an input format: python3 fuzz/corpus/make_seeds.py
 """
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # --- key_stream ---------------------------------------------------------------------------------
 SETUP, START, RESET, NUMERIC, INOUT, REVOKE, SAVE, EXIT = range(0xE0, 0xE8)
-MAIN = 5          # device index of the operator's keyboard (0-4: keypads 1-5, 6: stray, 7: none)
-RELEASED, EXTENDED = 1, 2
+UNPLUGGED, PLUGGED, TIMERS_END = 0xE8, 0xE9, 0xF0
+MAIN, STRAY = 5, 6  # device indexes (0-4: keypads 1-5, 5: the operator's keyboard, 6: stray, 7: none)
+PRESSED, RELEASED, EXTENDED = 0, 1, 2
 YES, NO = 1, 0    # answer bytes
 VK = {str(d): 0x30 + d for d in range(10)}
 VK.update({".": 0x6E, "enter": 0x0D, "back": 0x08, "space": 0x20, "ins": 0x2D, "del": 0x2E,
@@ -47,6 +49,25 @@ def vote(*scores, after=b""):
     return out + after + key(MAIN, VK["space"])
 
 
+def unplug(device):
+    return bytes([UNPLUGGED, device])
+
+
+def plug(device, port=0):
+    """A keyboard arriving at port 1 to 3, or 0: none told."""
+    return bytes([PLUGGED | port << 1, device])
+
+
+def tap(device, vkey):
+    """A press and its release: the press of an unbound keyboard binds it in place of a missing one."""
+    return key(device, vkey, PRESSED) + key(device, vkey)
+
+
+def answer(yes, keys=b""):
+    """A question's answer, and the keys (each two bytes, at most three) that arrive while it is open."""
+    return bytes([yes | (len(keys) // 2) << 1]) + keys
+
+
 def in_out(*decisions):
     out = b"".join(key(j, VK["ins" if d == "I" else "del"], EXTENDED) for j, d in enumerate(decisions))
     return out + key(MAIN, VK["space"])
@@ -67,14 +88,31 @@ KEY_SEEDS = {
     + bytes([SAVE, 3, 0]) + bytes([SAVE, 0]) + vote("1.E", "10") + bytes([EXIT, NO, EXIT, YES]),
     "setup-twice-and-strays": options(2) + bytes([SETUP]) + key(0, 0x60) + key(0, 0x61) + key(7, 0x60)
     + bind(2) + bytes([START]) + key(6, VK["5"]) + key(7, VK["5"]) + key(MAIN, VK["5"]) + vote("5", "6"),
+    # Judge 1 unplugged mid-entry and plugged in again at the same socket; the entry and judge 2's
+    # cast stay, and the vote completes once judge 1 finishes.
+    "unplug-replug-same-port": options(3) + plug(0, 1) + plug(1, 2) + bind(3) + bytes([START]) + score(0, "1")
+    + score(1, "8") + unplug(0) + key(0, VK["5"]) + plug(0, 1) + score(0, "0") + score(2, "5")
+    + key(MAIN, VK["space"]),
+    # The operator's keyboard unplugged; a stray keyboard arrives at another socket and its first key
+    # binds it. Judge 2 unplugged, plugged in with no port told, bound by its first key; judge 3's
+    # keypad has NumLock off (End for 1), the timers end, and keys arrive under the revoke question.
+    "operator-stray-numlock-box": options(3) + bind(3) + bytes([START]) + unplug(MAIN) + plug(STRAY, 2)
+    + tap(STRAY, 0x41) + score(0, "6") + unplug(1) + key(1, VK["7"]) + plug(1) + tap(1, VK["3"]) + score(1, "7")
+    + key(2, 0x23) + key(2, VK["enter"]) + bytes([TIMERS_END]) + score(2, "9") + key(STRAY, VK["space"])
+    + bytes([TIMERS_END, REVOKE]) + answer(1, key(0, VK["5"]) + key(STRAY, VK["space"])) + vote("4", "5", "6"),
 }
 
-KEY_DICT = [bytes([b]) for b in range(SETUP, EXIT + 1)]
+KEY_DICT = [bytes([b]) for b in range(SETUP, EXIT + 1)] + [bytes([TIMERS_END])]
+for device in list(range(5)) + [MAIN, STRAY]:
+    KEY_DICT += [unplug(device)] + [plug(device, port) for port in range(4)]
 for device in list(range(5)) + [MAIN]:
     for vk in sorted(set(VK.values()) | {0x60, 0x67, 0x69, 0xBD, 0xBE}):
         KEY_DICT.append(key(device, vk))
     for vk in (VK["enter"], VK["ins"], VK["del"]):
         KEY_DICT.append(key(device, vk, EXTENDED))
+    # A keypad with NumLock off: Ins, End, Down, PgDn, Left, Clear, Right, Home, Up, PgUp, Del.
+    for vk in (0x2D, 0x23, 0x28, 0x22, 0x25, 0x0C, 0x27, 0x24, 0x26, 0x21, 0x2E):
+        KEY_DICT.append(key(device, vk))
 
 # --- settings_file ------------------------------------------------------------------------------
 NAMES = ["NumJudges", "HideJudgesScores", "RoundTotalScore", "AddTotalScore", "AutoSaveHistoryList",
@@ -100,6 +138,51 @@ SETTINGS_SEEDS = {
 SETTINGS_DICT = [n.encode() for n in NAMES] + [b"[General]", b"=", b"\r\n", b"4294967295", b"4294967296",
                                                 b'"', b";", b"%", b"\\", b"@Variant(", b"[", b"]"]
 
+# --- journal_reader ---------------------------------------------------------------------------
+# A journal file (mode byte 0, then the file; its last two bytes also choose a cut), or records for
+# the journal's own format code to write (mode byte 1, then records, then four bytes: cut, damage).
+
+
+def jtext(text):
+    return struct.pack("<I", len(text)) + text
+
+
+def jrecord(body):
+    return struct.pack("<I", len(body)) + body + struct.pack("<I", zlib.crc32(body))
+
+
+def jbody(kind, fields, time=1797285900):
+    return bytes([kind]) + struct.pack("<q", time) + fields
+
+
+J_HEADER = b"JUREXJNL" + struct.pack("<HH", 1, 0)
+J_HEADER += struct.pack("<I", zlib.crc32(J_HEADER))
+J_OPTIONS = jrecord(jbody(1, struct.pack("<H", 3) + bytes([0, 0, 0, 1, 0, 0, 0]) + jtext(b"/judging/night.csv")
+                          + jtext(b"night.csv")))
+
+
+def jrow(picture, cells, line, special=0):
+    return jrecord(jbody(3, struct.pack("<H", picture) + bytes([special, len(cells)])
+                         + b"".join(jtext(c) for c in cells) + jtext(line)))
+
+
+J_FILE = J_HEADER + J_OPTIONS + jrow(1, [b"1", b"8.0", b"7", b"8", b"9"], b"1, 8.0, 7, 8, 9") \
+    + jrow(2, [b"2", b"6.7", b"10", b"5", b"5"], b"2, 6.7, 10, 5, 5") + jrecord(jbody(4, b""))
+# Written records: options (3 judges), two rows, a revoke, a switch to IN/OUT, a special row.
+J_WRITTEN = bytes([0x08, 0x08, 4]) + b"a.cs" + bytes([0, 0, 0]) \
+    + bytes([0x02]) + b"".join(bytes([1, c]) for c in b"1579") + bytes([1, 0, 1, ord("x"), 0, 0]) \
+    + bytes([0x02]) + b"".join(bytes([1, c]) for c in b"2555") + bytes([2, 0, 0, 0, 0]) \
+    + bytes([0x03, 5, 0]) + bytes([0x01, 1, 0, 0, 0]) + bytes([0x06]) + b"".join(bytes([1, c]) for c in b"1IIO") \
+    + bytes([1, 0, 0, 0, 0]) + struct.pack("<HH", 50, 70)
+JOURNAL_SEEDS = {
+    "file-two-rows-revoked": b"\0" + J_FILE,
+    "file-torn-last-row": b"\0" + J_FILE[:-7],
+    "file-zero-tail": b"\0" + J_FILE + bytes(12),
+    "file-other-version": b"\0" + J_HEADER[:8] + struct.pack("<H", 2) + J_FILE[10:],
+    "file-foreign": b"\0" + b"1, 8.0, 7, 8, 9\r\n",
+    "written-rows-revoke-special": b"\1" + J_WRITTEN,
+}
+
 # --- raw_input ----------------------------------------------------------------------------------
 
 
@@ -116,6 +199,11 @@ RAW_SEEDS = {
     "space-released": raw(1, 0x200, 1, 0x20),
     "mouse": raw(0, 0x300),
     "cut-keyboard": raw(1, 0x101, 1, 0x67, 30),
+    # Also a removal (first byte 2: GIDC_REMOVAL) of device 0x101.
+    "hid-or-removal": raw(2, 0x101),
+    # A device interface name as UTF-16 units, with a letter beyond ASCII.
+    "device-name": "\\\\?\\HID#VID_046D&PID_C31C&MI_00#7&2B5C4F2A&0&0000#{884b96c3-56ef-11d1-bc8c-00a0c91e6bf6}\u00c4"
+    .encode("utf-16-le"),
 }
 
 # --- evdev_stream -------------------------------------------------------------------------------
@@ -154,6 +242,7 @@ def write_dict(path, entries):
 
 write("key_stream", KEY_SEEDS)
 write("settings_file", SETTINGS_SEEDS)
+write("journal_reader", JOURNAL_SEEDS)
 write("raw_input", RAW_SEEDS)
 write("evdev_stream", EVDEV_SEEDS)
 write_dict(os.path.join(HERE, "..", "key_stream.dict"), KEY_DICT)

@@ -139,6 +139,10 @@ TEST(JournalReader, TornDamagedAndForeignFiles) {
       {"a row with the cells of another number of judges",
        started + EncodeJournalRecord(JournalRecord::RowAdded(1, false, {"1", "8"}, "1, 8")), true, 0, false},
       {"a revoke with no row", started + EncodeJournalRecord(JournalRecord::RowRevoked()), true, 0, false},
+      {"a row with the last number there is",
+       started + EncodeJournalRecord(JournalRecord::RowAdded(65535, false, {"65535", "8", "7", "8", "9"},
+                                                             "65535, 8, 7, 8, 9")),
+       true, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
