@@ -81,7 +81,7 @@ bool AppendToFileDurably(const QString& path, std::string_view bytes) {
 
 bool WriteFileDurably(const QString& path, std::string_view bytes) {
   NativeFileSystem files;
-  return ReplaceFile(files, path.toLocal8Bit().toStdString(), std::string(bytes)).saved;
+  return ReplaceWholeFile(files, path.toLocal8Bit().toStdString(), std::string(bytes)).saved;
 }
 
 }  // namespace jurex

@@ -11,10 +11,10 @@ namespace jurex {
 // cut back to its former length and false is returned; a missing file is not created (false).
 bool AppendToFileDurably(const QString& path, std::string_view bytes);
 
-// Gives the file exactly these bytes, as a history save does without its backup (ReplaceFile on the
-// native file system): a temporary file in the same folder is synced and then renamed over the
-// file, and the folder is synced after the rename. Until then the old content stays whole. False on
-// any failure (the temporary file is removed again).
+// Gives the file exactly these bytes, as a history save does without its backup
+// (ReplaceWholeFile on the native file system): a temporary file in the same folder is synced and
+// then renamed over the file, and the folder is synced after the rename. Until then the old
+// content stays whole. False on any failure (the temporary file is removed again).
 bool WriteFileDurably(const QString& path, std::string_view bytes);
 
 }  // namespace jurex

@@ -38,7 +38,7 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, separator);
 }
 
-SaveOutcome ReplaceFile(IFileSystem& files, const std::string& path, const std::string& content) {
+SaveOutcome ReplaceWholeFile(IFileSystem& files, const std::string& path, const std::string& content) {
   const std::string folder = FolderOf(path);
   const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
   if (files.KindOf(path) == IFileSystem::Kind::kOther) return failed(kNotRegular);
@@ -61,7 +61,7 @@ SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const st
   const IFileSystem::Kind current = files.KindOf(path);
   if (current == IFileSystem::Kind::kOther) return failed(kNotRegular);
   // Without a current file there is nothing to keep as the backup; the older backup stays.
-  if (current == IFileSystem::Kind::kMissing) return ReplaceFile(files, path, content);
+  if (current == IFileSystem::Kind::kMissing) return ReplaceWholeFile(files, path, content);
 
   std::string temporary;
   if (auto reason = WriteTemporary(files, folder, path, content, temporary)) return failed(std::move(*reason));

@@ -24,7 +24,7 @@ SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const st
 // Gives the file at path the new content the same way, without a backup: written to a temporary
 // file beside it that reaches the disk, renamed over it in one step, then the folder's entries.
 // Until the rename the old content stays whole; a failure leaves no temporary file.
-SaveOutcome ReplaceFile(IFileSystem& files, const std::string& path, const std::string& content);
+SaveOutcome ReplaceWholeFile(IFileSystem& files, const std::string& path, const std::string& content);
 
 // The folder part of a full path ("/" for a file in the root, "." for a bare name); both separators
 // count, for paths of either platform.

@@ -174,11 +174,11 @@ TEST(SaveWithBackup, SomethingThatIsNotARegularFileIsNeitherOpenedNorReplaced) {
 
 // The same steps without the backup: the file is replaced in one rename, and a failure at any step
 // but the folder's sync leaves the file and its neighbours as they were.
-TEST(ReplaceFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
+TEST(ReplaceWholeFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
   const std::map<std::string, std::string> before{{kPath, "old"}, {kBackup, "older"}};
   MemoryFileSystem whole;
   whole.files = before;
-  ASSERT_TRUE(ReplaceFile(whole, kPath, "new").saved);
+  ASSERT_TRUE(ReplaceWholeFile(whole, kPath, "new").saved);
   EXPECT_EQ(whole.steps, (std::vector<std::string>{"CreateTemporary", "Write", "SyncFile", "Close",
                                                    "Rename .new1 show.csv", "SyncFolder /d"}));
   EXPECT_EQ(whole.files, (std::map<std::string, std::string>{{kPath, "new"}, {kBackup, "older"}}));
@@ -187,7 +187,7 @@ TEST(ReplaceFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
     MemoryFileSystem fs;
     fs.files = before;
     fs.failAt = step;
-    EXPECT_FALSE(ReplaceFile(fs, kPath, "new").saved);
+    EXPECT_FALSE(ReplaceWholeFile(fs, kPath, "new").saved);
     EXPECT_EQ(fs.files, before);
   }
 }
