@@ -2,34 +2,10 @@
 // The main() of a benchmark that drives the real console under Xvfb: a server of its own, this
 // process's Qt on the same display (it measures the console's windows as the end-to-end run does),
 // then the registered benchmarks. `server` points to the running server meanwhile.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include "tests/platform/xvfb/XvfbServer.h"
 
 namespace jurex::bench {
 
-inline int RunBenchmarksOnXvfb(int argc, char** argv, jurex::testing::XvfbServer*& server) {
-  jurex::testing::XvfbServer xvfb;
-  if (!xvfb.Running()) {
-    std::fprintf(stderr, "%s: no Xvfb: %s\n", argv[0], xvfb.Error().c_str());
-    return 1;
-  }
-  server = &xvfb;
-  setenv("DISPLAY", xvfb.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-  QApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  server = nullptr;
-  return 0;
-}
+int RunBenchmarksOnXvfb(int argc, char** argv, jurex::testing::XvfbServer*& server);
 
 }  // namespace jurex::bench
