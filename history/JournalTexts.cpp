@@ -46,7 +46,10 @@ std::string RecoveredFileName(const std::string& historyFileName, const std::str
   if (dot != std::string::npos && dot > 0) stem.erase(dot);
   if (stem.empty() || stem == "." || stem == "..") stem = "history";
   std::string name = stem + "-recovered-" + stamp;
-  if (attempt > 1) name += "-" + std::to_string(attempt);
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name + ".csv";
 }
 
