@@ -1,6 +1,6 @@
 #pragma once
-// What the judging logic needs from the main window besides its labels.
-#include <array>
+// What the judging logic needs from the main window besides its labels. What happens to the run
+// (a vote decided, shown, revoked, ...) goes out as run events (core/RunEvents.h), not through here.
 #include <cstdint>
 #include <string>
 
@@ -19,13 +19,6 @@ class IConsoleHost {
   // Shows the reset button pressed now and released when the time is up, without holding up the
   // event loop; another call meanwhile keeps it pressed for the whole time again.
   virtual void ShowResetButtonPressed(int milliseconds) = 0;
-  // A vote is complete and its result decided, before anything of it is shown: the history makes it
-  // durable here (the vote journal). The texts are those that AddHistoryRow receives afterwards.
-  virtual void VoteDecided(std::uint16_t picture, const std::string& result,
-                           const std::array<std::string, 5>& judges, bool special) = 0;
-  // Appends a finished vote to the history (list row and file line).
-  virtual void AddHistoryRow(std::uint16_t picture, const std::string& result,
-                             const std::array<std::string, 5>& judges, bool special) = 0;
 };
 
 }  // namespace jurex

@@ -7,12 +7,6 @@
 namespace jurex {
 namespace {
 
-// Steps of the assignment held in m_step: 1..5 wait for judge n's keypad, 6 shows the main-keyboard
-// prompt within the same call, 7 waits for the main keyboard, 8 is complete.
-constexpr std::uint16_t kStepShowMainPrompt = 6;
-constexpr std::uint16_t kStepMainKeyboard = 7;
-constexpr std::uint16_t kStepComplete = 8;
-
 void StylePrompt(ILabel& label, const std::string& text) {
   label.SetCaption(text)
       .SetPointSize(11)
@@ -30,6 +24,12 @@ void StyleAssigned(ILabel& label) {
 
 }  // namespace
 
+void JudgingCore::SetSetupStep(SetupStep step) {
+  m_setupStep = step;
+  // The main-keyboard prompt is shown within the call that bound the last judge: not a step to wait in.
+  if (step != SetupStep::kShowMainPrompt) m_events.Tell(SetupStepChanged{step});
+}
+
 void JudgingCore::OnSetupKeypads() {
   m_statusLine.FlashText(false);
   // Every binding starts afresh: nothing is missing any more.
@@ -41,50 +41,50 @@ void JudgingCore::OnSetupKeypads() {
   // Start Voting stays disabled until the sequence completes again: starting with the bindings
   // just cleared would leave judges unbound, so their votes could never complete.
   m_host.EnableControl(IDC_START_VOTING, false);
-  ClearPanels(31, true);
-  m_step = 0;
+  ClearPanels(kAllJudgesMask, true);
+  m_setupStep = SetupStep::kIdle;
   OnKeypadSetup(kNoDevice);
 }
 
 int JudgingCore::OnKeypadSetup(DeviceHandle device) {
   const unsigned judges = m_settings.numJudges;
-  if (m_step == 0) {
+  if (m_setupStep == SetupStep::kIdle) {
     StylePrompt(JudgePanel(1), "Press Judge 1 Keypad");
-    m_step = 1;
+    SetSetupStep(SetupStep::kJudge1);
     return 1;
   }
 
-  if (m_step >= 1 && m_step <= 5) {
-    const int judge = m_step;
+  if (m_setupStep >= SetupStep::kJudge1 && m_setupStep <= SetupStep::kJudge5) {
+    const int judge = static_cast<int>(m_setupStep);
     // Judge n's keypad must differ from the keypads of judges 1 to n-1.
     for (int k = 1; k < judge; ++k)
       if (m_judgeDevice[static_cast<std::size_t>(k - 1)] == device) return 1;
     m_judgeDevice[static_cast<std::size_t>(judge - 1)] = device;
     StyleAssigned(JudgePanel(judge));
-    if (judge < 5 && judges > static_cast<unsigned>(judge)) {
+    if (judge < kMaxJudges && judges > static_cast<unsigned>(judge)) {
       StylePrompt(JudgePanel(judge + 1), "Press Judge " + std::to_string(judge + 1) + " Keypad");
-      m_step = static_cast<std::uint16_t>(judge + 1);
+      SetSetupStep(SetupStepForJudge(judge + 1));
       return 1;
     }
-    m_step = kStepShowMainPrompt;
+    SetSetupStep(SetupStep::kShowMainPrompt);
   }
 
-  if (m_step == kStepShowMainPrompt) {
+  if (m_setupStep == SetupStep::kShowMainPrompt) {
     StylePrompt(m_display, "Press Main Computer Keyboard");
-    m_step = kStepMainKeyboard;
+    SetSetupStep(SetupStep::kMainKeyboard);
     return 1;
   }
 
-  if (m_step == kStepMainKeyboard) {
+  if (m_setupStep == SetupStep::kMainKeyboard) {
     // All five slots count, so with fewer judges the null handle of an unused slot is refused too.
     for (DeviceHandle judgeDevice : m_judgeDevice)
       if (judgeDevice == device) return 1;
     m_mainKeyboardDevice = device;
     ShowStatus("Setup Is Complete - Click 'Start Voting'");
-    m_step = kStepComplete;
     m_keypadSetupActive = 0;
-    ClearPanels(31, true);
+    ClearPanels(kAllJudgesMask, true);
     m_host.EnableControl(IDC_START_VOTING, true);
+    SetSetupStep(SetupStep::kComplete);
   }
   return 1;
 }
@@ -92,13 +92,13 @@ int JudgingCore::OnKeypadSetup(DeviceHandle device) {
 void JudgingCore::ReturnSetupToJudge(int judge) {
   // Judges judge..5 are unbound and their panels cleared, and so is the main-keyboard prompt.
   std::uint16_t mask = 0;
-  for (int k = judge; k <= 5; ++k) {
+  for (int k = judge; k <= kMaxJudges; ++k) {
     m_judgeDevice[static_cast<std::size_t>(k - 1)] = kNoDevice;
     mask = static_cast<std::uint16_t>(mask | (1u << (k - 1)));
   }
-  ClearPanels(mask, m_step == kStepMainKeyboard);
+  ClearPanels(mask, m_setupStep == SetupStep::kMainKeyboard);
   StylePrompt(JudgePanel(judge), "Press Judge " + std::to_string(judge) + " Keypad");
-  m_step = static_cast<std::uint16_t>(judge);
+  SetSetupStep(SetupStepForJudge(judge));
 }
 
 }  // namespace jurex

@@ -3,6 +3,8 @@
 #include "core/JudgingCore.h"
 #include "core/ScoreEntry.h"
 
+#include <vector>
+
 namespace jurex {
 
 ILabel& JudgingCore::ShowStatus(const std::string& text) {
@@ -31,22 +33,25 @@ void JudgingCore::BindSlot(std::size_t slot, DeviceHandle device) {
   m_incidents.newcomers.erase(device);
   if (m_incidents.FirstMissing() < 0) m_incidents.newcomers.clear();
   RefreshStatus();
+  m_events.Tell(KeypadBack{slot == kOperatorSlot ? 0 : static_cast<int>(slot + 1)});
 }
 
 void JudgingCore::DropBindings(DeviceHandle device, const std::string& port) {
-  bool dropped = false;
+  std::vector<int> dropped;  // judge numbers, 0 for the operator's keyboard
   const auto drop = [&](std::size_t slot, DeviceHandle& bound) {
     if (bound != device) return;
     // An id that the system hands to the next keyboard must not carry this binding.
     bound = kNoDevice;
     m_incidents.missing[slot] = true;
     m_incidents.missingPorts[slot] = port;
-    dropped = true;
+    dropped.push_back(slot == kOperatorSlot ? 0 : static_cast<int>(slot + 1));
   };
   for (std::size_t k = 0; k < 5; ++k)
     if ((m_judgeMask & (1u << k)) != 0) drop(k, m_judgeDevice[k]);
   drop(kOperatorSlot, m_mainKeyboardDevice);
-  if (dropped) RefreshStatus();
+  if (dropped.empty()) return;
+  RefreshStatus();
+  for (int judge : dropped) m_events.Tell(KeypadGone{judge});
 }
 
 void JudgingCore::OnKeyboardDeviceChange(const KeyboardDeviceChange& change) {
@@ -114,16 +119,19 @@ bool JudgingCore::TakeBindingKey(const KeyboardEvent& event) {
 
 bool JudgingCore::ScreenNumLock(std::size_t k, KeypadCode code) {
   const auto bit = static_cast<std::uint16_t>(1u << k);
+  const int judge = static_cast<int>(k + 1);
   if (code == KC_NUMLOCK_OFF) {
     m_incidents.numLockOff = static_cast<std::uint16_t>(m_incidents.numLockOff | bit);
     RefreshStatus();
     FlashRejected(*m_panels[k], m_judgeEntry[k]);
+    m_events.Tell(JudgeEntryChanged{judge, EntryChange::kNumLockOff, 0});
     return true;
   }
   if ((m_incidents.numLockOff & bit) == 0) return false;
   // A key of the entry was lost: Enter must not cast what is left of it.
   if (code == KC_ENTER) {
     FlashRejected(*m_panels[k], m_judgeEntry[k]);
+    m_events.Tell(JudgeEntryChanged{judge, EntryChange::kRefused, 0});
     return true;
   }
   // A digit or the point comes only with NumLock on again.

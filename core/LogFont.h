@@ -1,6 +1,7 @@
 #pragma once
 // Font description record, laid out like the platform's LOGFONTA: the first two fields are the
 // height and width (logical units), the face name holds at most 31 characters.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,5 +38,9 @@ struct LogFont {
   }
   friend bool operator==(const LogFont& a, const LogFont& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
+
+// The panel font tables: entry k-1 holds the font for a text of k characters.
+using JudgeFontTable = std::array<LogFont, 7>;
+using DisplayFontTable = std::array<LogFont, 5>;
 
 }  // namespace jurex

@@ -74,10 +74,11 @@ void FlashRejected(ILabel& panel, const std::string& entry) {
 }
 
 bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint16_t& votedMask,
-                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings) {
+                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings, bool* refused) {
   const auto cast = [&] { votedMask = static_cast<std::uint16_t>(votedMask | bit); };
   const auto reject = [&] {
     FlashRejected(panel, entry);
+    if (refused) *refused = true;
     return false;
   };
 

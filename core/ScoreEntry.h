@@ -27,8 +27,9 @@ void FlashRejected(ILabel& panel, const std::string& entry);
 
 // Applies one keypad code to a judge's entry; bit is the judge's bit in votedMask. Returns true
 // when the key was applied and the panel shows the new state, false when it was refused (after the
-// flash) or had nothing to do. numericMode picks how the code is read.
+// flash) or had nothing to do; refused, when given, tells the two apart. numericMode picks how the
+// code is read.
 bool EnterJudgeKey(KeypadCode code, std::string& entry, ILabel& panel, std::uint16_t& votedMask,
-                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings);
+                   std::uint16_t bit, bool numericMode, const JudgingSettings& settings, bool* refused = nullptr);
 
 }  // namespace jurex

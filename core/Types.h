@@ -61,9 +61,11 @@ struct PostedMessage {
 };
 
 // Vote states, held in m_step while voting is active.
-constexpr std::uint16_t VOTE_PROMPT = 0;
-constexpr std::uint16_t VOTE_COLLECTING = 1;
-constexpr std::uint16_t VOTE_DONE = 2;
+enum VoteStep : std::uint16_t {
+  VOTE_PROMPT = 0,      // the next vote's prompt is to be shown
+  VOTE_COLLECTING = 1,  // the judges are typing
+  VOTE_DONE = 2,        // the result is shown; the operator opens the next vote
+};
 
 // Message box types and answers (the values of the Windows API, which the texts and tests use).
 constexpr unsigned kMbOk = 0x00;

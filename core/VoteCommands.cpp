@@ -10,11 +10,7 @@ constexpr int kResetPressMs = 80;
 
 }  // namespace
 
-void JudgingCore::OnResetVote() {
-  ClearPanels(31, true);
-  m_step = VOTE_PROMPT;
-  OnKeypadKey(kNoDevice, 0);
-}
+void JudgingCore::OnResetVote() { OpenVote(); }
 
 int JudgingCore::OnKeypadSpace(DeviceHandle device) {
   // Only the operator's space bar resets; a judge's keypad space does nothing here, and neither
@@ -22,9 +18,7 @@ int JudgingCore::OnKeypadSpace(DeviceHandle device) {
   if (device != m_mainKeyboardDevice || device == kNoDevice) return 1;
   m_host.ActivateResetButton();
   m_host.ShowResetButtonPressed(kResetPressMs);
-  ClearPanels(31, true);
-  m_step = VOTE_PROMPT;
-  OnKeypadKey(kNoDevice, 0);
+  OpenVote();
   return 1;
 }
 
@@ -37,9 +31,8 @@ void JudgingCore::SwitchMode(std::uint32_t numericMode) {
   m_pictureNumber = 1;
   // Votes recorded in the other mode can no longer be revoked.
   m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
-  ClearPanels(31, true);
-  m_step = VOTE_PROMPT;
-  OnKeypadKey(kNoDevice, 0);
+  m_events.Tell(ModeSwitched{m_numericMode != 0, m_pictureNumber});
+  OpenVote();
 }
 
 void JudgingCore::ClearPanels(std::uint16_t judgeMask, bool display) {

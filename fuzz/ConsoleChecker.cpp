@@ -57,8 +57,14 @@ ConsoleChecker::ConsoleChecker(const JudgingConsole& console, ConsoleWatchers& w
 
 ConsoleChecker::Snapshot ConsoleChecker::TakeSnapshot() const {
   const JudgingCore& core = console_.Core();
-  return {core.m_step,      core.m_votedMask, core.m_pictureNumber, core.m_judgeEntry, console_.Enabled(),
-          console_.History().HistoryLines().size(), console_.Journal().size()};
+  return {core.Step(),
+          core.KeypadSetupStep(),
+          core.VotedMask(),
+          core.PictureNumber(),
+          core.JudgeEntries(),
+          console_.Enabled(),
+          console_.History().HistoryLines().size(),
+          console_.Journal().size()};
 }
 
 void ConsoleChecker::CheckNothingChanged(const Snapshot& before, const char* what, bool statusMay) const {
@@ -303,14 +309,14 @@ void ConsoleChecker::OnJudgeCaption(int judge, const std::string& text) {
   }
   if (text == "#" || text == "##" || text == "###") {
     FUZZ_CHECK(voteOpen_ && (castMask_ & bit) == 0 && fromOwnKeypad, "entry marks without a key of that judge");
-    const std::string& entry = console_.Core().m_judgeEntry[k];
+    const std::string& entry = console_.Core().JudgeEntries()[k];
     FUZZ_CHECK(text.size() == (entry.size() < 3 ? entry.size() : 3), "marks do not count the entry: " + entry);
     FUZZ_CHECK(!numeric_ || IsPartialEntry(entry, settings_), "entry out of range: " + entry);
     return;
   }
   if (text == "CAST") {
     FUZZ_CHECK(voteOpen_ && (castMask_ & bit) == 0 && fromOwnKeypad, "a cast without a key of that judge");
-    const std::string& entry = console_.Core().m_judgeEntry[k];
+    const std::string& entry = console_.Core().JudgeEntries()[k];
     if (numeric_) {
       FUZZ_CHECK(IsCastableEntry(entry, settings_), "cast an entry out of range: " + entry);
     } else {
@@ -351,7 +357,7 @@ void ConsoleChecker::OnStatusCaption(const std::string& text) {
 
 void ConsoleChecker::OnHeaderCaption(const std::string& text) {
   if (text == " History: Not Saved") return;
-  const std::string& name = console_.Core().m_settings.historyFileName;
+  const std::string& name = console_.Core().Settings().historyFileName;
   for (const char* prefix : {" AutoSave History to: ", " History saved to: ", " History has changed: "})
     if (StartsWith(text, prefix)) {
       FUZZ_CHECK(text.substr(std::string(prefix).size()) == name && !name.empty(), "header: " + text);
@@ -396,7 +402,7 @@ void ConsoleChecker::OnHistoryRow(std::uint16_t picture, const std::string& resu
 }
 
 void ConsoleChecker::OnSave(const std::string& path, const std::string& content, bool /*saved*/) {
-  FUZZ_CHECK(!path.empty() && path == console_.Core().m_settings.historyFilePath, "saved to " + path);
+  FUZZ_CHECK(!path.empty() && path == console_.Core().Settings().historyFilePath, "saved to " + path);
   std::string expected;
   for (const std::string& line : lines_) expected += line + "\r\n";
   FUZZ_CHECK(content == expected, "saved content differs from the history");
@@ -422,8 +428,8 @@ void ConsoleChecker::CheckHistory() const {
 
 void ConsoleChecker::CheckBindings() const {
   const JudgingCore& core = console_.Core();
-  FUZZ_CHECK(core.m_judgeDevice == slots_ && core.m_mainKeyboardDevice == main_, "keypads bound otherwise");
-  FUZZ_CHECK((core.m_keypadSetupActive != 0) == setupActive_, "keypad setup state");
+  FUZZ_CHECK(core.JudgeDevices() == slots_ && core.MainKeyboardDevice() == main_, "keypads bound otherwise");
+  FUZZ_CHECK(core.KeypadSetupActive() == setupActive_, "keypad setup state");
 }
 
 void ConsoleChecker::CheckStatusLine() const {
@@ -444,7 +450,7 @@ void ConsoleChecker::CheckFlashEnded() const {
     FUZZ_CHECK(!panel.timedFillAfter, "a red flash outlived its timer");
     const auto k = static_cast<std::size_t>(judge - 1);
     if (!voteOpen_ || !numeric_) continue;
-    const bool green = (castMask_ & (1u << k)) != 0 || !core.m_judgeEntry[k].empty();
+    const bool green = (castMask_ & (1u << k)) != 0 || !core.JudgeEntries()[k].empty();
     FUZZ_CHECK(panel.fill == (green ? kPanelGreen : kPanelGrey),
                "judge " + std::to_string(judge) + " panel after a red flash: " + test::HexColour(panel.fill));
   }
@@ -464,17 +470,17 @@ void ConsoleChecker::AfterStep() {
   CheckBindings();
   CheckHistory();
   const JudgingCore& core = console_.Core();
-  FUZZ_CHECK((core.m_votingActive != 0) == votingActive_ && (core.m_numericMode != 0) == numeric_, "mode");
+  FUZZ_CHECK(core.VotingActive() == votingActive_ && core.NumericMode() == numeric_, "mode");
   if (!votingActive_) return;
-  FUZZ_CHECK(core.m_pictureNumber == picture_, "picture " + std::to_string(core.m_pictureNumber));
+  FUZZ_CHECK(core.PictureNumber() == picture_, "picture " + std::to_string(core.PictureNumber()));
   // A vote completes in the very step in which its last judge casts.
   FUZZ_CHECK(!(voteOpen_ && castMask_ == judgeMask_), "every judge cast but the vote did not complete");
   if (voteOpen_) {
-    FUZZ_CHECK(core.m_step == VOTE_COLLECTING && core.m_votedMask == castMask_, "casts seen and made differ");
+    FUZZ_CHECK(core.Step() == VOTE_COLLECTING && core.VotedMask() == castMask_, "casts seen and made differ");
     for (std::size_t k = 0; k < 5; ++k) {
       const bool cast = (castMask_ & (1u << k)) != 0;
-      if (numeric_ && !cast) FUZZ_CHECK(IsPartialEntry(core.m_judgeEntry[k], settings_), core.m_judgeEntry[k]);
-      if (cast) FUZZ_CHECK(core.m_judgeEntry[k] == cast_[k], "a cast entry changed");
+      if (numeric_ && !cast) FUZZ_CHECK(IsPartialEntry(core.JudgeEntries()[k], settings_), core.JudgeEntries()[k]);
+      if (cast) FUZZ_CHECK(core.JudgeEntries()[k] == cast_[k], "a cast entry changed");
     }
   }
 }

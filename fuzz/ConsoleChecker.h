@@ -75,7 +75,8 @@ class ConsoleChecker {
 
   // What a step that must change nothing is compared with afterwards.
   struct Snapshot {
-    std::uint16_t step = 0;
+    VoteStep step = VOTE_PROMPT;
+    SetupStep setupStep = SetupStep::kIdle;
     std::uint16_t votedMask = 0;
     std::uint16_t picture = 0;
     std::array<std::string, 5> entries;

@@ -38,10 +38,10 @@ void JudgingConsole::Host::ShowResetButtonPressed(int milliseconds) {
   console_.resetDown_ = true;
 }
 
-void JudgingConsole::Host::AddHistoryRow(std::uint16_t picture, const std::string& result,
-                                         const std::array<std::string, 5>& judges, bool special) {
-  if (console_.watch_.historyRow) console_.watch_.historyRow(picture, result, judges, special);
-  ForwardingHost::AddHistoryRow(picture, result, judges, special);
+void JudgingConsole::RowWatcher::OnRunEvent(const RunEvent& event) {
+  const auto* shown = std::get_if<VoteShown>(&event);
+  if (shown && console_.watch_.historyRow)
+    console_.watch_.historyRow(shown->vote.picture, shown->vote.result, shown->vote.judges, shown->vote.special);
 }
 
 std::optional<SaveFileChoice> JudgingConsole::FilePrompts::ShowSaveFileDialog(QWidget* owner,
@@ -68,7 +68,8 @@ SaveOutcome JudgingConsole::MemoryWriter::Save(const std::string& path, const st
 
 JudgingConsole::JudgingConsole(FuzzInput& input, const JudgingSettings& options, ConsoleWatchers& watchers)
     : input_(input), watch_(watchers) {
-  host_.history = &history_;
+  core_.Events().Join(rowWatcher_);
+  core_.Events().Join(history_);
   keyboard_.Register(kRidevNoLegacy);
   prompts_.whileOpen = [this] {
     const int keys = keysWhileOpen_;
@@ -86,19 +87,19 @@ JudgingConsole::JudgingConsole(FuzzInput& input, const JudgingSettings& options,
   host_.EnableControl(IDC_EXIT, true);
   for (int id : {IDC_START_VOTING, IDC_RESET_VOTE, IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_IN_OUT, IDC_NUMERIC})
     host_.EnableControl(id, false);
-  core_.m_keypadSetupActive = 0;
-  core_.m_votingActive = 0;
-  core_.m_numericMode = 1;
-  core_.m_settings = options;
+  core_.ResetForStartup();
+  core_.ApplySettings(options);
   history_.ResetHistoryHeader();
   history_.InitHistoryList();
   WatchedLabel* panels[] = {&panel1_, &panel2_, &panel3_, &panel4_, &panel5_};
   for (int k = options.numJudges; k < 5; ++k)
     panels[k]->SetPointSize(32).SetBold(false).SetTextColour(kBlack).SetCaption("N/A");
-  core_.ApplySettings(core_.m_settings);
   // Font tables with a distinct height per text length.
-  for (int k = 0; k < 7; ++k) core_.m_judgeFonts[static_cast<std::size_t>(k)].lfHeight = -(10 + k);
-  for (int k = 0; k < 5; ++k) core_.m_displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
+  JudgeFontTable judgeFonts{};
+  DisplayFontTable displayFonts{};
+  for (int k = 0; k < 7; ++k) judgeFonts[static_cast<std::size_t>(k)].lfHeight = -(10 + k);
+  for (int k = 0; k < 5; ++k) displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
+  core_.SetPanelFonts(judgeFonts, displayFonts);
 }
 
 const test::RecordingLabel& JudgingConsole::JudgePanel(int judge) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The judging core and its history wired as the main window wires them: recording labels, a fake
-// host that passes finished votes on to the history, a recording history list, a scripted keyboard
+// host, the history listening to the core's run events, a recording history list, a scripted keyboard
 // source, and prompts and history files that live in memory. The fuzzer's bytes answer every
 // question and file dialog, decide whether a save succeeds, and bring keys while a question or
 // dialog is open (which the window drops, as here). Watchers see every caption, message box, vote
@@ -18,7 +18,7 @@
 #include "fuzz/FuzzInput.h"
 #include "history/HistoryFileWriter.h"
 #include "history/JudgingHistory.h"
-#include "tests/support/ForwardingHost.h"
+#include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingHistoryList.h"
 #include "tests/support/RecordingLabel.h"
 #include "tests/support/ScriptedKeyboardSource.h"
@@ -98,14 +98,22 @@ class JudgingConsole {
     JudgingConsole& console_;
   };
 
-  class Host : public test::ForwardingHost {
+  class Host : public test::FakeConsoleHost {
    public:
-    explicit Host(JudgingConsole& console) : ForwardingHost(&console.journal_), console_(console) {}
+    explicit Host(JudgingConsole& console) : FakeConsoleHost(&console.journal_), console_(console) {}
     int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     void SetControlText(int id, const std::string& text) override;
     void ShowResetButtonPressed(int milliseconds) override;
-    void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                       bool special) override;
+
+   private:
+    JudgingConsole& console_;
+  };
+
+  // Hears each vote shown before the history does.
+  class RowWatcher : public IRunListener {
+   public:
+    explicit RowWatcher(JudgingConsole& console) : console_(console) {}
+    void OnRunEvent(const RunEvent& event) override;
 
    private:
     JudgingConsole& console_;
@@ -144,6 +152,7 @@ class JudgingConsole {
   ScopedPrompts scopedPrompts_{prompts_};
   MemoryWriter writer_{*this};
   JudgingHistory history_{core_, host_, header_, status_, list_, keyboard_, writer_};
+  RowWatcher rowWatcher_{*this};
   bool ended_ = false;
   bool resetDown_ = false;
   // Keys that arrive while the next box or dialog is open; boxes opened so far.

@@ -9,8 +9,6 @@
 namespace jurex {
 namespace {
 
-constexpr std::uint16_t kAllJudges = 31;
-
 const char* const kRevokeQuestion = "\n  Are you sure you want to revoke the last vote?  \n\n";
 const char* const kRestartQuestion =
     "\n  Are you sure you want to restart the voting process?  \n"
@@ -25,16 +23,25 @@ const char* const kAutosaveShutOff = "\n  No history filename was selected. Auto
 }  // namespace
 
 JudgingHistory::JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
-                               IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer,
-                               VoteJournal* journal)
+                               IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer)
     : m_core(core),
       m_host(host),
       m_historyHeader(header),
       m_statusLine(statusLine),
       m_historyList(list),
       m_keyboard(keyboard),
-      m_writer(writer),
-      m_journal(journal) {}
+      m_writer(writer) {}
+
+void JudgingHistory::OnRunEvent(const RunEvent& event) {
+  if (const auto* shown = std::get_if<VoteShown>(&event)) {
+    const DecidedVote& vote = shown->vote;
+    AddHistoryRow(vote.picture, vote.result, vote.judges, vote.special);
+  } else if (std::holds_alternative<VoteRevoked>(event)) {
+    RemoveLastRow();
+  } else if (std::holds_alternative<RunCleared>(event)) {
+    ClearHistory();
+  }
+}
 
 void JudgingHistory::ApplyHeaderLook(const HeaderLook& look) {
   m_historyHeader.SetFill(look.fill, 0, false);
@@ -44,16 +51,16 @@ void JudgingHistory::ApplyHeaderLook(const HeaderLook& look) {
 // --- the list ---
 
 void JudgingHistory::InitHistoryList() {
-  for (const HistoryColumn& column : HistoryColumns(m_core.m_settings.numJudges))
+  for (const HistoryColumn& column : HistoryColumns(m_core.Settings().numJudges))
     m_historyList.InsertColumn(column.index, column.heading, column.centred, column.width);
   m_historyList.SetBackgroundColours(kHistoryListBackground, kHistoryListBackground);
 }
 
 void JudgingHistory::AddHistoryRow(std::uint16_t picture, const std::string& result,
                                    const std::array<std::string, 5>& judges, bool special) {
-  const JudgingSettings& settings = m_core.m_settings;
+  const JudgingSettings& settings = m_core.Settings();
   const HistoryRow row = BuildHistoryRow(picture, result, judges, special, settings.numJudges,
-                                         m_core.m_numericMode != 0, settings.hideJudgesScores != 0);
+                                         m_core.NumericMode(), settings.hideJudgesScores != 0);
 
   AppendRow(row.cells, row.line);
 
@@ -87,27 +94,23 @@ void JudgingHistory::OnRevokeLastVote() {
   if (m_host.ShowMessageBox(kRevokeQuestion, "Revoke Last Vote", kMbIconQuestion | kMbYesNo) == kIdNo) return;
   // The button is disabled whenever there is nothing to revoke; never step below an empty history.
   if (m_historyCount == 0) return;
-  if (m_journal) Journaled(m_journal->Record(JournalRecord::RowRevoked()));
+  m_core.RevokeLastVote();
+}
 
-  m_core.m_pictureNumber -= 1;
-  if (m_core.m_pictureNumber == 1) m_host.EnableControl(IDC_REVOKE_LAST_VOTE, false);
-
+void JudgingHistory::RemoveLastRow() {
+  if (m_historyCount == 0) return;
   m_historyCount -= 1;
   m_historyList.DeleteItem(m_historyCount);
   m_historyLines.erase(m_historyLines.begin() + m_historyCount);
   if (m_historyCount == 0) m_host.EnableControl(IDC_SAVE_HISTORY, false);
 
-  ApplyHeaderLook(HeaderAfterRevoke(m_core.m_settings.autoSaveHistoryList != 0));
-
-  m_core.ClearPanels(kAllJudges, true);
-  m_core.m_step = VOTE_PROMPT;
-  m_core.OnKeypadKey(kNoDevice, 0);
+  ApplyHeaderLook(HeaderAfterRevoke(m_core.Settings().autoSaveHistoryList != 0));
 }
 
 // --- the file ---
 
 void JudgingHistory::ResetHistoryHeader() {
-  const JudgingSettings& settings = m_core.m_settings;
+  const JudgingSettings& settings = m_core.Settings();
   const HeaderLook look = HeaderAfterReset(settings.autoSaveHistoryList != 0, settings.historyFileName);
   m_historyHeader.SetPointSize(7)
       .SetFaceName("Arial", 0)
@@ -120,19 +123,19 @@ void JudgingHistory::ResetHistoryHeader() {
 void JudgingHistory::OnSaveHistory() { SaveHistory(); }
 
 bool JudgingHistory::SaveHistory() {
-  if (m_core.m_settings.historyFilePath.empty() && !ChooseHistoryFile()) {
+  if (m_core.Settings().historyFilePath.empty() && !ChooseHistoryFile()) {
     m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
     return false;
   }
-  const std::string path = m_core.m_settings.historyFilePath;
-  const std::string name = m_core.m_settings.historyFileName;
+  const std::string path = m_core.Settings().historyFilePath;
+  const std::string name = m_core.Settings().historyFileName;
   if (!WriteHistoryFile(path, name)) return false;
-  ApplyHeaderLook(HeaderAfterSave(m_core.m_settings.autoSaveHistoryList != 0, m_core.m_settings.historyFileName));
+  ApplyHeaderLook(HeaderAfterSave(m_core.Settings().autoSaveHistoryList != 0, m_core.Settings().historyFileName));
   return true;
 }
 
 void JudgingHistory::OnSaveHistoryClicked() {
-  JudgingSettings& settings = m_core.m_settings;
+  const JudgingSettings& settings = m_core.Settings();
   if (!m_lastSaveFailed || settings.historyFilePath.empty()) {
     OnSaveHistory();
     return;
@@ -144,9 +147,7 @@ void JudgingHistory::OnSaveHistoryClicked() {
     return;
   }
   if (!WriteHistoryFile(choice.path, choice.name)) return;
-  settings.historyFilePath = choice.path;
-  settings.historyFileName = choice.name;
-  JournalOptions();
+  m_core.SetHistoryFile(choice.path, choice.name, settings.autoSaveHistoryList != 0);
   ApplyHeaderLook(HeaderAfterSave(settings.autoSaveHistoryList != 0, settings.historyFileName));
 }
 
@@ -179,70 +180,55 @@ JudgingHistory::FileAsk JudgingHistory::AskForHistoryFile(SaveFileChoice& choice
 }
 
 bool JudgingHistory::ChooseHistoryFile() {
-  JudgingSettings& settings = m_core.m_settings;
   SaveFileChoice choice;
   bool restored = false;
   const FileAsk asked = AskForHistoryFile(choice, restored);
   if (asked == FileAsk::kNoDialog) return false;
-  settings.historyFilePath.clear();
-  settings.historyFileName.clear();
   if (asked == FileAsk::kCancelled) {
-    if (settings.autoSaveHistoryList != 0) {
+    bool autoSave = m_core.Settings().autoSaveHistoryList != 0;
+    if (autoSave) {
       m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
-      settings.autoSaveHistoryList = 0;
+      autoSave = false;
     }
-    JournalOptions();
+    m_core.SetHistoryFile("", "", autoSave);
     return false;
   }
-  settings.historyFilePath = choice.path;
-  settings.historyFileName = choice.name;
-  JournalOptions();
+  m_core.SetHistoryFile(choice.path, choice.name, m_core.Settings().autoSaveHistoryList != 0);
   return restored;
 }
 
 // --- start, restart and exit ---
 
 void JudgingHistory::OnStartVoting() {
-  JudgingSettings& settings = m_core.m_settings;
-  if (m_core.m_votingActive != 0) {
+  const JudgingSettings& settings = m_core.Settings();
+  if (m_core.VotingActive()) {
     if (settings.autoSaveHistoryList != 0) OnSaveHistory();
     if (m_host.ShowMessageBox(kRestartQuestion, "Restart Voting", kMbIconQuestion | kMbYesNo) == kIdNo) return;
-    ClearHistory();
-    // The journal starts afresh below, with the new file; until then there is nothing to restore.
-    if (m_journal) m_journal->Remove();
-    settings.historyFilePath.clear();
-    settings.historyFileName.clear();
+    // The list, the file name and the journal go; a new journal starts with the run below.
+    m_core.ClearRun();
     m_lastSaveFailed = false;
     if (settings.autoSaveHistoryList != 0) ChooseHistoryFile();
   } else {
     m_host.SetControlText(IDC_START_VOTING, "Restart Voting");
   }
 
-  m_core.ClearPanels(kAllJudges, true);
-  m_core.m_keypadSetupActive = 0;
-  m_core.m_votingActive = 1;
-  m_core.m_step = VOTE_PROMPT;
-  // A restored run goes on with its next number (its journal goes on too); any other starts at 1.
-  m_core.m_pictureNumber = m_restoredPictureNumber.value_or(1);
-  if (m_journal && !m_restoredPictureNumber) Journaled(m_journal->Start(FreshJournalState()));
-  m_restoredPictureNumber.reset();
+  m_core.StartRun();
   m_statusLine.SetPointSize(11).SetBold(false).SetCaption("");
   m_host.EnableControl(IDC_SETUP_KEYPADS, false);
   m_host.EnableControl(IDC_RESET_VOTE, true);
   // The votes since the numbering last started at 1 can be revoked.
-  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, m_core.m_pictureNumber > 1);
+  m_host.EnableControl(IDC_REVOKE_LAST_VOTE, m_core.PictureNumber() > 1);
   ResetHistoryHeader();
-  m_core.OnKeypadKey(kNoDevice, 0);
+  m_core.OpenVote();
   const bool modeChoice = settings.numJudges > 2;
   m_host.EnableControl(IDC_IN_OUT, modeChoice);
   m_host.EnableControl(IDC_NUMERIC, modeChoice);
 }
 
 bool JudgingHistory::OnExit() {
-  if (m_core.m_settings.autoSaveHistoryList != 0) OnSaveHistory();
+  if (m_core.Settings().autoSaveHistoryList != 0) OnSaveHistory();
   if (!ConfirmExit()) return false;
-  // The run ends as the operator wants: nothing is left to restore.
-  if (m_journal) m_journal->Remove();
+  m_core.EndRun();
   return true;
 }
 
@@ -250,51 +236,15 @@ bool JudgingHistory::ConfirmExit() {
   return m_host.ShowMessageBox(kExitQuestion, "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
 }
 
-// --- the vote journal ---
-
-void JudgingHistory::JournalVote(std::uint16_t picture, const std::string& result,
-                                 const std::array<std::string, 5>& judges, bool special) {
-  if (!m_journal) return;
-  const JudgingSettings& settings = m_core.m_settings;
-  HistoryRow row = BuildHistoryRow(picture, result, judges, special, settings.numJudges, m_core.m_numericMode != 0,
-                                   settings.hideJudgesScores != 0);
-  Journaled(m_journal->Record(JournalRecord::RowAdded(picture, special, std::move(row.cells), std::move(row.line))));
-}
-
-void JudgingHistory::JournalVoteState() {
-  if (m_journal) Journaled(m_journal->Record(JournalRecord::VoteState(m_core.m_numericMode, m_core.m_pictureNumber)));
-}
-
-void JudgingHistory::JournalOptions() {
-  if (m_journal) Journaled(m_journal->Record(JournalRecord::Options(m_core.m_settings)));
-}
-
-JournalState JudgingHistory::FreshJournalState() const {
-  JournalState state;
-  state.settings = m_core.m_settings;
-  state.numericMode = m_core.m_numericMode;
-  state.pictureNumber = m_core.m_pictureNumber;
-  return state;
-}
-
-void JudgingHistory::Journaled(bool written) {
-  if (written || m_journalFailureShown || !m_journal) return;
-  m_journalFailureShown = true;
-  m_host.ShowMessageBox(JournalWriteFailedText(m_journal->Location()), kJournalCaption, kMbOk | kMbIconWarning);
-}
+// --- taking a run up again ---
 
 void JudgingHistory::Restore(const JournalState& saved) {
-  const JudgingSettings& settings = m_core.m_settings;
+  const JudgingSettings& settings = m_core.Settings();
   // The list hides or shows the judges' scores as the options now in force say.
   const bool sameLook = (saved.settings.hideJudgesScores != 0) == (settings.hideJudgesScores != 0);
   for (const JournalRow& row : saved.rows)
     AppendRow(sameLook ? row.cells : ListCellsOfLine(row.line, settings.hideJudgesScores != 0), row.line);
-  m_core.m_numericMode = saved.numericMode;
-  m_restoredPictureNumber = saved.pictureNumber;
-  if (!m_journal) return;
-  JournalState state = saved;
-  state.settings = settings;
-  Journaled(m_journal->Start(state));
+  m_core.ResumeRun(saved.numericMode != 0, saved.pictureNumber);
 }
 
 }  // namespace jurex

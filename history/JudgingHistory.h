@@ -1,11 +1,11 @@
 #pragma once
 // The history of a judging run and the commands around it: the list of finished votes with its file
 // lines, the history header, saving to the CSV file (by hand and autosave), the choice of the file,
-// revoking the last vote, starting and restarting voting, and the exit command. It works on the
-// judging state of a JudgingCore and reaches the window through the console host, the labels, the
-// list interface and the keyboard source; the main window owns one and forwards its commands.
-// Every change of the history, and of what taking the run up again needs, goes to the vote journal
-// when there is one.
+// revoking the last vote, starting and restarting voting, and the exit command. It follows the run
+// as a listener of the core's run events (a vote shown is a row, a revoke takes the last row away,
+// a restart clears the list), changes the run only through the core's commands, and reaches the
+// window through the console host, the labels, the list interface and the keyboard source; the main
+// window owns one and forwards its commands. The vote journal is a listener of its own (RunJournal).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,18 +19,19 @@
 #include "history/HistoryFileWriter.h"
 #include "history/HistoryLines.h"
 #include "history/HistoryListView.h"
+#include "core/RunEvents.h"
 #include "history/JournalFormat.h"
-#include "history/VoteJournal.h"
 #include "platform/Prompts.h"
 
 namespace jurex {
 
-class JudgingHistory {
+class JudgingHistory : public IRunListener {
  public:
-  // journal: where the changes are recorded; none when null.
   JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
-                 IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer,
-                 VoteJournal* journal = nullptr);
+                 IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer);
+
+  // The run events: VoteShown adds a row, VoteRevoked removes the last one, RunCleared clears the list.
+  void OnRunEvent(const RunEvent& event) override;
 
   // The list's columns (by the number of judges) and background colours.
   void InitHistoryList();
@@ -38,17 +39,11 @@ class JudgingHistory {
   void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
                      bool special);
   void ClearHistory();
-  // A vote is decided and about to be shown: it goes to the journal first (the texts are those that
-  // AddHistoryRow receives next), so that a result on the screen is on the disk as well.
-  void JournalVote(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                   bool special);
-  // The mode was switched (numeric or IN/OUT, numbering from 1): recorded in the journal.
-  void JournalVoteState();
   // Takes up a run from its journal, with the options now in force (the same number of judges):
   // the rows are back in the list and the lines, the mode is set, and the first Start Voting
-  // continues with the journal's picture number instead of starting at 1. The journal goes on.
+  // continues with the journal's picture number instead of starting at 1.
   void Restore(const JournalState& saved);
-  // Revoke Last Vote: after confirmation removes the last row and opens that vote again.
+  // Revoke Last Vote: after confirmation the core revokes the vote (its row goes) and opens it again.
   void OnRevokeLastVote();
 
   void ResetHistoryHeader();
@@ -75,10 +70,8 @@ class JudgingHistory {
   void ApplyHeaderLook(const HeaderLook& look);
   // A row at the end of the list and the lines; the first one enables Save History.
   void AppendRow(const std::vector<std::string>& cells, const std::string& line);
-  // Tells the operator, once in a run, that the journal cannot be written.
-  void Journaled(bool written);
-  void JournalOptions();
-  JournalState FreshJournalState() const;
+  // The last vote was revoked: its row goes.
+  void RemoveLastRow();
 
   // OnSaveHistory's work; true when the file was written.
   bool SaveHistory();
@@ -99,10 +92,6 @@ class JudgingHistory {
   IHistoryListView& m_historyList;
   KeyboardSource& m_keyboard;
   IHistoryFileWriter& m_writer;
-  VoteJournal* m_journal;
-  bool m_journalFailureShown = false;
-  // The picture number the first Start Voting continues with, after a restore.
-  std::optional<std::uint16_t> m_restoredPictureNumber;
 
   std::vector<std::string> m_historyLines;
   std::uint16_t m_historyCount = 0;

@@ -24,16 +24,17 @@ struct VotingConsole {
     settings.scoreRangeHigh = 1;
     settings.allowDecPt = decimals;
     core.ApplySettings(settings);
-    for (std::size_t k = 0; k < judges; ++k) core.m_judgeDevice[k] = 0x101 + k;
-    core.m_mainKeyboardDevice = 0x200;
-    core.m_votingActive = 1;
-    core.m_pictureNumber = 1;
-    core.m_step = VOTE_PROMPT;
-    core.OnKeypadKey(kNoDevice, 0);
+    core.Events().Join(counter);
+    core.OnSetupKeypads();
+    for (std::size_t k = 0; k < judges; ++k) core.OnKeypadSetup(0x101 + k);
+    core.OnKeypadSetup(0x200);
+    core.StartRun();
+    core.OpenVote();
   }
   NullHost host;
   std::array<NullLabel, 7> labels;
   JudgingCore core{host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]};
+  VoteCounter counter;
 };
 
 void BM_DecodeKeyboardEvent(benchmark::State& state) {
@@ -58,11 +59,12 @@ void BM_FiveJudgeVote(benchmark::State& state) {
   const KeypadCode keys[] = {8, 7, KC_DEL, 5};
   for (auto _ : state) {
     for (std::size_t k = 0; k < 5; ++k)
-      for (KeypadCode key : keys) core.OnKeypadKey(core.m_judgeDevice[k], key);
+      for (KeypadCode key : keys) core.OnKeypadKey(core.JudgeDevices()[k], key);
     core.OnKeypadSpace(0x200);
-    if (core.m_pictureNumber > 60000) core.m_pictureNumber = 1;
+    // The numbering starts again at 1 before it could run out.
+    if (core.PictureNumber() > 60000) core.OnNumeric();
   }
-  if (console.host.rows != static_cast<long>(state.iterations())) state.SkipWithError("a vote did not complete");
+  if (console.counter.votes != static_cast<long>(state.iterations())) state.SkipWithError("a vote did not complete");
   state.counters["keys"] = benchmark::Counter(20.0 * static_cast<double>(state.iterations()),
                                               benchmark::Counter::kIsRate);
 }
@@ -81,11 +83,11 @@ void BM_OneKeyEventThroughDecodingEntryAndCollection(benchmark::State& state) {
   for (auto _ : state) {
     event.vkey = digit ? static_cast<std::uint16_t>(kVkNumpad0 + 8) : kVkBack;
     for (const PostedMessage& message :
-         DecodeKeyboardEvent(event, core.m_keypadSetupActive != 0, core.m_votingActive != 0, core.m_numericMode != 0))
+         DecodeKeyboardEvent(event, core.KeypadSetupActive(), core.VotingActive(), core.NumericMode()))
       benchmark::DoNotOptimize(core.Dispatch(message));
     digit = !digit;
   }
-  if (core.m_step != VOTE_COLLECTING || core.m_votedMask != 0) state.SkipWithError("the vote did not stay open");
+  if (core.Step() != VOTE_COLLECTING || core.VotedMask() != 0) state.SkipWithError("the vote did not stay open");
 }
 BENCHMARK(BM_OneKeyEventThroughDecodingEntryAndCollection);
 

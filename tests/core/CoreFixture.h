@@ -1,6 +1,6 @@
 #pragma once
-// A judging core wired to recording labels and a fake host, with helpers that play the operator
-// and the judges.
+// A judging core wired to recording labels, a fake host and a recording run listener, with helpers
+// that play the operator and the judges.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -10,6 +10,7 @@
 #include "core/JudgingCore.h"
 #include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingLabel.h"
+#include "tests/support/RecordingRunListener.h"
 #include "tests/support/TestDevices.h"
 
 namespace jurex::test {
@@ -33,6 +34,10 @@ class CoreFixture : public ::testing::Test {
   RecordingLabel display{"display", &journal};
   RecordingLabel status{"status", &journal};
   JudgingCore core{host, {&panel1, &panel2, &panel3, &panel4, &panel5}, display, status};
+  // Hears every run event; also logged in the journal as "run.<event>".
+  RecordingRunListener run{&journal};
+
+  CoreFixture() { core.Events().Join(run); }
 
   RecordingLabel& Panel(int judge) {
     RecordingLabel* panels[] = {&panel1, &panel2, &panel3, &panel4, &panel5};
@@ -41,23 +46,30 @@ class CoreFixture : public ::testing::Test {
 
   // Distinct font sizes per level so that the chosen level shows in the recorded extents.
   void FillFontTables() {
-    for (int k = 0; k < 7; ++k) core.m_judgeFonts[static_cast<std::size_t>(k)].lfHeight = -(10 + k);
-    for (int k = 0; k < 5; ++k) core.m_displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
+    JudgeFontTable judgeFonts{};
+    DisplayFontTable displayFonts{};
+    for (int k = 0; k < 7; ++k) judgeFonts[static_cast<std::size_t>(k)].lfHeight = -(10 + k);
+    for (int k = 0; k < 5; ++k) displayFonts[static_cast<std::size_t>(k)].lfHeight = -(100 + k);
+    core.SetPanelFonts(judgeFonts, displayFonts);
   }
 
-  // Options applied, keypads bound, voting started on picture 1 with the first vote open.
+  // Keypad setup as the operator runs it: judge 1's keypad, judge 2's, ..., then the main keyboard.
+  void BindKeypads(int judges) {
+    core.OnSetupKeypads();
+    for (int k = 0; k < judges; ++k) core.OnKeypadSetup(kKeypads[k]);
+    core.OnKeypadSetup(kMainKeyboard);
+  }
+
+  // Options applied, keypads bound, voting started on picture 1 with the first vote open; the
+  // journal and the events recorded start afresh.
   void StartVoting(const JudgingSettings& settings) {
     core.ApplySettings(settings);
     FillFontTables();
-    for (int k = 0; k < settings.numJudges; ++k)
-      core.m_judgeDevice[static_cast<std::size_t>(k)] = kKeypads[k];
-    core.m_mainKeyboardDevice = kMainKeyboard;
-    core.m_keypadSetupActive = 0;
-    core.m_votingActive = 1;
-    core.m_step = VOTE_PROMPT;
-    core.m_pictureNumber = 1;
-    core.ClearPanels(31, true);
-    core.OnKeypadKey(kNoDevice, 0);
+    BindKeypads(settings.numJudges);
+    core.StartRun();
+    core.OpenVote();
+    journal.clear();
+    run.events.clear();
   }
 
   void Keys(int judge, std::initializer_list<KeypadCode> codes) {

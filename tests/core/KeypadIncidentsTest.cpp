@@ -70,24 +70,24 @@ TEST_F(KeypadIncidents, AnUnpluggedKeypadLosesItsBindingAndNothingElse) {
     StartVoting(Settings(3));
     Announce(3);
     c.before();
-    const auto entries = core.m_judgeEntry;
-    const auto voted = core.m_votedMask;
-    const auto step = core.m_step;
-    const auto rows = host.historyRows.size();
+    const auto entries = core.JudgeEntries();
+    const auto voted = core.VotedMask();
+    const auto step = core.Step();
+    const auto rows = run.shownVotes.size();
 
     Remove(kKeypad2);
-    EXPECT_EQ(core.m_judgeDevice[1], kNoDevice);
+    EXPECT_EQ(core.JudgeDevices()[1], kNoDevice);
     EXPECT_EQ(status.caption, "Judge 2 keypad unplugged - plug it in again");
-    EXPECT_EQ(core.m_judgeEntry, entries);
-    EXPECT_EQ(core.m_votedMask, voted);
-    EXPECT_EQ(core.m_step, step);
-    EXPECT_EQ(host.historyRows.size(), rows);
+    EXPECT_EQ(core.JudgeEntries(), entries);
+    EXPECT_EQ(core.VotedMask(), voted);
+    EXPECT_EQ(core.Step(), step);
+    EXPECT_EQ(run.shownVotes.size(), rows);
     // A key without a device (injected input) does not count for the judge whose slot is empty.
     core.OnKeypadKey(kNoDevice, 5);
-    EXPECT_EQ(core.m_judgeEntry, entries);
+    EXPECT_EQ(core.JudgeEntries(), entries);
 
     Arrive(kReplugged, Port(2));
-    EXPECT_EQ(core.m_judgeDevice[1], kReplugged);
+    EXPECT_EQ(core.JudgeDevices()[1], kReplugged);
     EXPECT_EQ(status.caption, c.statusAfter);
   }
 }
@@ -103,12 +103,12 @@ TEST_F(KeypadIncidents, BackAtItsPortTheKeypadCountsAtOnce) {
   EXPECT_EQ(status.caption, Prompt(1));
   // The stranger was never bound, and binds nothing now: its keys count for nobody.
   Tap(kStranger, kVkNumpad0 + 5);
-  EXPECT_EQ(core.m_judgeEntry[1], "");
-  EXPECT_EQ(core.m_judgeDevice[1], kReplugged);
+  EXPECT_EQ(core.JudgeEntries()[1], "");
+  EXPECT_EQ(core.JudgeDevices()[1], kReplugged);
   Digits(kReplugged, "8");
   Digits(kKeypad3, "9");
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_EQ(host.historyRows[0].judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_EQ(run.shownVotes[0].judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
 }
 
 TEST_F(KeypadIncidents, ElsewhereTheFirstKeyBindsAndIsNotTyped) {
@@ -133,16 +133,16 @@ TEST_F(KeypadIncidents, ElsewhereTheFirstKeyBindsAndIsNotTyped) {
 
     panel2.ClearCalls();
     Feed(kReplugged, key.flags, key.vkey);
-    EXPECT_EQ(core.m_judgeDevice[1], kReplugged);
+    EXPECT_EQ(core.JudgeDevices()[1], kReplugged);
     EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-100)");
     Feed(kReplugged, key.flags, key.vkey);  // held: an automatic repeat
     Feed(kReplugged, static_cast<std::uint16_t>(key.flags | kRiKeyBreak), key.vkey);
-    EXPECT_EQ(core.m_judgeEntry[1], "4");
-    EXPECT_EQ(core.m_votedMask, 0);
+    EXPECT_EQ(core.JudgeEntries()[1], "4");
+    EXPECT_EQ(core.VotedMask(), 0);
     EXPECT_TRUE(panel2.calls.empty());
 
     Digits(kReplugged, "2");
-    EXPECT_EQ(core.m_judgeEntry[1], "42");
+    EXPECT_EQ(core.JudgeEntries()[1], "42");
   }
 }
 
@@ -161,13 +161,13 @@ TEST_F(KeypadIncidents, IdsHandedOutAgainNeverCarryTheOldBindings) {
   EXPECT_EQ(status.caption, "Judge 3: press a key on your keypad");
   Tap(keypad3Now, kVkNumpad0 + 9);
   EXPECT_EQ(status.caption, Prompt(1));
-  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{}));
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{}));
 
   Digits(keypad1Now, "2");
   Digits(kKeypad2, "5");
   Digits(keypad3Now, "9");
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_EQ(host.historyRows[0].judges, (std::array<std::string, 5>{"2", "5", "9", "0", "0"}));
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_EQ(run.shownVotes[0].judges, (std::array<std::string, 5>{"2", "5", "9", "0", "0"}));
 }
 
 TEST_F(KeypadIncidents, SeveralMissingAreNamedLowestJudgeFirstThenTheOperator) {
@@ -192,9 +192,9 @@ TEST_F(KeypadIncidents, SeveralMissingAreNamedLowestJudgeFirstThenTheOperator) {
     Arrive(r.device, Port(r.port));
     EXPECT_EQ(status.caption, r.statusAfter) << r.port;
   }
-  EXPECT_EQ(core.m_judgeDevice[1], 0x402u);
-  EXPECT_EQ(core.m_judgeDevice[3], 0x404u);
-  EXPECT_EQ(core.m_mainKeyboardDevice, 0x409u);
+  EXPECT_EQ(core.JudgeDevices()[1], 0x402u);
+  EXPECT_EQ(core.JudgeDevices()[3], 0x404u);
+  EXPECT_EQ(core.MainKeyboardDevice(), 0x409u);
 }
 
 TEST_F(KeypadIncidents, TheOperatorKeyboardIsBoundAgainByItsFirstKey) {
@@ -206,16 +206,16 @@ TEST_F(KeypadIncidents, TheOperatorKeyboardIsBoundAgainByItsFirstKey) {
   // Neither a keypad's space nor a space without a device resets the vote meanwhile.
   Tap(kKeypad1, kVkSpace);
   core.OnKeypadSpace(kNoDevice);
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
 
   Arrive(kStranger);
   EXPECT_EQ(status.caption, "Operator keyboard: press a key on your keyboard");
   Tap(kStranger, kVkSpace);  // binds, and resets nothing
-  EXPECT_EQ(core.m_mainKeyboardDevice, kStranger);
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.MainKeyboardDevice(), kStranger);
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
   EXPECT_EQ(status.caption, Prompt(1));
   Tap(kStranger, kVkSpace);
-  EXPECT_EQ(core.m_judgeEntry[0], "");
+  EXPECT_EQ(core.JudgeEntries()[0], "");
   EXPECT_EQ(host.activations, 1);
 }
 
@@ -238,7 +238,7 @@ TEST_F(KeypadIncidents, WhileEveryKeypadIsPluggedInKeyboardsComeAndGoUnnoticed) 
   Remove(kStranger);
   Remove(0x777);  // never seen
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(core.m_judgeDevice[2], kKeypad3);
+  EXPECT_EQ(core.JudgeDevices()[2], kKeypad3);
 }
 
 TEST_F(KeypadIncidents, AnEveningOfReplugsLeavesNothingBehind) {
@@ -249,7 +249,7 @@ TEST_F(KeypadIncidents, AnEveningOfReplugsLeavesNothingBehind) {
   for (const bool ports : {true, false}) {
     SCOPED_TRACE(ports ? "ports told" : "no ports");
     const auto port = [&](int slot) { return ports ? Port(slot) : std::string(); };
-    core.m_incidents = {};  // a console just started
+    // Keypad setup forgets what the last round left missing; the ports are all gone by then.
     StartVoting(Settings(3));
     for (int k = 0; k < 3; ++k) Arrive(kKeypads[k], port(k + 1));
     Arrive(kMainKeyboard, port(9));
@@ -266,10 +266,10 @@ TEST_F(KeypadIncidents, AnEveningOfReplugsLeavesNothingBehind) {
       const DeviceHandle passing = next++;
       Arrive(passing, port(8));
       Remove(passing);
-      ASSERT_EQ(core.m_judgeDevice[1], keypad2) << "cycle " << cycle;
-      ASSERT_EQ(core.m_incidents.ports.size(), 4u) << "cycle " << cycle;
-      ASSERT_TRUE(core.m_incidents.newcomers.empty()) << "cycle " << cycle;
-      ASSERT_EQ(core.m_incidents.FirstMissing(), -1) << "cycle " << cycle;
+      ASSERT_EQ(core.JudgeDevices()[1], keypad2) << "cycle " << cycle;
+      ASSERT_EQ(core.Incidents().ports.size(), 4u) << "cycle " << cycle;
+      ASSERT_TRUE(core.Incidents().newcomers.empty()) << "cycle " << cycle;
+      ASSERT_EQ(core.Incidents().FirstMissing(), -1) << "cycle " << cycle;
     }
     EXPECT_EQ(status.caption, Prompt(1));
     Digits(kKeypad1, "7");
@@ -277,7 +277,7 @@ TEST_F(KeypadIncidents, AnEveningOfReplugsLeavesNothingBehind) {
     Digits(kKeypad3, "9");
     EXPECT_EQ(status.caption, "Picture 1 : Score 8.0");
     for (DeviceHandle device : {kKeypad1, keypad2, kKeypad3, kMainKeyboard}) Remove(device);
-    EXPECT_TRUE(core.m_incidents.ports.empty());
+    EXPECT_TRUE(core.Incidents().ports.empty());
   }
 }
 
@@ -287,14 +287,14 @@ TEST_F(KeypadIncidents, SetupGoesBackToTheJudgeWhoseKeypadWasUnplugged) {
   const auto release = [&](DeviceHandle device) { core.Dispatch({UWM_KEYPAD_SETUP, device, 0}); };
   release(kKeypad1);
   release(kKeypad2);
-  ASSERT_EQ(core.m_step, 3);
+  ASSERT_EQ(core.KeypadSetupStep(), SetupStepForJudge(3));
   status.ClearCalls();
 
   Remove(kStranger);  // not assigned: nothing happens
-  EXPECT_EQ(core.m_step, 3);
+  EXPECT_EQ(core.KeypadSetupStep(), SetupStepForJudge(3));
   Remove(kKeypad2);
-  EXPECT_EQ(core.m_step, 2);
-  EXPECT_EQ(core.m_judgeDevice, (std::array<DeviceHandle, 5>{kKeypad1}));
+  EXPECT_EQ(core.KeypadSetupStep(), SetupStepForJudge(2));
+  EXPECT_EQ(core.JudgeDevices(), (std::array<DeviceHandle, 5>{kKeypad1}));
   EXPECT_EQ(panel1.caption, "Keypad Assigned");
   EXPECT_EQ(panel2.caption, "Press Judge 2 Keypad");
   EXPECT_TRUE(panel2.flashing);
@@ -304,15 +304,15 @@ TEST_F(KeypadIncidents, SetupGoesBackToTheJudgeWhoseKeypadWasUnplugged) {
 
   release(kReplugged);
   release(kKeypad3);
-  ASSERT_EQ(core.m_step, 7);
+  ASSERT_EQ(core.KeypadSetupStep(), SetupStep::kMainKeyboard);
   Remove(kKeypad1);  // while the main keyboard is asked for
-  EXPECT_EQ(core.m_step, 1);
+  EXPECT_EQ(core.KeypadSetupStep(), SetupStep::kJudge1);
   EXPECT_EQ(display.caption, "");
   EXPECT_FALSE(display.flashing);
   EXPECT_EQ(panel1.caption, "Press Judge 1 Keypad");
   for (DeviceHandle device : {kKeypad2, kReplugged, kKeypad3, kMainKeyboard}) release(device);
-  EXPECT_EQ(core.m_step, 8);
-  EXPECT_EQ(core.m_judgeDevice, (std::array<DeviceHandle, 5>{kKeypad2, kReplugged, kKeypad3}));
+  EXPECT_EQ(core.KeypadSetupStep(), SetupStep::kComplete);
+  EXPECT_EQ(core.JudgeDevices(), (std::array<DeviceHandle, 5>{kKeypad2, kReplugged, kKeypad3}));
 }
 
 TEST_F(KeypadIncidents, AfterSetupAnUnpluggedKeypadIsMissedTooAndSetupAgainForgetsIt) {
@@ -329,7 +329,7 @@ TEST_F(KeypadIncidents, AfterSetupAnUnpluggedKeypadIsMissedTooAndSetupAgainForge
   Remove(kReplugged);
   core.OnSetupKeypads();
   EXPECT_EQ(status.caption, "");
-  EXPECT_FALSE(core.m_incidents.StatusMessage());
+  EXPECT_FALSE(core.Incidents().StatusMessage());
 }
 
 TEST_F(KeypadIncidents, NumLockOffWarnsAndEnterWaitsForADigit) {
@@ -339,19 +339,19 @@ TEST_F(KeypadIncidents, NumLockOffWarnsAndEnterWaitsForADigit) {
   EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock on the keypad");
   EXPECT_EQ(Flashes(), std::vector<std::string>{"judge2"});
   EXPECT_EQ(panel2.timedFillAfter, kPanelGreen);
-  EXPECT_EQ(core.m_judgeEntry[1], "8");
+  EXPECT_EQ(core.JudgeEntries()[1], "8");
 
   // Enter would cast 8 although a key was lost: refused with the flash.
   Feed(kKeypad2, kRiKeyE0, kVkReturn);
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(core.VotedMask(), 0);
   EXPECT_EQ(Flashes(), (std::vector<std::string>{"judge2", "judge2"}));
   // Backspace works, but does not show that NumLock is on again.
   Tap(kKeypad2, kVkSubtract);
-  EXPECT_EQ(core.m_judgeEntry[1], "");
+  EXPECT_EQ(core.JudgeEntries()[1], "");
   EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock on the keypad");
   // Another judge's keys go on as before.
   Digits(kKeypad1, "77");
-  EXPECT_EQ(core.m_votedMask, 1);
+  EXPECT_EQ(core.VotedMask(), 1);
 
   Digits(kKeypad2, "8");
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-100)");
@@ -383,7 +383,7 @@ TEST_F(KeypadIncidents, InOutModeTakesTheNumLockOffInsAndDelAsVotesAndWarnsOfNot
   Tap(kKeypad1, kVkInsert);
   Tap(kKeypad2, kVkDelete);
   Tap(kKeypad3, kVkHome);  // refused, as any other key
-  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{"1", "0", ""}));
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{"1", "0", ""}));
   EXPECT_EQ(status.caption, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
   EXPECT_EQ(Flashes(), std::vector<std::string>{"judge3"});
 }

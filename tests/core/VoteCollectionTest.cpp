@@ -19,6 +19,7 @@ class CoreRun : public CoreFixture {
   using CoreFixture::journal;
   using CoreFixture::Keys;
   using CoreFixture::panel1;
+  using CoreFixture::run;
   using CoreFixture::StartVoting;
   using CoreFixture::Type;
   void TestBody() override {}
@@ -30,7 +31,7 @@ TEST_F(VoteCollection, OpeningAVoteShowsThePromptAndEmptiesTheEntries) {
   EXPECT_EQ(std::vector<std::string>(status.calls.end() - 2, status.calls.end()),
             (std::vector<std::string>{"SetCaption(Picture 1 : Waiting for vote (1-10))", "SetTextColour(0x0)"}));
   EXPECT_EQ(host.controlTexts[IDC_RESET_VOTE], "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
   EXPECT_TRUE(host.IsEnabled(IDC_IN_OUT));
   EXPECT_TRUE(host.IsEnabled(IDC_NUMERIC));
 
@@ -38,12 +39,11 @@ TEST_F(VoteCollection, OpeningAVoteShowsThePromptAndEmptiesTheEntries) {
   Type(1, "7");
   Type(2, "8");
   Type(3, "8");
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
-  EXPECT_EQ(core.m_votedMask, 7);
-  core.m_step = VOTE_PROMPT;
-  core.OnKeypadKey(kNoDevice, 0);
-  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{}));
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
+  EXPECT_EQ(core.VotedMask(), 7);
+  core.OpenVote();
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{}));
+  EXPECT_EQ(core.VotedMask(), 0);
   EXPECT_EQ(status.caption, "Picture 2 : Waiting for vote (1-10)");
 }
 
@@ -64,14 +64,14 @@ TEST_F(VoteCollection, NumericVoteCompletesShowsRecordsAndAdvances) {
   StartVoting(Settings(3));
   Type(1, "7");
   Type(2, "8");
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
-  EXPECT_TRUE(host.historyRows.empty());
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
+  EXPECT_TRUE(run.shownVotes.empty());
   journal.clear();
   Type(3, "8");
 
-  EXPECT_EQ(core.m_step, VOTE_DONE);
-  EXPECT_EQ(core.m_pictureNumber, 2);
-  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{"7", "8", "8", "0", "0"}));
+  EXPECT_EQ(core.Step(), VOTE_DONE);
+  EXPECT_EQ(core.PictureNumber(), 2);
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{"7", "8", "8", "0", "0"}));
   EXPECT_EQ(panel1.caption, "7");
   EXPECT_EQ(panel2.caption, "8");
   EXPECT_EQ(panel1.fill, kPanelGreen);
@@ -82,11 +82,11 @@ TEST_F(VoteCollection, NumericVoteCompletesShowsRecordsAndAdvances) {
   EXPECT_EQ(display.textColour, kWhite);
   EXPECT_EQ(display.highlightColour, kBlack);
   EXPECT_EQ(status.caption, "Picture 1 : Score 7.7");
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_EQ(host.historyRows[0].picture, 1);
-  EXPECT_EQ(host.historyRows[0].result, "7.7");
-  EXPECT_EQ(host.historyRows[0].judges, core.m_judgeEntry);
-  EXPECT_FALSE(host.historyRows[0].special);
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_EQ(run.shownVotes[0].picture, 1);
+  EXPECT_EQ(run.shownVotes[0].result, "7.7");
+  EXPECT_EQ(run.shownVotes[0].judges, core.JudgeEntries());
+  EXPECT_FALSE(run.shownVotes[0].special);
   EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
   EXPECT_FALSE(host.IsEnabled(IDC_IN_OUT));
   EXPECT_FALSE(host.IsEnabled(IDC_NUMERIC));
@@ -110,8 +110,11 @@ TEST_F(VoteCollection, NumericVoteCompletesShowsRecordsAndAdvances) {
   };
   EXPECT_LT(position("judge1.SetCaption(7)"), position("display.SetCaption()"));
   EXPECT_LT(position("display.SetHighlightColour(0x0)"), position("status.SetCaption(Picture 1 : Score 7.7)"));
-  EXPECT_LT(position("status.SetCaption(Picture 1 : Score 7.7)"), position("host.AddHistoryRow(1,7.7)"));
-  EXPECT_LT(position("host.AddHistoryRow(1,7.7)"), position("host.EnableControl(1015,1)"));
+  const auto shown = std::find_if(journal.begin(), journal.end(), [](const std::string& call) {
+                       return call.rfind("run.VoteShown(picture=1 special=0 result=7.7 ", 0) == 0;
+                     }) - journal.begin();
+  EXPECT_LT(position("status.SetCaption(Picture 1 : Score 7.7)"), shown);
+  EXPECT_LT(shown, position("host.EnableControl(1015,1)"));
 }
 
 TEST_F(VoteCollection, JudgeScorePanelChain) {
@@ -130,7 +133,7 @@ TEST_F(VoteCollection, LaterCompletionsLeaveTheRevokeButtonAlone) {
   host.enabled.erase(IDC_REVOKE_LAST_VOTE);
   core.OnResetVote();
   Type(1, "6");
-  EXPECT_EQ(core.m_pictureNumber, 3);
+  EXPECT_EQ(core.PictureNumber(), 3);
   EXPECT_FALSE(host.enabled.count(IDC_REVOKE_LAST_VOTE));
 }
 
@@ -143,7 +146,7 @@ TEST_F(VoteCollection, HiddenScoresShowStarsButRecordTheRealScores) {
   Type(3, "9.5");
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(Panel(k).caption, "*") << k;
   EXPECT_EQ(panel1.font.lfHeight, -10);
-  EXPECT_EQ(host.historyRows.at(0).judges[0], "7.5");
+  EXPECT_EQ(run.shownVotes.at(0).judges[0], "7.5");
   EXPECT_EQ(display.caption, "8.3");
 }
 
@@ -154,7 +157,7 @@ TEST_F(VoteCollection, OneZeroIsReplacedAndMarked) {
   Type(3, "9");
   EXPECT_EQ(panel1.caption, "0:9");
   EXPECT_EQ(panel1.font.lfHeight, -12);  // three characters
-  EXPECT_EQ(host.historyRows.at(0).judges[0], "9");
+  EXPECT_EQ(run.shownVotes.at(0).judges[0], "9");
   EXPECT_EQ(display.caption, "8.5");
 }
 
@@ -180,11 +183,11 @@ TEST_F(VoteCollection, TwoZerosVoidTheVoteAndReopenTheSamePicture) {
   EXPECT_EQ(host.messageBoxes[0].caption, "Zero-Vote Error?");
   EXPECT_EQ(host.messageBoxes[0].type, 0x30u);
   EXPECT_EQ(host.messageBoxes[0].text.rfind("\n  2 judges have voted a zero.", 0), 0u);
-  EXPECT_TRUE(host.historyRows.empty());
-  EXPECT_TRUE(host.decidedVotes.empty());
-  EXPECT_EQ(core.m_pictureNumber, 1);
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_TRUE(run.shownVotes.empty());
+  EXPECT_TRUE(run.decidedVotes.empty());
+  EXPECT_EQ(core.PictureNumber(), 1);
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
+  EXPECT_EQ(core.VotedMask(), 0);
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(Panel(k).caption, "") << k;
   EXPECT_EQ(display.caption, "");
@@ -192,23 +195,23 @@ TEST_F(VoteCollection, TwoZerosVoidTheVoteAndReopenTheSamePicture) {
   // The same picture can be voted again.
   Type(1, "0");
   for (int k = 2; k <= 5; ++k) Type(k, "6");
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_EQ(host.historyRows[0].picture, 1);
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_EQ(run.shownVotes[0].picture, 1);
 }
 
 TEST_F(VoteCollection, KeysWhileTheZeroMessageIsOpenAreIgnored) {
   StartVoting(Settings(3, 0, 0, 1));
   host.whileMessageBoxOpen = [&](const MessageBoxCall&) {
-    EXPECT_EQ(core.m_step, VOTE_DONE);
+    EXPECT_EQ(core.Step(), VOTE_DONE);
     Type(1, "5");
-    EXPECT_EQ(core.m_judgeEntry[0], "0");
+    EXPECT_EQ(core.JudgeEntries()[0], "0");
   };
   Type(1, "0");
   Type(2, "0");
   Type(3, "9");
   EXPECT_EQ(host.messageBoxes.size(), 1u);
-  EXPECT_EQ(core.m_judgeEntry[0], "");
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.JudgeEntries()[0], "");
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
 }
 
 TEST_F(VoteCollection, KeysFromOtherDevicesAndCastJudgesChangeNothing) {
@@ -217,12 +220,12 @@ TEST_F(VoteCollection, KeysFromOtherDevicesAndCastJudgesChangeNothing) {
   core.OnKeypadKey(kMainKeyboard, 7);
   core.OnKeypadKey(0x999, 7);
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(core.VotedMask(), 0);
 
   Type(1, "7");
   journal.clear();
   Keys(1, {KC_BACK, 9});  // judge 1 has cast: his keys no longer reach his entry
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
   EXPECT_EQ(panel1.caption, "CAST");
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& c) { return c.rfind("judge1.", 0) == 0; }),
             0);
@@ -235,14 +238,14 @@ TEST_F(VoteCollection, NullDeviceKeysReachNoUnusedJudge) {
   journal.clear();
   core.Dispatch({UWM_KEYPAD_KEY, kNoDevice, 7});
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(core.VotedMask(), 0);
   EXPECT_EQ(panel4.caption, "N/A");
   Type(1, "7");
   Type(2, "8");
   Type(3, "8");
-  EXPECT_EQ(core.m_step, VOTE_DONE);
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_EQ(host.historyRows[0].result, "7.7");
+  EXPECT_EQ(core.Step(), VOTE_DONE);
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_EQ(run.shownVotes[0].result, "7.7");
 }
 
 TEST_F(VoteCollection, RefusedKeyEndsTheMessageWithoutButtonChanges) {
@@ -300,16 +303,23 @@ TEST_F(VoteCollection, KeysAfterCompletionOnlyDisableTheModeButtons) {
   host.enabled.clear();
   journal.clear();
   Type(1, "5");
-  EXPECT_EQ(core.m_step, VOTE_DONE);
+  EXPECT_EQ(core.Step(), VOTE_DONE);
   EXPECT_EQ(journal, (std::vector<std::string>{"host.EnableControl(1007,0)", "host.EnableControl(1006,0)"}));
 }
 
-TEST_F(VoteCollection, StepsBeyondDoneDoNothing) {
-  StartVoting(Settings(3));
-  core.m_step = 8;
+TEST_F(VoteCollection, KeysBeforeVotingStartsDoNothing) {
+  core.ApplySettings(Settings(3));
+  FillFontTables();
+  core.OnSetupKeypads();
+  core.OnKeypadSetup(kKeypad1);
+  journal.clear();
+  core.OnKeypadKey(kKeypad1, 7);
+  core.OnKeypadKey(kKeypad2, KC_ENTER);
+  BindKeypads(3);
   journal.clear();
   core.OnKeypadKey(kKeypad1, 7);
   EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{}));
 }
 
 TEST_F(VoteCollection, SpecialVoteByMajority) {
@@ -320,9 +330,9 @@ TEST_F(VoteCollection, SpecialVoteByMajority) {
   journal.clear();
   Keys(3, {KC_INS});
 
-  EXPECT_EQ(core.m_step, VOTE_DONE);
-  EXPECT_EQ(core.m_inOut, (std::array<std::uint16_t, 5>{1, 0, 1, 0, 0}));
-  EXPECT_EQ(core.m_judgeEntry, (std::array<std::string, 5>{"IN", "OUT", "IN", "", ""}));
+  EXPECT_EQ(core.Step(), VOTE_DONE);
+  EXPECT_EQ(core.InOut(), (std::array<std::uint16_t, 5>{1, 0, 1, 0, 0}));
+  EXPECT_EQ(core.JudgeEntries(), (std::array<std::string, 5>{"IN", "OUT", "IN", "", ""}));
   EXPECT_EQ(panel2.caption, "OUT");
   EXPECT_EQ(panel2.fill, kPanelRed);
   EXPECT_EQ(panel1.fill, kPanelGreen);
@@ -331,11 +341,11 @@ TEST_F(VoteCollection, SpecialVoteByMajority) {
   EXPECT_EQ(display.fill, kPanelGreen);
   EXPECT_EQ(display.font.lfHeight, -102);
   EXPECT_EQ(status.caption, "Special Vote 1 : Score IN");
-  ASSERT_EQ(host.historyRows.size(), 1u);
-  EXPECT_TRUE(host.historyRows[0].special);
-  EXPECT_EQ(host.historyRows[0].result, "IN");
-  EXPECT_EQ(host.historyRows[0].judges, core.m_judgeEntry);
-  EXPECT_EQ(core.m_pictureNumber, 2);
+  ASSERT_EQ(run.shownVotes.size(), 1u);
+  EXPECT_TRUE(run.shownVotes[0].special);
+  EXPECT_EQ(run.shownVotes[0].result, "IN");
+  EXPECT_EQ(run.shownVotes[0].judges, core.JudgeEntries());
+  EXPECT_EQ(core.PictureNumber(), 2);
   EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
 }
 
@@ -356,10 +366,10 @@ TEST_F(VoteCollection, AVoteIsDecidedAsRecordedBeforeAnythingOfItShows) {
     f.journal.clear();
     f.Keys(3, {static_cast<KeypadCode>(c.special ? KC_INS : 8)});
 
-    ASSERT_EQ(f.host.decidedVotes.size(), 1u);
-    ASSERT_EQ(f.host.historyRows.size(), 1u);
-    const HistoryRowCall& decided = f.host.decidedVotes[0];
-    const HistoryRowCall& recorded = f.host.historyRows[0];
+    ASSERT_EQ(f.run.decidedVotes.size(), 1u);
+    ASSERT_EQ(f.run.shownVotes.size(), 1u);
+    const DecidedVote& decided = f.run.decidedVotes[0];
+    const DecidedVote& recorded = f.run.shownVotes[0];
     EXPECT_EQ(decided.picture, recorded.picture);
     EXPECT_EQ(decided.result, recorded.result);
     EXPECT_EQ(decided.judges, recorded.judges);
@@ -369,9 +379,9 @@ TEST_F(VoteCollection, AVoteIsDecidedAsRecordedBeforeAnythingOfItShows) {
                           [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }) -
              f.journal.begin();
     };
-    EXPECT_LT(position("host.VoteDecided("), position(c.firstShown));
-    EXPECT_LT(position("host.VoteDecided("), position("display."));
-    EXPECT_LT(position("host.VoteDecided("), position("status."));
+    EXPECT_LT(position("run.VoteDecided("), position(c.firstShown));
+    EXPECT_LT(position("run.VoteDecided("), position("display."));
+    EXPECT_LT(position("run.VoteDecided("), position("status."));
   }
 }
 
@@ -394,7 +404,7 @@ TEST_F(VoteCollection, SpecialVoteOutAndHiddenScoresDoNotApply) {
 TEST_F(VoteCollection, DispatchRoutesPrivateMessages) {
   StartVoting(Settings(1));
   EXPECT_EQ(core.Dispatch({UWM_KEYPAD_KEY, kKeypad1, 0x10007}), 1);  // only the low 16 bits are the code
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
   EXPECT_EQ(core.Dispatch({UWM_KEYPAD_SPACE, kMainKeyboard, 0}), 1);
   EXPECT_EQ(status.caption, "Picture 2 : Waiting for vote (1-10)");
   EXPECT_EQ(core.Dispatch({UWM_POSTINIT, 0, 0}), 0);
@@ -415,10 +425,10 @@ TEST(ApplySettings, MaskRangeAndZeroOption) {
     RecordingLabel labels[7];
     JudgingCore core(host, {&labels[0], &labels[1], &labels[2], &labels[3], &labels[4]}, labels[5], labels[6]);
     core.ApplySettings(Settings(c.judges, c.rangeHigh, 0, 1));
-    EXPECT_EQ(core.m_judgeMask, c.mask);
-    EXPECT_DOUBLE_EQ(core.m_rangeLow, 1.0);
-    EXPECT_DOUBLE_EQ(core.m_rangeHigh, c.high);
-    EXPECT_EQ(core.m_settings.zeroVoteOption, c.zero);
+    EXPECT_EQ(core.JudgeMask(), c.mask);
+    EXPECT_DOUBLE_EQ(core.RangeLow(), 1.0);
+    EXPECT_DOUBLE_EQ(core.RangeHigh(), c.high);
+    EXPECT_EQ(core.Settings().zeroVoteOption, c.zero);
   }
 }
 

@@ -45,10 +45,10 @@ TEST_F(VoteCommands, ResetDuringCollectionReopensTheSamePicture) {
   Type(1, "7");
   Type(2, "1");
   core.OnResetVote();
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
-  EXPECT_EQ(core.m_pictureNumber, 1);
-  EXPECT_EQ(core.m_votedMask, 0);
-  EXPECT_EQ(core.m_judgeEntry[0], "");
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
+  EXPECT_EQ(core.PictureNumber(), 1);
+  EXPECT_EQ(core.VotedMask(), 0);
+  EXPECT_EQ(core.JudgeEntries()[0], "");
   EXPECT_EQ(panel1.caption, "");
   EXPECT_EQ(panel1.fill, kPanelGrey);
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
@@ -64,7 +64,7 @@ TEST_F(VoteCommands, MainKeyboardSpaceAfterAVoteOpensTheNextPicture) {
   EXPECT_EQ(status.caption, "Picture 2 : Waiting for vote (1-10)");
   EXPECT_EQ(display.caption, "");
   EXPECT_EQ(panel1.caption, "");
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
   // The button is shown pressed for 80 ms, on the host's timer, before the panels are cleared.
   const std::vector<std::string> start(journal.begin(), journal.begin() + 3);
   EXPECT_EQ(start, (std::vector<std::string>{"host.ActivateResetButton()", "host.ShowResetButtonPressed(80)",
@@ -77,7 +77,7 @@ TEST_F(VoteCommands, SpaceFromAJudgeKeypadDoesNothing) {
   journal.clear();
   EXPECT_EQ(core.OnKeypadSpace(kKeypad2), 1);
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(core.m_judgeEntry[0], "7");
+  EXPECT_EQ(core.JudgeEntries()[0], "7");
 }
 
 TEST_F(VoteCommands, SpaceFromTheMainKeyboardInInOutModeAfterItsRefusedKey) {
@@ -89,7 +89,7 @@ TEST_F(VoteCommands, SpaceFromTheMainKeyboardInInOutModeAfterItsRefusedKey) {
   core.Dispatch({UWM_KEYPAD_KEY, kMainKeyboard, 0});
   core.Dispatch({UWM_KEYPAD_SPACE, kMainKeyboard, 0});
   EXPECT_EQ(host.resetButtonPresses, std::vector<int>{80});
-  EXPECT_EQ(core.m_votedMask, 0);
+  EXPECT_EQ(core.VotedMask(), 0);
   EXPECT_EQ(status.caption, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
 }
 
@@ -101,39 +101,39 @@ TEST_F(VoteCommands, ModeSwitchRestartsNumberingAndDisablesRevoke) {
     Type(3, "5");
     core.OnResetVote();
   }
-  EXPECT_EQ(core.m_pictureNumber, 3);
+  EXPECT_EQ(core.PictureNumber(), 3);
   Type(1, "5");
 
   core.OnInOut();
-  EXPECT_EQ(core.m_numericMode, 0u);
-  EXPECT_EQ(core.m_pictureNumber, 1);
+  EXPECT_FALSE(core.NumericMode());
+  EXPECT_EQ(core.PictureNumber(), 1);
   EXPECT_FALSE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
-  EXPECT_EQ(core.m_judgeEntry[0], "");
+  EXPECT_EQ(core.JudgeEntries()[0], "");
   EXPECT_EQ(panel1.caption, "");
   EXPECT_EQ(status.caption, "Special Vote 1 : Waiting for IN(Ins)/OUT(Del)");
-  EXPECT_EQ(host.historyRows.size(), 2u);
+  EXPECT_EQ(run.shownVotes.size(), 2u);
 
   // The mode already in force still restarts the numbering and discards the open vote.
   Keys(1, {KC_INS});
   core.OnInOut();
-  EXPECT_EQ(core.m_votedMask, 0);
-  EXPECT_EQ(core.m_pictureNumber, 1);
+  EXPECT_EQ(core.VotedMask(), 0);
+  EXPECT_EQ(core.PictureNumber(), 1);
 
   core.OnNumeric();
-  EXPECT_EQ(core.m_numericMode, 1u);
+  EXPECT_TRUE(core.NumericMode());
   EXPECT_EQ(status.caption, "Picture 1 : Waiting for vote (1-10)");
 }
 
 TEST_F(VoteCommands, CodesAreReadInTheModeInForce) {
   StartVoting(Settings(3, 1));
   Keys(1, {KC_INS});  // numeric mode: the digit 0, refused without the zero option
-  EXPECT_EQ(core.m_judgeEntry[0], "");
+  EXPECT_EQ(core.JudgeEntries()[0], "");
   Keys(1, {1, KC_INS});
-  EXPECT_EQ(core.m_judgeEntry[0], "10");
+  EXPECT_EQ(core.JudgeEntries()[0], "10");
   core.OnInOut();
   Keys(2, {7});  // IN/OUT mode: a digit is refused
   EXPECT_EQ(panel2.calls.back(), "SetFillFor(0x5c5cff,50,0x606060)");
-  EXPECT_EQ(core.m_judgeEntry[1], "");
+  EXPECT_EQ(core.JudgeEntries()[1], "");
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(HistoryFile, FirstSaveByHandAsksForTheFile) {
   EXPECT_TRUE(prompts.fileRequests[0].overwritePrompt);
   // Ordinary keys reach the dialog while it is open and are withheld again afterwards.
   EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{kRidevNoLegacy, 0, kRidevNoLegacy}));
-  EXPECT_EQ(core.m_settings.historyFilePath, PathOf("show.csv"));
-  EXPECT_EQ(core.m_settings.historyFileName, "show.csv");
+  EXPECT_EQ(core.Settings().historyFilePath, PathOf("show.csv"));
+  EXPECT_EQ(core.Settings().historyFileName, "show.csv");
   EXPECT_EQ(ReadFile(PathOf("show.csv")), "1, 7.3, 7, 8, 7\r\n");
   EXPECT_EQ(header.caption, " History saved to: show.csv");
   EXPECT_EQ(header.fill, 0x5CFF5Cu);
@@ -150,7 +150,7 @@ TEST_F(HistoryFile, RegistrationFailingAfterTheChoiceKeepsTheFileForTheNextSave)
   history.OnSaveHistory();
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Save History List"}));
   EXPECT_FALSE(ReadFile(PathOf("show.csv")));
-  EXPECT_EQ(core.m_settings.historyFileName, "show.csv");
+  EXPECT_EQ(core.Settings().historyFileName, "show.csv");
   history.OnSaveHistory();
   EXPECT_EQ(failing.fileRequests.size(), 1u);
   EXPECT_EQ(ReadFile(PathOf("show.csv")), "1, 7.3, 7, 8, 7\r\n");
@@ -431,7 +431,7 @@ TEST_F(HistoryFile, ANameTooLongForItsBackupIsRefusedAtTheFileDialog) {
   EXPECT_EQ(prompts.messages[0].type, kMbOk | kMbIconWarning);
   // The dialog opened again and the shorter name was taken.
   EXPECT_EQ(prompts.fileRequests.size(), 2u);
-  EXPECT_EQ(core.m_settings.historyFileName, std::string(244, 'n') + ".csv");
+  EXPECT_EQ(core.Settings().historyFileName, std::string(244, 'n') + ".csv");
   EXPECT_FALSE(ReadFile(PathOf(tooLong)));
   EXPECT_TRUE(host.messageBoxes.empty());
 }
@@ -442,10 +442,10 @@ TEST_F(HistoryFile, AfterAFailedSaveSaveHistoryOffersAnotherPlace) {
   // The history folder is gone (a pulled USB stick): every save there fails.
   const std::string stick = PathOf("stick");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stick)));
-  Prepare(Options(3, true));
-  core.m_settings.historyFilePath = stick + "/show.csv";
-  core.m_settings.historyFileName = "show.csv";
-  history.ResetHistoryHeader();
+  JudgingSettings settings = Options(3, true);
+  settings.historyFilePath = stick + "/show.csv";
+  settings.historyFileName = "show.csv";
+  Prepare(settings);
   history.OnStartVoting();
   ASSERT_TRUE(QDir(QString::fromStdString(stick)).removeRecursively());
   Votes(3);
@@ -457,14 +457,14 @@ TEST_F(HistoryFile, AfterAFailedSaveSaveHistoryOffersAnotherPlace) {
   ASSERT_EQ(prompts.fileRequests.size(), 1u);
   EXPECT_EQ(prompts.fileRequests[0].title, "Save History as a CSV File");
   EXPECT_EQ(Captions(), (std::vector<std::string>{"File Write Error", "Save History List"}));
-  EXPECT_EQ(core.m_settings.historyFilePath, stick + "/show.csv");
-  EXPECT_EQ(core.m_settings.autoSaveHistoryList, 1u);
+  EXPECT_EQ(core.Settings().historyFilePath, stick + "/show.csv");
+  EXPECT_EQ(core.Settings().autoSaveHistoryList, 1u);
 
   // A place that fails as well keeps the file in use too.
   prompts.files = {SaveFileChoice{PathOf("gone") + "/other.csv", "other.csv"}};
   history.OnSaveHistoryClicked();
   EXPECT_EQ(Captions().back(), "File Write Error");
-  EXPECT_EQ(core.m_settings.historyFilePath, stick + "/show.csv");
+  EXPECT_EQ(core.Settings().historyFilePath, stick + "/show.csv");
 
   // A place that works becomes the history file and the autosave target, and the header says so.
   prompts.files = {Choice("rescue.csv")};
@@ -472,8 +472,8 @@ TEST_F(HistoryFile, AfterAFailedSaveSaveHistoryOffersAnotherPlace) {
   history.OnSaveHistoryClicked();
   EXPECT_EQ(prompts.fileRequests.size(), 3u);
   EXPECT_EQ(ReadFile(PathOf("rescue.csv")), BuildHistoryFileContent(history.HistoryLines(), 3));
-  EXPECT_EQ(core.m_settings.historyFilePath, PathOf("rescue.csv"));
-  EXPECT_EQ(core.m_settings.historyFileName, "rescue.csv");
+  EXPECT_EQ(core.Settings().historyFilePath, PathOf("rescue.csv"));
+  EXPECT_EQ(core.Settings().historyFileName, "rescue.csv");
   EXPECT_EQ(header.calls, (std::vector<std::string>{"SetFill(0x5cff5c,0x0,0)",
                                                     "SetCaption( AutoSave History to: rescue.csv)"}));
   // Keys for the dialog were let through while it was open, and withheld again afterwards.

@@ -15,10 +15,11 @@
 #include "history/HistoryLines.h"
 #include "history/HistoryListView.h"
 #include "history/JudgingHistory.h"
+#include "history/RunJournal.h"
 #include "history/QtHistoryFileWriter.h"
 #include "history/VoteJournal.h"
 #include "tests/history/MemoryJournalStorage.h"
-#include "tests/support/ForwardingHost.h"
+#include "tests/support/FakeConsoleHost.h"
 #include "tests/support/RecordingHistoryList.h"
 #include "tests/support/RecordingLabel.h"
 #include "tests/support/ScriptedKeyboardSource.h"
@@ -40,12 +41,14 @@ inline void WriteFile(const std::string& path, const std::string& content) {
 class HistoryFixture : public ::testing::Test {
  public:
   HistoryFixture() {
-    host.history = &history;
+    // The journal first, as in the main window: what the list shows is on the disk.
+    core.Events().Join(runJournal);
+    core.Events().Join(history);
     keyboard.Register(kRidevNoLegacy);
   }
 
   std::vector<std::string> journal;
-  ForwardingHost host{&journal};
+  FakeConsoleHost host{&journal};
   RecordingLabel panel1{"judge1"}, panel2{"judge2"}, panel3{"judge3"}, panel4{"judge4"}, panel5{"judge5"};
   RecordingLabel display{"display"};
   RecordingLabel status{"status", &journal};
@@ -59,7 +62,8 @@ class HistoryFixture : public ::testing::Test {
   MemoryJournalStorage journalStorage;
   std::int64_t clock = 1000;  // seconds, one more at each record
   VoteJournal voteJournal{journalStorage, [this] { return clock++; }};
-  JudgingHistory history{core, host, header, status, list, keyboard, writer, &voteJournal};
+  RunJournal runJournal{core, host, voteJournal};
+  JudgingHistory history{core, host, header, status, list, keyboard, writer};
   QTemporaryDir dir;
   // Where the history files go: the temporary folder unless a test picks another.
   std::string folder = dir.path().toStdString();
@@ -83,13 +87,21 @@ class HistoryFixture : public ::testing::Test {
       settings.historyFileName = fileName;
     }
     core.ApplySettings(settings);
-    for (std::size_t k = 0; k < 5; ++k) {
-      core.m_judgeFonts[k].lfHeight = -10;
-      core.m_judgeDevice[k] = k < settings.numJudges ? kKeypads[k] : kNoDevice;
-    }
-    core.m_mainKeyboardDevice = kMainKeyboard;
+    JudgeFontTable judgeFonts{};
+    for (LogFont& font : judgeFonts) font.lfHeight = -10;
+    core.SetPanelFonts(judgeFonts, {});
+    core.OnSetupKeypads();
+    for (std::size_t k = 0; k < settings.numJudges; ++k) core.OnKeypadSetup(kKeypads[k]);
+    core.OnKeypadSetup(kMainKeyboard);
     history.ResetHistoryHeader();
     history.InitHistoryList();
+  }
+
+  // A run taken up from its journal, as the main window takes it up: the rows and mode back in the
+  // history and the core, and the journal written afresh.
+  void Restore(const JournalState& saved) {
+    history.Restore(saved);
+    runJournal.Resume(saved);
   }
 
   // Everything up to the first vote being open.
@@ -129,7 +141,7 @@ class HistoryFixture : public ::testing::Test {
   // A number of votes in which every judge gives 5, each adding one row.
   void Votes(int count) {
     for (int i = 0; i < count; ++i) {
-      for (std::size_t k = 0; k < core.m_settings.numJudges; ++k) core.OnKeypadKey(kKeypads[k], 5);
+      for (std::size_t k = 0; k < core.Settings().numJudges; ++k) core.OnKeypadKey(kKeypads[k], 5);
       core.OnResetVote();
     }
   }

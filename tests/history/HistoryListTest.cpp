@@ -73,7 +73,7 @@ TEST_F(HistoryList, RevokeAnsweredNoChangesNothing) {
   EXPECT_EQ(list.rows, rows);
   EXPECT_EQ(history.HistoryLines().size(), 2u);
   EXPECT_EQ(history.HistoryCount(), 2);
-  EXPECT_EQ(core.m_pictureNumber, 3);
+  EXPECT_EQ(core.PictureNumber(), 3);
   EXPECT_TRUE(header.calls.empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(HistoryList, RevokeTakesTheLastRowBackAndReopensItsVote) {
   EXPECT_EQ(list.rows, (Rows{{"", "1", "7.3", "7", "8", "7"}, {"", "2", "8.0", "8", "8", "8"}}));
   EXPECT_EQ(history.HistoryLines(), (std::vector<std::string>{"1, 7.3, 7, 8, 7", "2, 8.0, 8, 8, 8"}));
   EXPECT_EQ(history.HistoryCount(), 2);
-  EXPECT_EQ(core.m_pictureNumber, 3);
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.PictureNumber(), 3);
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
   EXPECT_TRUE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
   EXPECT_TRUE(host.IsEnabled(IDC_SAVE_HISTORY));
   // The vote of picture 3 is open again and records under its number.
@@ -122,8 +122,8 @@ TEST(HistoryListRevoke, RevokingTheOnlyRowEmptiesTheHistory) {
     // Panels cleared and the vote of picture 1 open again, with its prompt.
     EXPECT_EQ(f.panel1.caption, "");
     EXPECT_EQ(f.panel1.fill, kPanelGrey);
-    EXPECT_EQ(f.core.m_pictureNumber, 1);
-    EXPECT_EQ(f.core.m_step, VOTE_COLLECTING);
+    EXPECT_EQ(f.core.PictureNumber(), 1);
+    EXPECT_EQ(f.core.Step(), VOTE_COLLECTING);
     EXPECT_FALSE(f.status.calls.empty());
     // Revoke does not write the file.
     EXPECT_FALSE(ReadFile(f.PathOf("show.csv")));

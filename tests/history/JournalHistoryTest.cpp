@@ -35,16 +35,15 @@ TEST_F(HistoryJournal, HoldsWhatTheRunHolds) {
   history.OnRevokeLastVote();
   Vote({"10", "5", "5"});
   core.OnInOut();
-  history.JournalVoteState();
   InOutVote("IOI");
 
   const JournalContents onDisk = JournalOnDisk();
   ASSERT_FALSE(onDisk.bad);
   EXPECT_FALSE(onDisk.tornTail);
   const JournalState& state = onDisk.state;
-  EXPECT_EQ(state.settings, core.m_settings);
+  EXPECT_EQ(state.settings, core.Settings());
   EXPECT_EQ(state.numericMode, 0u);
-  EXPECT_EQ(state.pictureNumber, core.m_pictureNumber);
+  EXPECT_EQ(state.pictureNumber, core.PictureNumber());
   std::vector<std::string> lines;
   std::vector<std::vector<std::string>> cells;
   for (const JournalRow& row : state.rows) {
@@ -136,14 +135,12 @@ Step RevokeStep() {
   return [](HistoryRun& f) { f.history.OnRevokeLastVote(); };
 }
 Step SwitchStep(bool numeric) {
-  // As the window does: the mode switch, then its record.
   return [numeric](HistoryRun& f) {
     if (numeric) {
       f.core.OnNumeric();
     } else {
       f.core.OnInOut();
     }
-    f.history.JournalVoteState();
   };
 }
 
@@ -156,7 +153,7 @@ std::vector<Step> Script() {
           SwitchStep(true),          VoteStep({"5", "6", "7"}),  VoteStep({"9", "9", "9"})};
 }
 
-std::optional<std::string> FileAfter(HistoryRun& f) { return ReadFile(f.core.m_settings.historyFilePath); }
+std::optional<std::string> FileAfter(HistoryRun& f) { return ReadFile(f.core.Settings().historyFilePath); }
 
 // A journal's run without the times of its records and the folder of its file.
 JournalState Untimed(JournalState state) {
@@ -191,11 +188,11 @@ TEST(RestoredRun, GoesOnByteForByteAsTheRunWithoutTheStop) {
     // The next start: the journal's options accepted, its rows restored, keypads, Start Voting.
     HistoryRun after;
     after.Prepare(saved.state.settings);
-    after.history.Restore(saved.state);
+    after.Restore(saved.state);
     EXPECT_EQ(after.host.IsEnabled(IDC_SAVE_HISTORY), !saved.state.rows.empty());
     after.history.OnStartVoting();
     EXPECT_EQ(after.status.caption, before.status.caption);  // the next vote's prompt
-    EXPECT_EQ(after.core.m_numericMode, before.core.m_numericMode);
+    EXPECT_EQ(after.core.NumericMode(), before.core.NumericMode());
     EXPECT_EQ(after.host.IsEnabled(IDC_REVOKE_LAST_VOTE), before.host.IsEnabled(IDC_REVOKE_LAST_VOTE));
     EXPECT_EQ(after.host.controlTexts[IDC_START_VOTING], "Restart Voting");
     EXPECT_EQ(after.header.caption, " AutoSave History to: night.csv");
@@ -224,7 +221,7 @@ TEST(RestoredRun, TheListShowsTheScoresAsTheOptionsNowInForceSay) {
 
     HistoryRun after;
     after.Prepare(HistoryRun::Options(3, false, hideNow));
-    after.history.Restore(saved);
+    after.Restore(saved);
     ASSERT_EQ(after.list.rows.size(), 1u);
     const std::vector<std::string> expected =
         hideNow ? std::vector<std::string>{"", "1", "8.0", "*", "*", "*"} : std::vector<std::string>{"", "1", "8.0", "7", "8", "9"};

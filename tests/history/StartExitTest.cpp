@@ -21,7 +21,7 @@ TEST(FirstStart, OpensVotingWithoutAQuestion) {
     SCOPED_TRACE(judges);
     HistoryRun f;
     f.Prepare(HistoryRun::Options(judges, true), "show.csv");
-    f.core.m_keypadSetupActive = 1;
+    f.core.OnSetupKeypads();  // keypad setup begun again: starting to vote ends it
     f.journal.clear();
     f.history.OnStartVoting();
 
@@ -33,12 +33,12 @@ TEST(FirstStart, OpensVotingWithoutAQuestion) {
     EXPECT_FALSE(f.host.IsEnabled(IDC_REVOKE_LAST_VOTE));
     EXPECT_EQ(f.host.IsEnabled(IDC_IN_OUT), judges > 2);
     EXPECT_EQ(f.host.IsEnabled(IDC_NUMERIC), judges > 2);
-    EXPECT_EQ(f.core.m_keypadSetupActive, 0u);
-    EXPECT_EQ(f.core.m_votingActive, 1u);
-    EXPECT_EQ(f.core.m_pictureNumber, 1);
-    EXPECT_EQ(f.core.m_step, VOTE_COLLECTING);  // the first vote is open
+    EXPECT_FALSE(f.core.KeypadSetupActive());
+    EXPECT_TRUE(f.core.VotingActive());
+    EXPECT_EQ(f.core.PictureNumber(), 1);
+    EXPECT_EQ(f.core.Step(), VOTE_COLLECTING);  // the first vote is open
     // The file from the startup options stays, and the header names it.
-    EXPECT_EQ(f.core.m_settings.historyFileName, "show.csv");
+    EXPECT_EQ(f.core.Settings().historyFileName, "show.csv");
     EXPECT_EQ(f.header.caption, " AutoSave History to: show.csv");
     EXPECT_EQ(f.header.fill, 0xE0FFE0u);
     // Button, status line, buttons and header in order; then the prompt of picture 1; the mode
@@ -90,8 +90,8 @@ TEST(Restart, AnsweredNoKeepsEverything) {
     }
     EXPECT_EQ(f.history.HistoryLines(), lines);
     EXPECT_EQ(f.list.rows.size(), 2u);
-    EXPECT_EQ(f.core.m_pictureNumber, 3);
-    EXPECT_EQ(f.core.m_settings.historyFilePath, f.PathOf("show.csv"));
+    EXPECT_EQ(f.core.PictureNumber(), 3);
+    EXPECT_EQ(f.core.Settings().historyFilePath, f.PathOf("show.csv"));
     EXPECT_TRUE(f.prompts.fileRequests.empty());
   }
 }
@@ -108,10 +108,10 @@ TEST_F(StartExit, RestartWithAutosaveOffClearsAndForgetsTheFile) {
   EXPECT_FALSE(host.IsEnabled(IDC_REVOKE_LAST_VOTE));
   EXPECT_EQ(header.caption, " History: Not Saved");
   EXPECT_EQ(header.fill, 0x5CFFFFu);
-  EXPECT_EQ(core.m_settings.historyFilePath, "");
-  EXPECT_EQ(core.m_settings.historyFileName, "");
-  EXPECT_EQ(core.m_pictureNumber, 1);
-  EXPECT_EQ(core.m_step, VOTE_COLLECTING);
+  EXPECT_EQ(core.Settings().historyFilePath, "");
+  EXPECT_EQ(core.Settings().historyFileName, "");
+  EXPECT_EQ(core.PictureNumber(), 1);
+  EXPECT_EQ(core.Step(), VOTE_COLLECTING);
   EXPECT_TRUE(prompts.fileRequests.empty());
   EXPECT_FALSE(ReadFile(PathOf("show.csv")));
   // The next save by hand asks for a file.
@@ -131,8 +131,8 @@ TEST_F(StartExit, RestartWithAutosaveOnSavesTheOldFileAndAsksForANewOne) {
   EXPECT_EQ(ReadFile(PathOf("old.csv")), "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n");
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
   EXPECT_EQ(keyboard.RegisterCalls(), (std::vector<std::uint32_t>{kRidevNoLegacy, 0, kRidevNoLegacy}));
-  EXPECT_EQ(core.m_settings.historyFileName, "new.csv");
-  EXPECT_EQ(core.m_settings.autoSaveHistoryList, 1u);
+  EXPECT_EQ(core.Settings().historyFileName, "new.csv");
+  EXPECT_EQ(core.Settings().autoSaveHistoryList, 1u);
   EXPECT_EQ(header.caption, " AutoSave History to: new.csv");
   EXPECT_EQ(header.fill, 0xE0FFE0u);
   EXPECT_TRUE(history.HistoryLines().empty());
@@ -152,11 +152,11 @@ TEST_F(StartExit, RestartWithAutosaveOnAndTheDialogCancelledTurnsAutosaveOff) {
   ASSERT_EQ(Captions(), (std::vector<std::string>{"Restart Voting", "Set History List Filename"}));
   EXPECT_EQ(host.messageBoxes[1].text, "\n  No history filename was selected. Autosave will be shut off.");
   EXPECT_EQ(host.messageBoxes[1].type, kMbIconInformation);
-  EXPECT_EQ(core.m_settings.autoSaveHistoryList, 0u);
+  EXPECT_EQ(core.Settings().autoSaveHistoryList, 0u);
   EXPECT_EQ(keyboard.RegisteredFlags(), kRidevNoLegacy);
   EXPECT_EQ(header.caption, " History: Not Saved");
   EXPECT_EQ(header.fill, 0x5CFFFFu);
-  EXPECT_EQ(core.m_pictureNumber, 1);
+  EXPECT_EQ(core.PictureNumber(), 1);
   // No more autosave; the next save by hand asks again.
   Votes(3);
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
@@ -175,7 +175,7 @@ TEST_F(StartExit, RestartWithAnUnwritableFileStillAsksAndClears) {
   history.OnStartVoting();
   EXPECT_EQ(Captions(), (std::vector<std::string>{"File Write Error", "Restart Voting"}));
   EXPECT_TRUE(history.HistoryLines().empty());
-  EXPECT_EQ(core.m_settings.historyFileName, "new.csv");
+  EXPECT_EQ(core.Settings().historyFileName, "new.csv");
 }
 
 TEST(Exit, AutosaveWritesBeforeTheQuestion) {

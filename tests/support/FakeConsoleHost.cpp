@@ -35,16 +35,4 @@ void FakeConsoleHost::ShowResetButtonPressed(int milliseconds) {
   Log("ShowResetButtonPressed(" + std::to_string(milliseconds) + ")");
 }
 
-void FakeConsoleHost::VoteDecided(std::uint16_t picture, const std::string& result,
-                                  const std::array<std::string, 5>& judges, bool special) {
-  decidedVotes.push_back({picture, result, judges, special});
-  Log("VoteDecided(" + std::to_string(picture) + "," + result + ")");
-}
-
-void FakeConsoleHost::AddHistoryRow(std::uint16_t picture, const std::string& result,
-                                    const std::array<std::string, 5>& judges, bool special) {
-  historyRows.push_back({picture, result, judges, special});
-  Log("AddHistoryRow(" + std::to_string(picture) + "," + result + ")");
-}
-
 }  // namespace jurex::test

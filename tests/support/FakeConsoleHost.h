@@ -1,7 +1,7 @@
 #pragma once
 // A console host that records what the judging logic asks of the main window: enabled controls,
-// control texts, message boxes (answered from a script), the reset button's pressed looks and the
-// history rows. With a shared journal every call is also appended there as "host.<call>".
+// control texts, message boxes (answered from a script) and the reset button's pressed looks. With a
+// shared journal every call is also appended there as "host.<call>".
 #include <array>
 #include <deque>
 #include <functional>
@@ -20,13 +20,6 @@ struct MessageBoxCall {
   unsigned type = 0;
 };
 
-struct HistoryRowCall {
-  std::uint16_t picture = 0;
-  std::string result;
-  std::array<std::string, 5> judges;
-  bool special = false;
-};
-
 class FakeConsoleHost : public IConsoleHost {
  public:
   explicit FakeConsoleHost(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
@@ -36,10 +29,6 @@ class FakeConsoleHost : public IConsoleHost {
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void ActivateResetButton() override;
   void ShowResetButtonPressed(int milliseconds) override;
-  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                   bool special) override;
-  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                     bool special) override;
 
   // Whether a control was last enabled (true) or disabled (false); absent when never touched.
   std::map<int, bool> enabled;
@@ -52,8 +41,6 @@ class FakeConsoleHost : public IConsoleHost {
   int activations = 0;
   // The time of every pressed look of the reset button, in order.
   std::vector<int> resetButtonPresses;
-  std::vector<HistoryRowCall> decidedVotes;
-  std::vector<HistoryRowCall> historyRows;
 
   bool IsEnabled(int id) const {
     auto it = enabled.find(id);

@@ -1,12 +1,13 @@
 #pragma once
 // A label and a console host that do nothing, for benchmarks: the figures then show the judging
-// and history code's own cost. The host counts the history rows it is handed.
-#include <array>
+// and history code's own cost; and a run listener that only counts the votes shown.
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "core/ConsoleHost.h"
 #include "core/Label.h"
+#include "core/RunEvents.h"
 
 namespace jurex {
 
@@ -40,9 +41,12 @@ class NullHost : public IConsoleHost {
   int ShowMessageBox(const std::string&, const std::string&, unsigned) override { return kIdOk; }
   void ActivateResetButton() override {}
   void ShowResetButtonPressed(int) override {}
-  void VoteDecided(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override {}
-  void AddHistoryRow(std::uint16_t, const std::string&, const std::array<std::string, 5>&, bool) override { ++rows; }
-  long rows = 0;
+};
+
+class VoteCounter : public IRunListener {
+ public:
+  void OnRunEvent(const RunEvent& event) override { votes += std::holds_alternative<VoteShown>(event) ? 1 : 0; }
+  long votes = 0;
 };
 
 }  // namespace jurex

@@ -35,7 +35,7 @@ TEST_F(MainWindowLayout, GrowingBy300x150) {
   for (int id : kButtons) EXPECT_EQ(Item(id)->pos(), Captured(id).topLeft() + QPoint(300, 150)) << id;
   // The font tables follow the new panel size.
   const QRect client = dlg->JudgePanel(1).ClientRect();
-  EXPECT_EQ(dlg->Core().m_judgeFonts[2], MakePanelFont(client.width(), client.height(), 3));
+  EXPECT_EQ(dlg->Core().JudgeFonts()[2], MakePanelFont(client.width(), client.height(), 3));
   EXPECT_EQ(dlg->JudgePanel(5).GetLogFont().lfHeight, client.height());
 }
 

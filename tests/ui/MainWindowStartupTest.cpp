@@ -23,9 +23,9 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
     for (int id : kVotingButtons) EXPECT_FALSE(Enabled(id)) << id;
     for (int id : {IDC_SETUP_KEYPADS, IDC_HELP_BUTTON, IDC_EXIT, IDC_LOGO}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Item(IDC_NUMERIC))->isChecked());
-    EXPECT_EQ(dlg->Core().m_numericMode, 1u);
-    EXPECT_EQ(dlg->Core().m_settings.autoSaveHistoryList, 0u);
-    EXPECT_TRUE(dlg->Core().m_settings.historyFilePath.empty());
+    EXPECT_TRUE(dlg->Core().NumericMode());
+    EXPECT_EQ(dlg->Core().Settings().autoSaveHistoryList, 0u);
+    EXPECT_TRUE(dlg->Core().Settings().historyFilePath.empty());
     ASSERT_NE(dlg->SystemMenu(), nullptr);
     EXPECT_FALSE(dlg->windowIcon().isNull());
     // A resize before the capture moves nothing.
@@ -45,10 +45,10 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
   dlg->resize(templateSize);
 
   // After OnInitDialog: options in force, header and columns set; UWM_POSTINIT only posted.
-  EXPECT_EQ(dlg->Core().m_settings.numJudges, 5);
-  EXPECT_EQ(dlg->Core().m_judgeMask, 31);
-  EXPECT_EQ(dlg->Core().m_rangeLow, 1.0);
-  EXPECT_EQ(dlg->Core().m_rangeHigh, 100.0);
+  EXPECT_EQ(dlg->Core().Settings().numJudges, 5);
+  EXPECT_EQ(dlg->Core().JudgeMask(), 31);
+  EXPECT_EQ(dlg->Core().RangeLow(), 1.0);
+  EXPECT_EQ(dlg->Core().RangeHigh(), 100.0);
   EXPECT_EQ(dlg->HistoryHeader().Caption().toStdString(), " History: Not Saved");
   EXPECT_EQ(qobject_cast<QTreeWidget*>(Item(IDC_HISTORY_LIST))->columnCount(), 8);
   EXPECT_TRUE(keyboard.RegisterCalls().empty());
@@ -63,9 +63,9 @@ TEST_F(MainWindowTest, StartUpRunsInOrder) {
   // The minimum is 800 × 600 for the whole window, frame included.
   EXPECT_EQ(dlg->minimumSize() + (dlg->frameGeometry().size() - dlg->size()), QSize(800, 600));
   const QRect client1 = dlg->JudgePanel(1).ClientRect();
-  EXPECT_EQ(dlg->Core().m_judgeFonts[0], MakePanelFont(client1.width(), client1.height(), 1));
+  EXPECT_EQ(dlg->Core().JudgeFonts()[0], MakePanelFont(client1.width(), client1.height(), 1));
   const QRect display = dlg->Display().ClientRect();
-  EXPECT_EQ(dlg->Core().m_displayFonts[4], MakePanelFont(display.width(), display.height(), 5));
+  EXPECT_EQ(dlg->Core().DisplayFonts()[4], MakePanelFont(display.width(), display.height(), 5));
   // The capture holds the template geometry in client coordinates.
   EXPECT_EQ(dlg->Layout().Control(IDC_JUDGE1_PANEL).left, Item(IDC_JUDGE1_PANEL)->x());
   EXPECT_EQ(dlg->Layout().Client().right, dlg->width());
@@ -87,16 +87,16 @@ TEST_F(MainWindowTest, PanelsAfterStartUpByNumberOfJudges) {
     settings.numJudges = c.judges;
     settings.zeroVoteOption = 1;
     StartUp();
-    EXPECT_EQ(dlg->Core().m_judgeMask, c.mask);
-    EXPECT_EQ(dlg->Core().m_settings.zeroVoteOption, c.judges == 1 ? 0u : 1u);
-    EXPECT_EQ(dlg->Core().m_rangeHigh, 10.0);
+    EXPECT_EQ(dlg->Core().JudgeMask(), c.mask);
+    EXPECT_EQ(dlg->Core().Settings().zeroVoteOption, c.judges == 1 ? 0u : 1u);
+    EXPECT_EQ(dlg->Core().RangeHigh(), 10.0);
     EXPECT_EQ(qobject_cast<QTreeWidget*>(Item(IDC_HISTORY_LIST))->columnCount(), c.columns);
     for (int judge = 1; judge <= 5; ++judge) {
       CLabel& panel = dlg->JudgePanel(judge);
       if (judge <= c.judges) {
         EXPECT_EQ(panel.Caption(), "") << judge;
         // Judges in use carry the fitted table font.
-        EXPECT_EQ(panel.GetLogFont().lfHeight, dlg->Core().m_judgeFonts[0].lfHeight) << judge;
+        EXPECT_EQ(panel.GetLogFont().lfHeight, dlg->Core().JudgeFonts()[0].lfHeight) << judge;
       } else {
         EXPECT_EQ(panel.Caption(), "N/A") << judge;
         EXPECT_EQ(panel.GetLogFont().lfHeight, naHeight) << judge;
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, FailedRegistrationIsToldAndSkipsCaptureAndLayout) {
   // No keyboard event reaches the judging logic: the keypad setup waits for judge 1 for ever.
   qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
   Release(0x21, 0x65);
-  EXPECT_EQ(dlg->Core().m_judgeDevice[0], kNoDevice);
+  EXPECT_EQ(dlg->Core().JudgeDevices()[0], kNoDevice);
   EXPECT_EQ(dlg->JudgePanel(1).Caption().toStdString(), "Press Judge 1 Keypad");
 }
 

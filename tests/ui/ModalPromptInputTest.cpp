@@ -45,7 +45,7 @@ class ModalPromptInput : public MainWindowTest {
   Judging Now() {
     JudgingCore& core = dlg->Core();
     auto* reset = qobject_cast<QAbstractButton*>(Item(IDC_RESET_VOTE));
-    return {core.m_step,   core.m_pictureNumber, core.m_votedMask, core.m_judgeEntry,
+    return {core.Step(),   core.PictureNumber(), core.VotedMask(), core.JudgeEntries(),
             dlg->History().HistoryLines(), dlg->StatusLine().Caption().toStdString(), reset && reset->isDown()};
   }
 

@@ -336,10 +336,10 @@ TEST_F(MainWindowTest, PostedMessagesRunInOrderInNestedLoops) {
   QEventLoop nested;
   QTimer::singleShot(50, &nested, &QEventLoop::quit);
   nested.exec();
-  EXPECT_EQ(dlg->Core().m_judgeDevice[0], 0x51u);
-  EXPECT_EQ(dlg->Core().m_judgeDevice[1], 0x52u);
-  EXPECT_EQ(dlg->Core().m_judgeDevice[2], 0x53u);
-  EXPECT_EQ(dlg->Core().m_mainKeyboardDevice, 0x54u);
+  EXPECT_EQ(dlg->Core().JudgeDevices()[0], 0x51u);
+  EXPECT_EQ(dlg->Core().JudgeDevices()[1], 0x52u);
+  EXPECT_EQ(dlg->Core().JudgeDevices()[2], 0x53u);
+  EXPECT_EQ(dlg->Core().MainKeyboardDevice(), 0x54u);
 }
 
 TEST(MessageMap, DispatchesByMessageAndReportsUnmapped) {

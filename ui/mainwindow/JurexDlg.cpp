@@ -52,6 +52,7 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
       m_voteJournal(m_journalFile, SystemClockSeconds),
       m_core(*this, {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5}, m_display,
              m_statusLine),
+      m_runJournal(m_core, *this, m_voteJournal),
       m_keyboard(keyboard),
       m_hooks(std::move(hooks)) {
   if (const DialogTemplate* t = FindDialogTemplate(IDD_JUREX_DIALOG)) {
@@ -63,7 +64,10 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   setWindowModality(Qt::WindowModal);
   m_historyList = std::make_unique<QtHistoryListView>(HistoryTree(*this));
   m_history = std::make_unique<JudgingHistory>(m_core, *this, m_historyHeader, m_statusLine, *m_historyList,
-                                               m_keyboard, m_historyWriter, &m_voteJournal);
+                                               m_keyboard, m_historyWriter);
+  // The journal hears each event first: what is on the screen or in the list is on the disk.
+  m_core.Events().Join(m_runJournal);
+  m_core.Events().Join(*m_history);
   ConnectCommands(*this, [this](int id) { OnCommand(id); });
 
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
@@ -136,12 +140,7 @@ bool CJurexDlg::OnInitDialog() {
       .SetBold(false)
       .SetCaption("Plug keypads in - click 'Setup Keypads'");
 
-  m_core.m_keypadSetupActive = 0;
-  m_core.m_votingActive = 0;
-  m_core.m_numericMode = 1;
-  m_core.m_settings.historyFilePath.clear();
-  m_core.m_settings.historyFileName.clear();
-  m_core.m_settings.autoSaveHistoryList = 0;
+  m_core.ResetForStartup();
 
   if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC))) numeric->setChecked(true);
 
@@ -157,14 +156,11 @@ bool CJurexDlg::OnInitDialog() {
   m_history->ResetHistoryHeader();
   m_history->InitHistoryList();
 
-  const std::uint16_t judges = m_core.m_settings.numJudges;
+  const std::uint16_t judges = m_core.Settings().numJudges;
   if (judges <= 4) MarkJudgeUnused(m_judgePanel5);
   if (judges <= 3) MarkJudgeUnused(m_judgePanel4);
   if (judges <= 2) MarkJudgeUnused(m_judgePanel3);
   if (judges <= 1) MarkJudgeUnused(m_judgePanel2);
-
-  // The judge mask and the score range follow from the options now in force.
-  m_core.ApplySettings(m_core.m_settings);
 
   if (saved) TakeUpSavedRun(*saved);
 
@@ -173,7 +169,7 @@ bool CJurexDlg::OnInitDialog() {
 }
 
 void CJurexDlg::RunStartupOptions(const std::optional<JournalState>& saved) {
-  JudgingSettings chosen = m_core.m_settings;
+  JudgingSettings chosen = m_core.Settings();
   bool accepted = false;
   if (m_hooks.runStartupOptions) {
     accepted = m_hooks.runStartupOptions(saved ? &saved->settings : nullptr, chosen);
@@ -183,22 +179,22 @@ void CJurexDlg::RunStartupOptions(const std::optional<JournalState>& saved) {
     options.DoModal();
     accepted = options.GetChosenOptions(chosen) == 1;
   }
-  if (accepted) {
-    m_core.m_settings = chosen;
-  }
+  // The judge mask and the score range follow from the options now in force.
+  m_core.ApplySettings(accepted ? chosen : m_core.Settings());
 }
 
 void CJurexDlg::TakeUpSavedRun(const JournalState& saved) {
   // The rows have one cell per judge of their run; with another number of judges they cannot go on.
-  if (saved.settings.numJudges != m_core.m_settings.numJudges) {
+  if (saved.settings.numJudges != m_core.Settings().numJudges) {
     SaveUnrestoredVotes(saved, m_journalFile, *this);
     return;
   }
   m_history->Restore(saved);
+  m_runJournal.Resume(saved);
   if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC)))
-    numeric->setChecked(m_core.m_numericMode != 0);
+    numeric->setChecked(m_core.NumericMode());
   if (auto* inOut = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_IN_OUT)))
-    inOut->setChecked(m_core.m_numericMode == 0);
+    inOut->setChecked(!m_core.NumericMode());
 }
 
 void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
@@ -212,7 +208,7 @@ void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
 
 int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   // On-screen keypads (when that is the source) show one keypad per judge in use.
-  m_keyboard.ShowKeypadsForJudges(m_core.m_settings.numJudges);
+  m_keyboard.ShowKeypadsForJudges(m_core.Settings().numJudges);
   // This window receives the keyboard input (the Raw Input registration names it as the target).
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
   if (!m_keyboard.Register(kRidevNoLegacy)) {
@@ -282,12 +278,15 @@ void CJurexDlg::BuildPanelFonts() {
   PanelFontTargets targets;
   targets.judgePanels = {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5};
   targets.display = &m_display;
-  targets.numJudges = m_core.m_settings.numJudges;
+  targets.numJudges = m_core.Settings().numJudges;
   targets.judgeClientWidth = judgeClient.width();
   targets.judgeClientHeight = judgeClient.height();
   targets.displayClientWidth = displayClient.width();
   targets.displayClientHeight = displayClient.height();
-  jurex::BuildPanelFonts(targets, m_core.m_judgeFonts, m_core.m_displayFonts);
+  JudgeFontTable judgeFonts{};
+  DisplayFontTable displayFonts{};
+  jurex::BuildPanelFonts(targets, judgeFonts, displayFonts);
+  m_core.SetPanelFonts(judgeFonts, displayFonts);
 }
 
 void CJurexDlg::resizeEvent(QResizeEvent* event) {
@@ -323,14 +322,8 @@ void CJurexDlg::OnCommand(int id) {
     case IDC_SETUP_KEYPADS: m_core.OnSetupKeypads(); break;
     case IDC_START_VOTING: m_history->OnStartVoting(); break;
     case IDC_RESET_VOTE: m_core.OnResetVote(); break;
-    case IDC_NUMERIC:
-      m_core.OnNumeric();
-      m_history->JournalVoteState();
-      break;
-    case IDC_IN_OUT:
-      m_core.OnInOut();
-      m_history->JournalVoteState();
-      break;
+    case IDC_NUMERIC: m_core.OnNumeric(); break;
+    case IDC_IN_OUT: m_core.OnInOut(); break;
     case IDC_SAVE_HISTORY: m_history->OnSaveHistoryClicked(); break;
     case IDC_REVOKE_LAST_VOTE: m_history->OnRevokeLastVote(); break;
     case IDC_LOGO: OnLogoClicked(); break;
@@ -415,16 +408,6 @@ void CJurexDlg::ShowResetButtonPressed(int milliseconds) {
 void CJurexDlg::SetResetButtonDown(bool down) {
   // The button repaints once the running handler returns, as the labels do.
   if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_RESET_VOTE))) button->setDown(down);
-}
-
-void CJurexDlg::VoteDecided(std::uint16_t picture, const std::string& result,
-                            const std::array<std::string, 5>& judges, bool special) {
-  m_history->JournalVote(picture, result, judges, special);
-}
-
-void CJurexDlg::AddHistoryRow(std::uint16_t picture, const std::string& result,
-                              const std::array<std::string, 5>& judges, bool special) {
-  m_history->AddHistoryRow(picture, result, judges, special);
 }
 
 }  // namespace jurex

@@ -18,6 +18,7 @@
 #include "core/JudgingSettings.h"
 #include "history/JournalFile.h"
 #include "history/JudgingHistory.h"
+#include "history/RunJournal.h"
 #include "history/QtHistoryFileWriter.h"
 #include "history/VoteJournal.h"
 #include "platform/PlatformKeyboardSource.h"
@@ -89,10 +90,6 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void ActivateResetButton() override;
   void ShowResetButtonPressed(int milliseconds) override;
-  void VoteDecided(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                   bool special) override;
-  void AddHistoryRow(std::uint16_t picture, const std::string& result, const std::array<std::string, 5>& judges,
-                     bool special) override;
 
   // A raw keyboard event from the keyboard source: decoded and posted in order, unless it is the
   // key that binds a replugged keypad. While a message box or file dialog of the console is open,
@@ -151,6 +148,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   JournalFile m_journalFile;
   VoteJournal m_voteJournal;
   JudgingCore m_core;
+  RunJournal m_runJournal;
   std::unique_ptr<JudgingHistory> m_history;
   LayoutRects m_layout;
 

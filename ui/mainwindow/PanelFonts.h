@@ -9,9 +9,6 @@
 
 namespace jurex {
 
-using JudgeFontTable = std::array<LogFont, 7>;    // entry k-1: k characters
-using DisplayFontTable = std::array<LogFont, 5>;  // entry k-1: k characters
-
 // The font for a control whose client area is clientWidth × clientHeight at level k: cell
 // height = client height, average width = client width / (k + 1.5) truncated toward zero,
 // face "Verdana", every other field 0.

@@ -17,6 +17,7 @@
 #include "platform/keymap/VirtualKeyNames.h"
 #include "tests/platform/umockdev/EmulatedKeypads.h"
 #include "tests/support/FakeConsoleHost.h"
+#include "tests/support/RecordingRunListener.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingLabel.h"
 
@@ -133,6 +134,7 @@ class EvdevJudgingTest : public EvdevHotplugTest {
  protected:
   void SetUp() override {
     EvdevHotplugTest::SetUp();
+    core_.Events().Join(run_);
     ASSERT_TRUE(keypads_.Add(10, kPort1));
     ASSERT_TRUE(keypads_.Add(11, kPort2));
     ASSERT_TRUE(keypads_.Add(12, kPort3));
@@ -153,12 +155,11 @@ class EvdevJudgingTest : public EvdevHotplugTest {
     core_.ApplySettings(settings);
     core_.OnSetupKeypads();
     for (int node : {10, 11, 12, 13}) keypads_.Tap(node, KEY_KP5);
-    ASSERT_TRUE(Until([&] { return core_.m_step == 8; })) << "keypad setup did not complete";
+    ASSERT_TRUE(Until([&] { return core_.KeypadSetupStep() == SetupStep::kComplete; }))
+        << "keypad setup did not complete";
     // Start Voting, as the history does it.
-    core_.m_votingActive = 1;
-    core_.m_step = VOTE_PROMPT;
-    core_.m_pictureNumber = 1;
-    core_.OnKeypadKey(kNoDevice, 0);
+    core_.StartRun();
+    core_.OpenVote();
   }
 
   ::testing::AssertionResult Shows(const std::string& text) {
@@ -172,6 +173,7 @@ class EvdevJudgingTest : public EvdevHotplugTest {
   test::RecordingLabel display_;
   test::RecordingLabel status_;
   JudgingCore core_{host_, {&panels_[0], &panels_[1], &panels_[2], &panels_[3], &panels_[4]}, display_, status_};
+  test::RecordingRunListener run_;
 };
 
 TEST_F(EvdevJudgingTest, BackAtTheSamePortAKeypadIsBoundAgainAtOnce) {
@@ -183,8 +185,8 @@ TEST_F(EvdevJudgingTest, BackAtTheSamePortAKeypadIsBoundAgainAtOnce) {
   keypads_.Tap(14, KEY_KP8);
   keypads_.Tap(12, KEY_KP9);
   ASSERT_TRUE(Shows("Picture 1 : Score 7.7"));
-  ASSERT_EQ(host_.historyRows.size(), 1u);
-  EXPECT_EQ(host_.historyRows[0].judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
+  ASSERT_EQ(run_.shownVotes.size(), 1u);
+  EXPECT_EQ(run_.shownVotes[0].judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
 }
 
 TEST_F(EvdevJudgingTest, AtAnotherPortTheFirstKeyBindsItAndIsNotTyped) {
@@ -198,7 +200,7 @@ TEST_F(EvdevJudgingTest, AtAnotherPortTheFirstKeyBindsItAndIsNotTyped) {
   keypads_.Tap(15, KEY_KP8);
   keypads_.Tap(12, KEY_KP9);
   ASSERT_TRUE(Shows("Picture 1 : Score 7.7"));
-  EXPECT_EQ(host_.historyRows.at(0).judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
+  EXPECT_EQ(run_.shownVotes.at(0).judges, (std::array<std::string, 5>{"6", "8", "9", "0", "0"}));
 }
 
 }  // namespace

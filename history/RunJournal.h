@@ -1,0 +1,35 @@
+#pragma once
+// The vote journal as a listener of the run: every change that a restore needs (the run started,
+// a vote decided, the last one revoked, the mode switched, the options changed) is written to the
+// journal as it happens, and the journal goes when the run is cleared or ends. The first failure to
+// write is told to the operator once in a run. Free of Qt.
+#include "core/ConsoleHost.h"
+#include "core/JudgingCore.h"
+#include "core/RunEvents.h"
+#include "history/JournalFormat.h"
+#include "history/VoteJournal.h"
+
+namespace jurex {
+
+class RunJournal : public IRunListener {
+ public:
+  RunJournal(const JudgingCore& core, IConsoleHost& host, VoteJournal& journal);
+
+  void OnRunEvent(const RunEvent& event) override;
+
+  // A run taken up from its journal goes on in a journal written afresh: its rows and mode, with
+  // the options now in force.
+  void Resume(const JournalState& saved);
+
+ private:
+  void Record(JournalRecord record);
+  // Tells the operator, once in a run, that the journal cannot be written.
+  void Journaled(bool written);
+
+  const JudgingCore& m_core;
+  IConsoleHost& m_host;
+  VoteJournal& m_journal;
+  bool m_failureShown = false;
+};
+
+}  // namespace jurex
