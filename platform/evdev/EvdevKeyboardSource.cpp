@@ -119,12 +119,12 @@ int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
   Device* raw = device.get();
   QObject::connect(device->notifier.get(), &QSocketNotifier::activated, [this, raw] { ReadDevice(raw); });
   devices_.push_back(std::move(device));
-  DeliverDeviceChange(DeviceArrived(raw->state->Device(), raw->port));
+  ReportArrived(raw->state->Device(), raw->port);
   return 0;
 }
 
 void EvdevKeyboardSource::AnnouncePresentDevices() {
-  for (const auto& device : devices_) DeliverDeviceChange(DeviceArrived(device->state->Device(), device->port));
+  for (const auto& device : devices_) ReportArrived(device->state->Device(), device->port);
 }
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
@@ -145,7 +145,7 @@ void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {
   owned->notifier.release()->deleteLater();
   libevdev_free(owned->evdev);
   ::close(owned->fd);
-  if (report) DeliverDeviceChange(DeviceRemoved(owned->state->Device()));
+  if (report) ReportRemoved(owned->state->Device());
 }
 
 void EvdevKeyboardSource::StartHotplug() {
