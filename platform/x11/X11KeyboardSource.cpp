@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/keymap/EvdevKeymap.h"
-#include "platform/udev/InputPort.h"
+#include "platform/udev/InputNode.h"
 #include "platform/x11/X11Keymap.h"
 
 namespace jurex {
