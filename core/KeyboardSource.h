@@ -5,7 +5,9 @@
 // through the device sink: at the first registration each keyboard present is reported as arrived.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/KeyboardDeviceChange.h"
 #include "core/KeyboardEvent.h"
@@ -42,18 +44,37 @@ class KeyboardSource {
   void Deliver(const KeyboardEvent& event) const {
     if (sink_ && registered_) sink_(event);
   }
-  void DeliverDeviceChange(const KeyboardDeviceChange& change) const {
-    if (deviceSink_ && registered_) deviceSink_(change);
+
+  // A keyboard that the platform says is there (with its port, where known) or is gone. The
+  // receiver hears of each keyboard once while it is there, whatever the platform repeats: an
+  // arrival of a keyboard already reported present and a removal of one not reported present
+  // change nothing. Before the first registration nothing is reported; AnnouncePresentDevices
+  // reports the keyboards there at that moment.
+  void ReportArrived(DeviceHandle device, std::string port = {}) {
+    if (!registered_ || !present_.insert(device).second) return;
+    DeliverDeviceChange(DeviceArrived(device, std::move(port)));
+  }
+  void ReportRemoved(DeviceHandle device) {
+    if (present_.erase(device) == 0) return;
+    DeliverDeviceChange(DeviceRemoved(device));
   }
   // Runs once, after the first successful registration: reports every keyboard present as arrived
   // (with its port), so that the receiver knows them before their first key.
   virtual void AnnouncePresentDevices() {}
+
+  // Hands a change to the device sink as it stands, past the bookkeeping above. The platform
+  // sources report through ReportArrived and ReportRemoved; this is for a source that stands in for
+  // them in tests and passes on exactly the changes a test gives it.
+  void DeliverDeviceChange(const KeyboardDeviceChange& change) const {
+    if (deviceSink_ && registered_) deviceSink_(change);
+  }
 
  private:
   Sink sink_;
   DeviceSink deviceSink_;
   bool registered_ = false;
   std::uint32_t flags_ = 0;
+  std::set<DeviceHandle> present_;  // the keyboards reported as arrived and not since as removed
 };
 
 }  // namespace jurex

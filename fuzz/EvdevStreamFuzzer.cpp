@@ -6,6 +6,9 @@
 // libevdev_next_event's contract: after SYN_DROPPED the events still queued are dropped, and the
 // keys and LEDs whose state changed meanwhile are replayed.
 //
+// A read may be interrupted by a signal (libevdev_next_event answers -EINTR): the device is still
+// there, and the read goes on.
+//
 // Checks: every read ends, and ends as the device did (drained, or gone); every event is a keyboard
 // event of the device; after a read that drained the device every keyboard key is reported pressed
 // exactly when it is held down (none stuck after a dropped release); and when the keyboard's owner
@@ -14,7 +17,8 @@
 // Input: one byte of set-up (bits 0-4 the buffer size less 2, bit 6 the LED at the start, bit 7 the
 // LED driven on every NumLock press), then events: 0xFF unplugs; otherwise the low three bits say
 // 0, 1, 2: a key of kKeys (next byte) released, pressed, repeated; 3: any key code (next two bytes,
-// then its value in one); 4: the NumLock LED (next byte); 5: another event (next byte); 6, 7: read.
+// then its value in one); 4: the NumLock LED (next byte); 5: another event (next byte); 6: read;
+// 7: read, with call 1 + (bits 3-7) of libevdev_next_event interrupted by a signal.
 #include <libevdev/libevdev.h>
 #include <linux/input.h>
 
@@ -152,14 +156,16 @@ struct Reader {
   jurex::EvdevKeyState& state;
   std::bitset<KEY_CNT> reported;  // the keys the console was told are down
 
-  // Reads as the console does when the device is readable; true when it drained, false when gone.
-  bool Read() {
+  // Reads as the console does when the device is readable, the call interruptedCall (counted from
+  // 1; 0: none) interrupted by a signal; true when it drained, false when gone.
+  bool Read(std::size_t interruptedCall = 0) {
     std::size_t calls = 0;
-    const std::size_t bound = keyboard.ReadBound();
+    const std::size_t bound = keyboard.ReadBound() + (interruptedCall != 0 ? 1 : 0);
     std::uint16_t lastCode = 0;
     const bool drained = state.ReadEvents(
         [&](unsigned flags, input_event& ev) {
           FUZZ_CHECK(++calls <= bound, "a read that does not end");
+          if (calls == interruptedCall) return -EINTR;
           const int rc = keyboard.Next(flags, ev);
           lastCode = ev.code;
           return rc;
@@ -219,8 +225,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keyboard.Emit(others[kind % others.size()]);
         break;
       }
-      default:
+      case 6:
         FUZZ_CHECK(reader.Read(), "a read of a plugged device that failed");
+        break;
+      default:
+        FUZZ_CHECK(reader.Read(1 + (op >> 3)), "an interrupted read of a plugged device that failed");
         break;
     }
   }

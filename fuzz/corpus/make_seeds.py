@@ -212,6 +212,10 @@ K = {"1": 0, "5": 1, "0": 2, "kp0": 3, "kp1": 4, "kp7": 5, "kp9": 6, "kpdot": 7,
 READ = 6
 
 
+def interrupted_read(call):
+    return bytes([7 | (call - 1) << 3])
+
+
 def tap(name):
     return bytes([1, K[name], 0, K[name]])
 
@@ -222,6 +226,9 @@ EVDEV_SEEDS = {
     "numlock-twice-while-dropped": bytes([4 | 1 << 6 | 1 << 7]) + tap("numlock") + bytes([READ]) + tap("numlock")
     + bytes([1, K["numlock"], 2, K["numlock"], READ]),
     "led-and-others-then-unplug": bytes([10]) + bytes([4, 1, 5, 3, 5, 2, READ, 3, 0x1E, 0, 1, READ, 0xFF]),
+    # Interrupted at the first call, then in the replay after an overflow dropped a release.
+    "interrupted-reads": bytes([2 | 1 << 6]) + tap("kp7") + interrupted_read(1) + bytes([1, K["kp1"]])
+    + tap("5") * 3 + bytes([0, K["kp1"]]) + interrupted_read(3),
 }
 
 

@@ -75,4 +75,17 @@ bool KeyBitmapLooksLikeKeyboard(const std::string& bitmap, int wordBits) {
   });
 }
 
+bool IsKeyboardDevice(InputKeys udev, const std::function<bool()>& hasKeyboardKeys) {
+  switch (udev) {
+    case InputKeys::kKeyboard:
+      return true;
+    case InputKeys::kNone:
+      return false;
+    case InputKeys::kSome:
+    case InputKeys::kUnknown:
+      break;
+  }
+  return hasKeyboardKeys();
+}
+
 }  // namespace jurex

@@ -31,23 +31,37 @@ std::optional<KeyboardEvent> EvdevKeyState::Translate(std::uint16_t type, std::u
 
 bool EvdevKeyState::ReadEvents(const NextEvent& next, const Sink& deliver) {
   input_event ev{};
-  unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
   for (;;) {
-    const int rc = next(flags, ev);
-    if (rc == LIBEVDEV_READ_STATUS_SYNC) {
-      // Events were dropped: read the replayed changes of key and LED state, then go on normally.
-      flags = LIBEVDEV_READ_FLAG_SYNC;
-      if (ev.type == EV_SYN && ev.code == SYN_DROPPED) continue;
+    const int rc = next(LIBEVDEV_READ_FLAG_NORMAL, ev);
+    if (rc == LIBEVDEV_READ_STATUS_SUCCESS) {
+      if (auto event = Translate(ev.type, ev.code, ev.value, false)) deliver(*event);
+    } else if (rc == LIBEVDEV_READ_STATUS_SYNC) {
+      // ev is the kernel's SYN_DROPPED: events were lost.
+      if (!Resynchronise(next, deliver)) return false;
     } else if (rc == -EAGAIN) {
-      if (flags == LIBEVDEV_READ_FLAG_SYNC) {
-        flags = LIBEVDEV_READ_FLAG_NORMAL;
-        continue;
-      }
-      return true;
-    } else if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
+      return true;  // drained: the next notification tells when there is more
+    } else if (rc != -EINTR) {
       return false;  // unplugged (ENODEV) or unreadable
     }
-    if (auto event = Translate(ev.type, ev.code, ev.value, rc == LIBEVDEV_READ_STATUS_SYNC)) deliver(*event);
+    // -EINTR: a signal interrupted the read, which is simply made again.
+  }
+}
+
+bool EvdevKeyState::Resynchronise(const NextEvent& next, const Sink& deliver) {
+  // libevdev compares the device's state with the state it had seen and replays every key and LED
+  // that changed meanwhile, until it answers -EAGAIN: from then on it reads the device normally.
+  // Stopping before that would drop the rest of the replay (a key released while events were lost
+  // would stay pressed).
+  input_event ev{};
+  for (;;) {
+    const int rc = next(LIBEVDEV_READ_FLAG_SYNC, ev);
+    if (rc == LIBEVDEV_READ_STATUS_SYNC || rc == LIBEVDEV_READ_STATUS_SUCCESS) {
+      if (auto event = Translate(ev.type, ev.code, ev.value, rc == LIBEVDEV_READ_STATUS_SYNC)) deliver(*event);
+    } else if (rc == -EAGAIN) {
+      return true;
+    } else if (rc != -EINTR) {
+      return false;
+    }
   }
 }
 

@@ -26,12 +26,13 @@ class EvdevKeyState {
   // Reads the next event as libevdev_next_event does: (read flags, event) -> read status or -errno.
   using NextEvent = std::function<int(unsigned flags, input_event& event)>;
   using Sink = std::function<void(const KeyboardEvent&)>;
-  // Reads the device until it has nothing more, handing every key event to deliver. After the
-  // kernel dropped events (SYN_DROPPED), libevdev replays the key and LED changes that were lost, so
-  // that no key stays pressed whose release was dropped; they go through the same state. A replayed
-  // NumLock key is the key's state, not a press: it does not toggle NumLock (how often it was pressed
-  // meanwhile is unknown; the replayed LED, where it changed, sets NumLock). Returns false when the
-  // device is gone (unplugged) or cannot be read.
+  // Reads the device until it has nothing more (-EAGAIN), handing every key event to deliver. After
+  // the kernel dropped events (SYN_DROPPED), libevdev replays the key and LED changes that were
+  // lost, so that no key stays pressed whose release was dropped; they are read to the end of the
+  // replay and go through the same state. A replayed NumLock key is the key's state, not a press: it
+  // does not toggle NumLock (how often it was pressed meanwhile is unknown; the replayed LED, where
+  // it changed, sets NumLock). A read interrupted by a signal (-EINTR) is made again. Returns false
+  // when the device is gone (unplugged: -ENODEV) or cannot be read (any other error).
   bool ReadEvents(const NextEvent& next, const Sink& deliver);
 
   bool NumLock() const { return numLock_; }
@@ -39,6 +40,8 @@ class EvdevKeyState {
 
  private:
   std::optional<KeyboardEvent> Translate(std::uint16_t type, std::uint16_t code, std::int32_t value, bool replayed);
+  // Reads libevdev's replay after SYN_DROPPED to its end; false when the device is gone meanwhile.
+  bool Resynchronise(const NextEvent& next, const Sink& deliver);
 
   DeviceHandle device_;
   bool numLock_;

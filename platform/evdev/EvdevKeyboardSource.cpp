@@ -14,7 +14,7 @@
 
 #include "platform/evdev/EvdevAccess.h"
 #include "platform/evdev/EvdevKeyState.h"
-#include "platform/udev/InputPort.h"
+#include "platform/udev/InputNode.h"
 
 namespace jurex {
 
@@ -46,7 +46,7 @@ std::vector<std::string> EventNodes(const std::string& dir) {
 }
 
 // Whether the device of an event node that could not be opened has a keyboard's keys: sysfs
-// shows every device's key bitmap to every user.
+// shows every device's key bitmap to every user (needed where udev has not classified it).
 bool SysfsShowsKeyboard(const std::string& node) {
   const std::string name = std::filesystem::path(node).filename().string();
   std::ifstream keys("/sys/class/input/" + name + "/device/capabilities/key");
@@ -74,7 +74,10 @@ std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& mess
     EvdevNodeReport report;
     report.path = path;
     report.error = source->OpenNode(path, report.keyboard);
-    if (report.error != 0) report.keyboard = SysfsShowsKeyboard(path);
+    if (report.error != 0) {
+      report.keyboard =
+          IsKeyboardDevice(InputKeysOfNode(source->udev_, path), [&path] { return SysfsShowsKeyboard(path); });
+    }
     reports.push_back(report);
   }
   message = DescribeEvdevProblem(reports, dir);
@@ -99,8 +102,10 @@ int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
     ::close(fd);
     return -rc;
   }
-  keyboard = libevdev_has_event_type(evdev, EV_KEY) &&
-             LooksLikeKeyboard([evdev](std::uint16_t code) { return libevdev_has_event_code(evdev, EV_KEY, code) != 0; });
+  keyboard = IsKeyboardDevice(InputKeysOfNode(udev_, path), [evdev] {
+    return libevdev_has_event_type(evdev, EV_KEY) &&
+           LooksLikeKeyboard([evdev](std::uint16_t code) { return libevdev_has_event_code(evdev, EV_KEY, code) != 0; });
+  });
   if (!keyboard) {
     libevdev_free(evdev);
     ::close(fd);
@@ -119,12 +124,12 @@ int EvdevKeyboardSource::OpenNode(const std::string& path, bool& keyboard) {
   Device* raw = device.get();
   QObject::connect(device->notifier.get(), &QSocketNotifier::activated, [this, raw] { ReadDevice(raw); });
   devices_.push_back(std::move(device));
-  DeliverDeviceChange(DeviceArrived(raw->state->Device(), raw->port));
+  ReportArrived(raw->state->Device(), raw->port);
   return 0;
 }
 
 void EvdevKeyboardSource::AnnouncePresentDevices() {
-  for (const auto& device : devices_) DeliverDeviceChange(DeviceArrived(device->state->Device(), device->port));
+  for (const auto& device : devices_) ReportArrived(device->state->Device(), device->port);
 }
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
@@ -145,7 +150,7 @@ void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {
   owned->notifier.release()->deleteLater();
   libevdev_free(owned->evdev);
   ::close(owned->fd);
-  if (report) DeliverDeviceChange(DeviceRemoved(owned->state->Device()));
+  if (report) ReportRemoved(owned->state->Device());
 }
 
 void EvdevKeyboardSource::StartHotplug() {

@@ -48,9 +48,9 @@ void OnScreenKeyboardSource::SetKeypadCount(int count) {
   if (count == keypadCount_) return;
   // Pads taken away are gone as if unplugged; pads added arrive.
   for (int keypad = count + 1; keypad <= keypadCount_; ++keypad)
-    if (Plugged(keypad)) DeliverDeviceChange(DeviceRemoved(KeypadDevice(keypad)));
+    if (Plugged(keypad)) ReportRemoved(KeypadDevice(keypad));
   for (int keypad = keypadCount_ + 1; keypad <= count; ++keypad)
-    if (Plugged(keypad)) DeliverDeviceChange(DeviceArrived(KeypadDevice(keypad), KeypadPort(keypad)));
+    if (Plugged(keypad)) ReportArrived(KeypadDevice(keypad), KeypadPort(keypad));
   keypadCount_ = count;
   Rebuild();
 }
@@ -65,7 +65,11 @@ void OnScreenKeyboardSource::SetPlugged(int keypad, bool plugged) {
   pad.plugged = plugged;
   if (plugged) pad.device = nextDevice_++;
   if (Shown(keypad)) {
-    DeliverDeviceChange(plugged ? DeviceArrived(pad.device, KeypadPort(keypad)) : DeviceRemoved(pad.device));
+    if (plugged) {
+      ReportArrived(pad.device, KeypadPort(keypad));
+    } else {
+      ReportRemoved(pad.device);
+    }
     ShowPlugged(keypad);
   }
 }
@@ -86,7 +90,7 @@ void OnScreenKeyboardSource::ShowPlugged(int keypad) {
 
 void OnScreenKeyboardSource::AnnouncePresentDevices() {
   for (int keypad = 0; keypad <= keypadCount_; ++keypad)
-    if (Plugged(keypad)) DeliverDeviceChange(DeviceArrived(KeypadDevice(keypad), KeypadPort(keypad)));
+    if (Plugged(keypad)) ReportArrived(KeypadDevice(keypad), KeypadPort(keypad));
 }
 
 void OnScreenKeyboardSource::Rebuild() {

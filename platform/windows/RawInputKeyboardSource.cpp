@@ -58,24 +58,25 @@ bool RawInputKeyboardSource::nativeEventFilter(const QByteArray& eventType, void
 }
 
 void RawInputKeyboardSource::AnnouncePresentDevices() {
-  // Registering with RIDEV_DEVNOTIFY may announce the keyboards present as well; known_ keeps each
-  // to one report.
+  // Registering with RIDEV_DEVNOTIFY may announce the keyboards present as well; ReportArrived
+  // keeps each to one report.
   UINT count = 0;
   if (GetRawInputDeviceList(nullptr, &count, sizeof(RAWINPUTDEVICELIST)) != 0 || count == 0) return;
   std::vector<RAWINPUTDEVICELIST> list(count);
   const UINT got = GetRawInputDeviceList(list.data(), &count, sizeof(RAWINPUTDEVICELIST));
   if (got == static_cast<UINT>(-1)) return;
-  for (UINT i = 0; i < got; ++i)
-    if (list[i].dwType == RIM_TYPEKEYBOARD)
-      OnDeviceChange(DeviceArrived(reinterpret_cast<DeviceHandle>(list[i].hDevice)));
+  for (UINT i = 0; i < got; ++i) {
+    if (list[i].dwType != RIM_TYPEKEYBOARD) continue;
+    const auto device = reinterpret_cast<DeviceHandle>(list[i].hDevice);
+    ReportArrived(device, PortOf(device));
+  }
 }
 
 void RawInputKeyboardSource::OnDeviceChange(const KeyboardDeviceChange& change) {
   if (change.kind == DeviceChangeKind::kArrived) {
-    if (!known_.insert(change.device).second) return;
-    DeliverDeviceChange(DeviceArrived(change.device, PortOf(change.device)));
-  } else if (known_.erase(change.device) != 0) {
-    DeliverDeviceChange(change);
+    ReportArrived(change.device, PortOf(change.device));
+  } else {
+    ReportRemoved(change.device);
   }
 }
 

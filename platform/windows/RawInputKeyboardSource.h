@@ -6,7 +6,6 @@
 #ifdef _WIN32
 #include <QAbstractNativeEventFilter>
 
-#include <set>
 #include <string>
 
 #include "platform/PlatformKeyboardSource.h"
@@ -35,8 +34,6 @@ class RawInputKeyboardSource : public PlatformKeyboardSource, public QAbstractNa
   std::string PortOf(DeviceHandle device) const;
 
   NativeWindow target_ = 0;
-  // The keyboards reported as arrived: a notification of one already known changes nothing.
-  std::set<DeviceHandle> known_;
 };
 
 }  // namespace jurex

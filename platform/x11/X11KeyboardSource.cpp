@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/keymap/EvdevKeymap.h"
-#include "platform/udev/InputPort.h"
+#include "platform/udev/InputNode.h"
 #include "platform/x11/X11Keymap.h"
 
 namespace jurex {
@@ -167,7 +167,7 @@ void X11KeyboardSource::ReadEvents() {
         const XIHierarchyInfo& info = change->info[i];
         if (info.flags & (XIMasterRemoved | XISlaveRemoved)) numLock_.erase(info.deviceid);
         if (info.flags & (XISlaveRemoved | XIDeviceDisabled)) {
-          Removed(info.deviceid);
+          ReportRemoved(static_cast<DeviceHandle>(info.deviceid));
         } else if ((info.flags & (XISlaveAdded | XIDeviceEnabled)) && info.enabled &&
                    IsKeyboard(info.deviceid, info.use)) {
           arrived.push_back(info.deviceid);
@@ -177,7 +177,7 @@ void X11KeyboardSource::ReadEvents() {
     }
     XFreeEventData(display_, cookie);
     if (hierarchy) FollowKeyboards();
-    for (int id : arrived) Arrived(id);
+    for (int id : arrived) ReportArrived(static_cast<DeviceHandle>(id), PortOf(id));
     arrived.clear();
     if (take) HandleKey(device, keycode, released);
   }
@@ -231,7 +231,7 @@ void X11KeyboardSource::AnnouncePresentDevices() {
   for (int i = 0; i < count; ++i)
     if (devices[i].enabled && IsKeyboard(devices[i].deviceid, devices[i].use)) keyboards.push_back(devices[i].deviceid);
   if (devices) XIFreeDeviceInfo(devices);
-  for (int id : keyboards) Arrived(id);
+  for (int id : keyboards) ReportArrived(static_cast<DeviceHandle>(id), PortOf(id));
 }
 
 bool X11KeyboardSource::IsKeyboard(int device, int use) {
@@ -246,16 +246,6 @@ bool X11KeyboardSource::IsKeyboard(int device, int use) {
     XIFreeDeviceInfo(info);
   }
   return !trap.Failed() && keys;
-}
-
-void X11KeyboardSource::Arrived(int device) {
-  if (!present_.insert(device).second) return;
-  DeliverDeviceChange(DeviceArrived(static_cast<DeviceHandle>(device), PortOf(device)));
-}
-
-void X11KeyboardSource::Removed(int device) {
-  if (present_.erase(device) == 0) return;
-  DeliverDeviceChange(DeviceRemoved(static_cast<DeviceHandle>(device)));
 }
 
 std::string X11KeyboardSource::PortOf(int device) {

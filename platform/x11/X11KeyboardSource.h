@@ -10,7 +10,6 @@
 // udev, where the X server names a node (XTEST keyboards have none).
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -49,14 +48,9 @@ class X11KeyboardSource : public PlatformKeyboardSource {
   // Starts following the NumLock state of keyboards not yet followed.
   void FollowKeyboards();
   bool QueryNumLock(int device);
-  // Reports a keyboard device as arrived, once.
-  void Arrived(int device);
-  // Reports a device as removed, when it was reported as arrived.
-  void Removed(int device);
   bool IsKeyboard(int device, int use);
 
   std::unordered_map<int, bool> numLock_;  // by device id
-  std::set<int> present_;                  // keyboards reported as arrived
   PortLookup portLookup_;
 
   _XDisplay* display_;

@@ -257,6 +257,43 @@ TEST(EvdevKeyState, ReadsUntilDrainedAndTakesTheReplayAfterDroppedEvents) {
   EXPECT_FALSE(state.ReadEvents(std::ref(unplugged), [](const KeyboardEvent&) {}));
 }
 
+// A read interrupted by a signal (-EINTR) is made again, with the same flags; nothing to read
+// (-EAGAIN) ends the read with the device still there. Only other errors mean the device is gone.
+TEST(EvdevKeyState, InterruptedOrEmptyReadsAreNoUnplug) {
+  constexpr int kOk = LIBEVDEV_READ_STATUS_SUCCESS, kSync = LIBEVDEV_READ_STATUS_SYNC;
+  constexpr unsigned N = LIBEVDEV_READ_FLAG_NORMAL, S = LIBEVDEV_READ_FLAG_SYNC;
+  const KeyboardEvent press{kRimTypeKeyboard, 7, kRiKeyMake, kVkNumpad1};
+  const KeyboardEvent release{kRimTypeKeyboard, 7, kRiKeyBreak, kVkNumpad1};
+  struct Case {
+    const char* what;
+    std::vector<ScriptedEvdev::Answer> answers;  // then -EAGAIN
+    bool stillThere;
+    std::vector<KeyboardEvent> events;
+    std::vector<unsigned> flags;
+  } const cases[] = {
+      {"nothing to read", {{-EAGAIN}}, true, {}, {N}},
+      {"interrupted, then read again", {{-EINTR}, {kOk, EV_KEY, KEY_KP1, 1}, {-EINTR}}, true, {press}, {N, N, N, N}},
+      {"interrupted in the replay",
+       {{kOk, EV_KEY, KEY_KP1, 1}, {kSync, EV_SYN, SYN_DROPPED, 0}, {-EINTR}, {kSync, EV_KEY, KEY_KP1, 0}},
+       true,
+       {press, release},
+       {N, N, S, S, S, N}},
+      {"unplugged", {{kOk, EV_KEY, KEY_KP1, 1}, {-ENODEV}}, false, {press}, {N, N}},
+      {"unplugged in the replay", {{kSync, EV_SYN, SYN_DROPPED, 0}, {-ENODEV}}, false, {}, {N, S}},
+      {"unreadable", {{-EIO}}, false, {}, {N}},
+      {"unreadable in the replay", {{kSync, EV_SYN, SYN_DROPPED, 0}, {-EINVAL}}, false, {}, {N, S}},
+  };
+  for (const Case& c : cases) {
+    ScriptedEvdev evdev{c.answers, {}};
+    EvdevKeyState state(7, true);
+    std::vector<KeyboardEvent> events;
+    EXPECT_EQ(state.ReadEvents(std::ref(evdev), [&](const KeyboardEvent& e) { events.push_back(e); }), c.stillThere)
+        << c.what;
+    EXPECT_EQ(events, c.events) << c.what;
+    EXPECT_EQ(evdev.flags, c.flags) << c.what;
+  }
+}
+
 // Found by fuzzing: NumLock pressed twice while events were dropped, the LED back where it was and
 // the key held. The replayed NumLock key toggled NumLock against its LED, so the keypad's digits
 // typed nothing until the LED changed again.

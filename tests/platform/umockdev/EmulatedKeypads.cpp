@@ -7,19 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 namespace jurex::testing {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-Bytes Bits(std::size_t bytes, std::initializer_list<int> set) {
-  Bytes bits(bytes);
-  for (int bit : set) bits[static_cast<std::size_t>(bit / 8)] |= static_cast<unsigned char>(1u << (bit % 8));
-  return bits;
-}
 
 std::string Hex(const Bytes& bytes) {
   std::string text;
@@ -31,16 +24,23 @@ std::string Hex(const Bytes& bytes) {
   return text;
 }
 
-// The answers to the ioctls that libevdev sends when it opens a node, in its order. Each answer has
-// exactly the size libevdev asks for; EVIOCGPHYS and EVIOCGUNIQ stay unanswered, which libevdev
-// takes as "none".
-std::string IoctlRecord(int node, bool numLock) {
+Bytes Bits(std::size_t bytes, const std::vector<std::uint16_t>& set) {
+  Bytes bits(bytes);
+  for (std::uint16_t bit : set) bits[bit / 8u] |= static_cast<unsigned char>(1u << (bit % 8u));
+  return bits;
+}
+
+// The answers to the ioctls that libevdev sends when it opens a node, in its order, then those it
+// sends to learn the state again after SYN_DROPPED (keys, then LEDs): umockdev answers each ioctl
+// with the next answer for it after the last one given. Each answer has exactly the size libevdev
+// asks for; EVIOCGPHYS and EVIOCGUNIQ stay unanswered, which libevdev takes as "none".
+std::string IoctlRecord(int node, const EmulatedDevice& device) {
   const std::string name = "Emulated Keypad " + std::to_string(node);
   Bytes nameBytes(255);
   std::memcpy(nameBytes.data(), name.data(), name.size());
   const Bytes none8(8);
-  const Bytes keys = Bits(96, {KEY_KP0, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KP4, KEY_KP5, KEY_KP6, KEY_KP7, KEY_KP8,
-                               KEY_KP9, KEY_KPDOT, KEY_KPENTER, KEY_KPMINUS, KEY_NUMLOCK, KEY_BACKSPACE, KEY_SPACE});
+  const Bytes keys = Bits(96, device.keys);
+  const Bytes numLock = Bits(8, {LED_NUML});
   std::string r = "@DEV " + EmulatedKeypads::NodePath(node) + " (evdev)\n";
   r += "EVIOCGBIT(0) 8 " + Hex(Bits(8, {EV_SYN, EV_KEY, EV_LED})) + "\n";
   r += "EVIOCGNAME(0) " + std::to_string(name.size() + 1) + " " + Hex(nameBytes) + "\n";
@@ -56,17 +56,22 @@ std::string IoctlRecord(int node, bool numLock) {
   r += "EVIOCGBIT(21) 16 " + Hex(Bytes(16)) + "\n";                // EV_FF
   r += "EVIOCGBIT(18) 8 " + Hex(none8) + "\n";                     // EV_SND
   r += "EVIOCGKEY(0) 96 " + Hex(Bytes(96)) + "\n";                 // no key held
-  r += "EVIOCGLED(0) 8 " + Hex(numLock ? Bits(8, {LED_NUML}) : none8) + "\n";
+  r += "EVIOCGLED(0) 8 " + Hex(device.numLock ? numLock : none8) + "\n";
   r += "EVIOCGSW(0) 8 " + Hex(none8) + "\n";
+  r += "EVIOCGKEY(0) 96 " + Hex(Bits(96, device.heldAfterDrop)) + "\n";
+  r += "EVIOCGLED(0) 8 " + Hex(device.numLockAfterDrop ? numLock : none8) + "\n";
   return r;
 }
 
-std::string Description(int node, const std::string& syspath, const std::string& port) {
+std::string Description(int node, const std::string& syspath, const std::string& port, const EmulatedDevice& device) {
   const std::string minor = std::to_string(64 + node);
-  return "P: " + syspath + "\nN: input/event" + std::to_string(node) + "\nE: DEVNAME=" +
-         EmulatedKeypads::NodePath(node) + "\nE: SUBSYSTEM=input\nE: MAJOR=13\nE: MINOR=" + minor +
-         "\nE: ID_INPUT=1\nE: ID_INPUT_KEY=1\nE: ID_INPUT_KEYBOARD=1\nE: ID_PATH=" + port + "\nA: dev=13:" + minor +
-         "\n";
+  std::string d = "P: " + syspath + "\nN: input/event" + std::to_string(node) + "\nE: DEVNAME=" +
+                  EmulatedKeypads::NodePath(node) + "\nE: SUBSYSTEM=input\nE: MAJOR=13\nE: MINOR=" + minor + "\n";
+  if (!device.unclassified) {
+    for (const std::string& property : device.properties) d += "E: " + property + "\n";
+    d += "E: ID_PATH=" + port + "\n";
+  }
+  return d + "A: dev=13:" + minor + "\n";
 }
 
 }  // namespace
@@ -91,12 +96,21 @@ EmulatedKeypads::~EmulatedKeypads() {
   if (!folder_.empty()) rmdir(folder_.c_str());
 }
 
-bool EmulatedKeypads::Add(int node, const std::string& port, bool numLock) {
+EmulatedDevice EmulatedDevice::Keypad(bool numLock) {
+  EmulatedDevice keypad;
+  keypad.keys = {KEY_KP0, KEY_KP1, KEY_KP2,    KEY_KP3,     KEY_KP4,     KEY_KP5,     KEY_KP6,       KEY_KP7,
+                 KEY_KP8, KEY_KP9, KEY_KPDOT, KEY_KPENTER, KEY_KPMINUS, KEY_NUMLOCK, KEY_BACKSPACE, KEY_SPACE};
+  keypad.numLock = numLock;
+  keypad.numLockAfterDrop = numLock;
+  return keypad;
+}
+
+bool EmulatedKeypads::Add(int node, const std::string& port, const EmulatedDevice& device) {
   if (!Ready()) return false;
   // The ioctl answers first: the source opens the node as soon as udev's "add" reaches it.
   const std::string ioctlFile = folder_ + "/event" + std::to_string(node) + ".ioctl";
   if (FILE* f = std::fopen(ioctlFile.c_str(), "w")) {
-    std::fputs(IoctlRecord(node, numLock).c_str(), f);
+    std::fputs(IoctlRecord(node, device).c_str(), f);
     std::fclose(f);
     files_.push_back(ioctlFile);
   }
@@ -107,7 +121,7 @@ bool EmulatedKeypads::Add(int node, const std::string& port, bool numLock) {
     return false;
   }
   const std::string syspath = "/devices/virtual/input/input" + std::to_string(node) + "/event" + std::to_string(node);
-  if (!umockdev_testbed_add_from_string(testbed_, Description(node, syspath, port).c_str(), &error)) {
+  if (!umockdev_testbed_add_from_string(testbed_, Description(node, syspath, port, device).c_str(), &error)) {
     error_ = error ? error->message : "cannot add the device";
     if (error) g_error_free(error);
     return false;
@@ -125,16 +139,32 @@ void EmulatedKeypads::Remove(int node) {
   syspaths_.erase(it);
 }
 
+void EmulatedKeypads::Uevent(int node, const char* action) {
+  auto it = syspaths_.find(node);
+  if (it != syspaths_.end()) umockdev_testbed_uevent(testbed_, it->second.c_str(), action);
+}
+
 void EmulatedKeypads::Key(int node, std::uint16_t code, int value) {
-  const int fd = umockdev_testbed_get_dev_fd(testbed_, NodePath(node).c_str());
-  if (fd < 0) return;
   input_event events[2] = {};
   events[0].type = EV_KEY;
   events[0].code = code;
   events[0].value = value;
   events[1].type = EV_SYN;
   events[1].code = SYN_REPORT;
-  if (write(fd, events, sizeof events) != static_cast<ssize_t>(sizeof events)) error_ = "cannot write a key";
+  Write(node, events, sizeof events);
+}
+
+void EmulatedKeypads::DropEvents(int node) {
+  input_event dropped{};
+  dropped.type = EV_SYN;
+  dropped.code = SYN_DROPPED;
+  Write(node, &dropped, sizeof dropped);
+}
+
+void EmulatedKeypads::Write(int node, const void* events, std::size_t size) {
+  const int fd = umockdev_testbed_get_dev_fd(testbed_, NodePath(node).c_str());
+  if (fd < 0) return;
+  if (write(fd, events, size) != static_cast<ssize_t>(size)) error_ = "cannot write an event";
 }
 
 }  // namespace jurex::testing

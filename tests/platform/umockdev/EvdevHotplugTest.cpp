@@ -1,6 +1,7 @@
 // The real evdev source against keypads emulated with umockdev (run under umockdev-wrapper): keys
 // read from several keypads, and keypads unplugged and plugged in again, at the same port or at
-// another, with the judging core binding them again.
+// another, with the judging core binding them again; which devices udev's classification makes
+// keyboards; keys and NumLock after the kernel dropped events.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
@@ -24,6 +25,7 @@
 namespace jurex {
 namespace {
 
+using testing::EmulatedDevice;
 using testing::EmulatedKeypads;
 
 const std::string kPort1 = "pci-0000:00:14.0-usb-0:1:1.0";
@@ -127,6 +129,89 @@ TEST_F(EvdevHotplugTest, AKeypadUnpluggedAndPluggedInIsReportedWithANewHandle) {
   EXPECT_NE(back[0].device, before);
   keypads_.Tap(12, KEY_KP1);
   EXPECT_EQ(TakeEvents(2).at(0).device, back[0].device);
+}
+
+TEST_F(EvdevHotplugTest, UdevTellsWhichDevicesAreKeyboardsTheirKeysWhereItHasNotClassifiedThem) {
+  const auto device = [](std::vector<std::uint16_t> keys, std::vector<std::string> properties,
+                          bool unclassified = false) {
+    EmulatedDevice d;
+    d.keys = std::move(keys);
+    d.properties = std::move(properties);
+    d.unclassified = unclassified;
+    return d;
+  };
+  const std::vector<std::uint16_t> keypadKeys = EmulatedDevice::Keypad().keys;
+  const std::vector<std::uint16_t> powerButton = {KEY_POWER};
+  const struct {
+    const char* what;
+    EmulatedDevice device;
+    bool read;
+  } cases[] = {
+      {"a keypad with only its own keys", device(keypadKeys, {"ID_INPUT=1", "ID_INPUT_KEY=1"}), true},
+      {"a power button", device(powerButton, {"ID_INPUT=1", "ID_INPUT_KEY=1"}), false},
+      {"keys that udev calls a keyboard", device(powerButton, {"ID_INPUT=1", "ID_INPUT_KEY=1", "ID_INPUT_KEYBOARD=1"}),
+       true},
+      {"keys that udev calls no keys", device(keypadKeys, {"ID_INPUT=1", "ID_INPUT_MOUSE=1"}), false},
+      {"a keypad that udev has not classified", device(keypadKeys, {}, true), true},
+      {"a power button that udev has not classified", device(powerButton, {}, true), false},
+  };
+  int node = 20;
+  std::vector<std::string> readPorts;
+  for (const auto& c : cases) {
+    const std::string port = "pci-0000:00:14.0-usb-0:" + std::to_string(node) + ":1.0";
+    ASSERT_TRUE(keypads_.Add(node++, port, c.device)) << c.what << ": " << keypads_.Error();
+    if (c.read) readPorts.push_back(c.device.unclassified ? "" : port);
+  }
+  Open();
+  std::vector<std::string> arrivedPorts;
+  for (const KeyboardDeviceChange& c : TakeChanges(readPorts.size())) {
+    EXPECT_EQ(c.kind, DeviceChangeKind::kArrived);
+    arrivedPorts.push_back(c.port);
+  }
+  // Unclassified devices have no udev properties, so no ID_PATH either: they arrive without a port.
+  EXPECT_EQ(arrivedPorts, readPorts);
+  EXPECT_EQ(source_->DeviceCount(), readPorts.size());
+}
+
+TEST_F(EvdevHotplugTest, AKeypadIsReportedOnceWhateverUdevRepeats) {
+  ASSERT_TRUE(keypads_.Add(10, kPort1));
+  EmulatedDevice powerButton;
+  powerButton.keys = {KEY_POWER};
+  powerButton.properties = {"ID_INPUT=1", "ID_INPUT_KEY=1"};
+  ASSERT_TRUE(keypads_.Add(11, kPort2, powerButton));
+  Open();
+  const DeviceHandle keypad = TakeChanges(1).at(0).device;
+  keypads_.Uevent(10, "add");
+  keypads_.Uevent(10, "change");
+  keypads_.Uevent(11, "remove");  // never read
+  // udev's events come in order: by the time a keypad plugged in later is reported, those are done.
+  ASSERT_TRUE(keypads_.Add(12, kPort3));
+  const auto changes = TakeChanges(1);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].kind, DeviceChangeKind::kArrived);
+  EXPECT_EQ(changes[0].port, kPort3);
+  keypads_.Tap(10, KEY_KP1);
+  EXPECT_EQ(TakeEvents(2).at(0).device, keypad);
+}
+
+TEST_F(EvdevHotplugTest, AfterDroppedEventsHeldKeysAndNumLockAreInStepAgain) {
+  // While events were lost, 1 was released and NumLock switched off.
+  EmulatedDevice keypad = EmulatedDevice::Keypad(true);
+  keypad.heldAfterDrop = {};
+  keypad.numLockAfterDrop = false;
+  ASSERT_TRUE(keypads_.Add(10, kPort1, keypad));
+  Open();
+  const DeviceHandle device = TakeChanges(1).at(0).device;
+  keypads_.Key(10, KEY_KP1, 1);
+  EXPECT_EQ(TakeEvents(1), (std::vector<KeyboardEvent>{{kRimTypeKeyboard, device, kRiKeyMake, kVkNumpad1}}));
+
+  keypads_.DropEvents(10);
+  EXPECT_EQ(TakeEvents(1), (std::vector<KeyboardEvent>{{kRimTypeKeyboard, device, kRiKeyBreak, kVkNumpad1}}));
+  keypads_.Tap(10, KEY_KP1);
+  EXPECT_EQ(TakeEvents(2), (std::vector<KeyboardEvent>{{kRimTypeKeyboard, device, kRiKeyMake, kVkEnd},
+                                                       {kRimTypeKeyboard, device, kRiKeyBreak, kVkEnd}}));
+  EXPECT_TRUE(changes_.empty());  // still there
+  EXPECT_EQ(source_->DeviceCount(), 1u);
 }
 
 // Three judges' keypads and the operator's keyboard feeding a judging core, as the window does.
