@@ -62,14 +62,11 @@ class KeyboardSource {
   // (with its port), so that the receiver knows them before their first key.
   virtual void AnnouncePresentDevices() {}
 
-  // Hands a change to the device sink as it stands, past the bookkeeping above. The platform
-  // sources report through ReportArrived and ReportRemoved; this is for a source that stands in for
-  // them in tests and passes on exactly the changes a test gives it.
+ private:
   void DeliverDeviceChange(const KeyboardDeviceChange& change) const {
     if (deviceSink_ && registered_) deviceSink_(change);
   }
 
- private:
   Sink sink_;
   DeviceSink deviceSink_;
   bool registered_ = false;

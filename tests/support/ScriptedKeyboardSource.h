@@ -13,7 +13,14 @@ class ScriptedKeyboardSource : public PlatformKeyboardSource {
  public:
   std::string Name() const override { return "scripted"; }
   void Feed(const KeyboardEvent& event) const { Deliver(event); }
-  void FeedDeviceChange(const KeyboardDeviceChange& change) const { DeliverDeviceChange(change); }
+  // A keyboard arriving or going, reported as a platform source reports it.
+  void FeedDeviceChange(const KeyboardDeviceChange& change) {
+    if (change.kind == DeviceChangeKind::kArrived) {
+      ReportArrived(change.device, change.port);
+    } else {
+      ReportRemoved(change.device);
+    }
+  }
   void SetRegisterResult(bool ok) { registerResult_ = ok; }
   // The flags of every Register call, in order.
   const std::vector<std::uint32_t>& RegisterCalls() const { return registerCalls_; }

@@ -291,6 +291,8 @@ TEST_F(MainWindowTest, KeypadsBindAndAVoteRunsEndToEnd) {
 TEST_F(MainWindowTest, AKeypadUnpluggedAndBoundAgainByItsFirstKey) {
   settings.numJudges = 3;
   StartUp();
+  // The keyboards present, as a source reports them.
+  for (DeviceHandle keyboard : {0x31, 0x32, 0x33, 0x40}) this->keyboard.FeedDeviceChange(DeviceArrived(keyboard));
   qobject_cast<QAbstractButton*>(Item(IDC_SETUP_KEYPADS))->click();
   for (DeviceHandle keypad : {0x31, 0x32, 0x33}) Release(keypad, 0x65);
   Release(0x40, 0x20);
