@@ -31,10 +31,12 @@ std::string Environment(const char* name) {
 void LogStartup(const std::string& inputOption) {
   qCInfo(lcStartup).noquote() << QString::fromStdString(VersionText()) << "started, process"
                               << QCoreApplication::applicationPid();
+  QString system = QStringLiteral("Qt %1 on %2, %3")
+                       .arg(QString::fromLatin1(qVersion()), QGuiApplication::platformName(),
+                            QSysInfo::prettyProductName());
   const QString session = qEnvironmentVariable("XDG_SESSION_TYPE");
-  qCInfo(lcStartup).noquote() << "Qt" << qVersion() << "on" << QGuiApplication::platformName() << "-"
-                              << QSysInfo::prettyProductName()
-                              << (session.isEmpty() ? QString() : QStringLiteral("- %1 session").arg(session));
+  if (!session.isEmpty()) system += QStringLiteral(", %1 session").arg(session);
+  qCInfo(lcStartup).noquote() << system;
   qCInfo(lcStartup).noquote() << (inputOption.empty() ? QStringLiteral("Keyboard input: chosen by the console")
                                                       : QStringLiteral("Keyboard input asked for: --input=%1")
                                                             .arg(QString::fromStdString(inputOption)));

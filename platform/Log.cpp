@@ -44,7 +44,11 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
   QtMessageHandler previous = nullptr;
   {
     const std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.file) state.file->Append(FormatLogLine(QDateTime::currentDateTime(), type, context.category, message));
+    if (state.file) {
+      // Local time, written with its offset from UTC.
+      const QDateTime now = QDateTime::currentDateTime();
+      state.file->Append(FormatLogLine(now.toOffsetFromUtc(now.offsetFromUtc()), type, context.category, message));
+    }
     previous = state.previous;
   }
   if (OwnCategory(context.category)) {
