@@ -29,6 +29,14 @@ rm -f build-package/jurex_*.deb build-package/jurex-dbgsym_*.ddeb
 
 packages=(build-package/jurex_*.deb build-package/jurex-dbgsym_*.ddeb)
 ls -l "${packages[@]}"
-lintian --info --display-info --pedantic --display-experimental --show-overrides \
-  --fail-on error,warning,info,pedantic,experimental "${packages[@]}"
+# Both packages together (lintian checks the symbols package's documentation link against the
+# package it points to). The overrides are shown with their reasons; any tag shown as E, W, I, P or
+# X is one without an override. (lintian's own --fail-on counts shown overrides as failures too.)
+report=build-package/lintian.txt
+lintian --info --display-info --pedantic --display-experimental --show-overrides --fail-on none \
+  "${packages[@]}" | tee "$report"
+if grep -qE '^[EWIPX]: ' "$report"; then
+  echo "lintian: tags without an override (above, and in $report)" >&2
+  exit 1
+fi
 echo "lintian: no tag without an override"
