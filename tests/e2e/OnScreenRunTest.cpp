@@ -1,7 +1,9 @@
 // A rehearsal with the on-screen keypads (--input=onscreen): the keypads are bound by clicking a
 // key on each, the judges vote by clicking, the operator's pad resets the vote, and a pad's Unplug /
 // Plug in button takes its keypad away and back during a vote, as a real keypad unplugged and
-// plugged into the same socket again.
+// plugged into the same socket again. Both windows carry the class the menu entry names.
+#include <QFile>
+
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,6 +17,15 @@ namespace jurex {
 namespace {
 
 using namespace testing;
+
+// StartupWMClass of the menu entry as the build configured it.
+std::string StartupWMClass() {
+  QFile entry(JUREX_DESKTOP_FILE);
+  if (!entry.open(QIODevice::ReadOnly)) return {};
+  for (const QByteArray& line : entry.readAll().split('\n'))
+    if (line.startsWith("StartupWMClass=")) return line.mid(15).trimmed().toStdString();
+  return {};
+}
 
 class OnScreenRunTest : public ConsoleTest {
  protected:
@@ -38,6 +49,11 @@ TEST_F(OnScreenRunTest, ARehearsalByClicksWithAKeypadUnpluggedAndPluggedInAgain)
   const auto keypads = desktop_->Find(kKeypadsTitle);
   ASSERT_TRUE(main && keypads) << Console().Transcript();
   EXPECT_LE(main->rect.bottom(), keypads->rect.top()) << "the console overlaps its keypads";
+  // The menu entry's StartupWMClass names both windows' class, so that docks match them to it.
+  const std::string menuClass = StartupWMClass();
+  ASSERT_FALSE(menuClass.empty());
+  EXPECT_EQ(desktop_->ClassOf(main->id), menuClass);
+  EXPECT_EQ(desktop_->ClassOf(keypads->id), menuClass);
 
   ClickControl(*main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
   ASSERT_TRUE(Shows("status: "));
