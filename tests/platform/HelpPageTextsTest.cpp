@@ -20,6 +20,12 @@
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 
+// The build names the project's folder (tests/platform/CMakeLists.txt); a compile without it (the
+// Windows syntax check) takes the working folder.
+#ifndef JUREX_SOURCE_DIR
+#define JUREX_SOURCE_DIR "."
+#endif
+
 namespace jurex {
 namespace {
 
