@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSysInfo>
 
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
+#include "app/RunLog.h"
 #include "app/SplashDialog.h"
 #include "platform/LegacyKeyFilter.h"
+#include "platform/LogCategories.h"
 #include "res/Branding.h"
 #include "ui/mainwindow/JurexDlg.h"
 
@@ -22,6 +25,22 @@ CJurexApp theApp;
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+// What a report of a fault needs to know first: the version, the system under it, and what the
+// command line asked of the keyboard input.
+void LogStartup(const std::string& inputOption) {
+  qCInfo(lcStartup).noquote() << QString::fromStdString(VersionText()) << "started, process"
+                              << QCoreApplication::applicationPid();
+  QString system = QStringLiteral("Qt %1 on %2, %3")
+                       .arg(QString::fromLatin1(qVersion()), QGuiApplication::platformName(),
+                            QSysInfo::prettyProductName());
+  const QString session = qEnvironmentVariable("XDG_SESSION_TYPE");
+  if (!session.isEmpty()) system += QStringLiteral(", %1 session").arg(session);
+  qCInfo(lcStartup).noquote() << system;
+  qCInfo(lcStartup).noquote() << (inputOption.empty() ? QStringLiteral("Keyboard input: chosen by the console")
+                                                      : QStringLiteral("Keyboard input asked for: --input=%1")
+                                                            .arg(QString::fromStdString(inputOption)));
 }
 }  // namespace
 
@@ -77,6 +96,7 @@ JurexDlgHooks CJurexApp::MainWindowHooks() {
 bool CJurexApp::InitInstance() {
   NameApplication();
   m_exitCode = 0;
+  LogStartup(m_inputOption);
 
   KeyboardSourceNotice notice;
   std::unique_ptr<PlatformKeyboardSource> keyboard = m_makeKeyboard(m_inputOption, notice);
@@ -92,7 +112,10 @@ bool CJurexApp::InitInstance() {
 
   {
     CJurexDlg dialog(*keyboard, MainWindowHooks());
+    RunLog runLog;
+    dialog.Core().Events().Join(runLog);
     dialog.DoModal();
+    dialog.Core().Events().Leave(runLog);
   }
   QCoreApplication::instance()->removeEventFilter(&legacyKeys);
   return false;

@@ -1,8 +1,7 @@
 #include "platform/KeyboardSources.h"
 
-#include <cstdio>
-
 #include "core/Types.h"
+#include "platform/LogCategories.h"
 #include "platform/Prompts.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #ifdef _WIN32
@@ -131,7 +130,16 @@ std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& 
 }
 
 void ReportKeyboardSource(const KeyboardSourceNotice& notice, bool served, QWidget* owner) {
-  if (!notice.message.empty()) std::fprintf(stderr, "jurex: %s\n", notice.message.c_str());
+  if (!notice.message.empty()) {
+    const QString message = QString::fromLocal8Bit(notice.message.c_str());
+    if (!served) {
+      qCCritical(lcInput).noquote() << message;
+    } else if (notice.warning) {
+      qCWarning(lcInput).noquote() << message;
+    } else {
+      qCInfo(lcInput).noquote() << message;
+    }
+  }
   if (served && !notice.warning) return;
   Prompts().ShowMessageBox(owner, "\n  " + notice.message + "  \n\n", kKeyboardInputCaption,
                            kMbOk | (served ? kMbIconWarning : kMbIconError));

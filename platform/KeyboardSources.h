@@ -38,9 +38,10 @@ struct KeyboardSourceFactories {
 std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& option, KeyboardSourceNotice& notice,
                                                              const KeyboardSourceFactories& factories);
 
-// Tells the operator what the choice gave: the message always on stderr; a source that cannot
-// serve (served false) in an error box, a fall-back or warning in a warning box, both through
-// Prompts() and owned by owner. A source taken as first choice shows nothing in the window.
+// Tells the operator what the choice gave: the message always in the log (category jurex.input,
+// also on stderr); a source that cannot serve (served false) in an error box, a fall-back or
+// warning in a warning box, both through Prompts() and owned by owner. A source taken as first
+// choice shows nothing in the window.
 void ReportKeyboardSource(const KeyboardSourceNotice& notice, bool served, QWidget* owner = nullptr);
 
 }  // namespace jurex

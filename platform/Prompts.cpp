@@ -8,6 +8,7 @@
 
 #include "core/Types.h"
 #include "platform/FileNames.h"
+#include "platform/LogCategories.h"
 
 namespace jurex {
 namespace {
@@ -82,20 +83,44 @@ class OpenPrompt {
   OpenPrompt& operator=(const OpenPrompt&) = delete;
 };
 
-// What Prompts() hands out: the installed prompts, counted while open, with the name check.
+QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// The log takes every box as it opens (a box still open when the program dies is there too) and
+// the answer to every question.
+void LogMessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  const QString line = QStringLiteral("Message box \"%1\": %2").arg(Local(caption), Local(text).simplified());
+  if ((type & 0xF0) == kMbIconError || (type & 0xF0) == kMbIconWarning) {
+    qCWarning(lcPrompts).noquote() << line;
+  } else {
+    qCInfo(lcPrompts).noquote() << line;
+  }
+}
+
+// What Prompts() hands out: the installed prompts, counted while open, with the name check; each
+// prompt and its answer go to the log.
 class GuardedPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     const OpenPrompt open;
-    return Installed().ShowMessageBox(owner, text, caption, type);
+    LogMessageBox(text, caption, type);
+    const int answer = Installed().ShowMessageBox(owner, text, caption, type);
+    if ((type & 0x0F) == kMbYesNo)
+      qCInfo(lcPrompts).noquote() << QStringLiteral("Answered %1 to \"%2\"").arg(answer == kIdYes ? "Yes" : "No", Local(caption));
+    return answer;
   }
 
   std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
     const OpenPrompt open;
     for (;;) {
       std::optional<SaveFileChoice> choice = Installed().ShowSaveFileDialog(owner, request);
-      if (!choice || request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix))
+      if (!choice) {
+        qCInfo(lcPrompts).noquote() << QStringLiteral("File dialog \"%1\": cancelled").arg(Local(request.title));
         return choice;
+      }
+      qCInfo(lcPrompts).noquote()
+          << QStringLiteral("File dialog \"%1\": chose %2").arg(Local(request.title), Local(choice->path));
+      if (request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix)) return choice;
+      LogMessageBox(NameTooLongText(request.backupSuffix), kNameTooLongCaption, kMbOk | kMbIconWarning);
       Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), kNameTooLongCaption,
                                  kMbOk | kMbIconWarning);
     }

@@ -10,18 +10,11 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 navy='#1d3f73'
-gold='#f2b632'
 
-# The emblem: a navy rounded square with a white V and a gold dot over its right arm.
-# Drawn in a 256 x 256 box.
+# The emblem is the scalable icon, images/app_icon.svg (a navy rounded square with a white V and a
+# gold dot over its right arm), rendered at 256 x 256 by rsvg-convert (Debian: librsvg2-bin).
 emblem() {
-  convert -size 256x256 xc:none \
-    -fill "$navy" -draw "roundrectangle 8,8 247,247 44,44" \
-    -fill "#2d5a9c" -draw "roundrectangle 20,20 235,120 34,34" \
-    -fill "$navy" -draw "rectangle 20,70 235,130" \
-    -fill white -draw "polygon 48,58 96,58 128,170 160,58 208,58 152,212 104,212" \
-    -fill "$gold" -draw "circle 196,44 196,26" \
-    "$1"
+  rsvg-convert -w 256 -h 256 -b none "$out/app_icon.svg" -o "$1"
 }
 
 emblem "$tmp/emblem.png"

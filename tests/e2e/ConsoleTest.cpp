@@ -30,17 +30,19 @@ void ConsoleTest::TearDownTestSuite() {
   server_ = nullptr;
 }
 
-void ConsoleTest::StartConsole() {
+void ConsoleTest::StartConsole(const QString& input) {
   console_ = std::make_unique<ConsoleProcess>();
-  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"},
+  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {input},
                                ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
 }
 
-void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards) {
-  ASSERT_NO_FATAL_FAILURE(StartConsole());
+void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
+                                    const char* optionsShot, const QString& input) {
+  ASSERT_NO_FATAL_FAILURE(StartConsole(input));
   // The splash closes by itself; the startup options come up preset from the settings file.
   const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
   ASSERT_TRUE(options) << console_->Transcript();
+  if (optionsShot) Screenshot(optionsShot);
   ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
   main = desktop_->WaitFor(kMainTitle, kWait);
   ASSERT_TRUE(main) << console_->Transcript();
@@ -49,9 +51,10 @@ void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std
 }
 
 void ConsoleTest::BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges,
-                                     int operatorKeyboard, const std::string& prompt) {
+                                     int operatorKeyboard, const std::string& prompt, const char* setupShot) {
   ClickControl(main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
   ASSERT_TRUE(Shows("status: "));
+  if (setupShot) Screenshot(setupShot, kFlashTextShown);
   for (std::size_t k = 0; k < judges.size(); ++k) Type(judges[k], {KeypadDigit(static_cast<int>(k) + 1)});
   Type(operatorKeyboard, {Key(KEY_M)});
   ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));

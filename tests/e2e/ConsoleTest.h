@@ -67,8 +67,9 @@ class ConsoleTest : public ::testing::Test {
                   .c_str());
   }
 
-  // Starts the console (again, after an earlier one ended); its per-user data folder is DataFolder().
-  void StartConsole();
+  // Starts the console (again, after an earlier one ended) reading the keyboards through `input`;
+  // its per-user data folder is DataFolder().
+  void StartConsole(const QString& input = "--input=x11");
   ConsoleProcess& Console() { return *console_; }
   // The console's per-user data folder (where its vote journal lives).
   QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }
@@ -76,11 +77,15 @@ class ConsoleTest : public ::testing::Test {
   // Starts the console, takes the startup options as the settings file presets them, and waits for
   // the main window; every keyboard given then sends its ordinary keys to that window, as they would
   // with all keypads plugged into one machine (a key that got through to a button would press it).
-  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards);
+  // optionsShot names a screenshot of the startup options, taken when set.
+  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
+                         const char* optionsShot = nullptr, const QString& input = "--input=x11");
   // Keypad setup by typing: each judge presses a key in turn (judge k the digit k), then the
-  // operator; then Start Voting, which shows `prompt` on the status line.
+  // operator; then Start Voting, which shows `prompt` on the status line. setupShot names a
+  // screenshot of the console asking for judge 1's keypad, taken when set.
   void BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard,
-                          const std::string& prompt = "Picture 1 : Waiting for vote (1-10)");
+                          const std::string& prompt = "Picture 1 : Waiting for vote (1-10)",
+                          const char* setupShot = nullptr);
   // Save History with no file yet: the save dialog opens, the name is typed into it (keys of the
   // server's own keyboard) and Enter saves.
   void SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name, const std::string& file);
@@ -134,12 +139,18 @@ class ConsoleTest : public ::testing::Test {
     EXPECT_TRUE(lines.empty()) << what << ": the console reacted with \"" << lines.front() << "\"";
   }
 
-  void Screenshot(const char* name) {
+  // With JUREX_E2E_SCREENSHOTS set to a folder, saves the screen there as <name>.png (the operator's
+  // guide takes its pictures from these: scripts/help-screenshots.sh), once the windows have had
+  // settle to paint what they just showed.
+  void Screenshot(const char* name, std::chrono::milliseconds settle = 300ms) {
     if (const char* folder = std::getenv("JUREX_E2E_SCREENSHOTS")) {
-      std::this_thread::sleep_for(300ms);  // a window just mapped is painted a moment later
+      std::this_thread::sleep_for(settle);
       desktop_->SaveScreen(std::string(folder) + "/" + name + ".png");
     }
   }
+  // A flashing prompt shows its text from 500 to 1000 ms after it began (then every other 500 ms):
+  // a screenshot of it is taken in the middle of that time.
+  static constexpr auto kFlashTextShown = 750ms;
 
   static inline XvfbServer* server_ = nullptr;
   static inline QApplication* app_ = nullptr;

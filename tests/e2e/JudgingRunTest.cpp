@@ -125,12 +125,15 @@ TEST_F(JudgingRunTest, AKeypadUnpluggedMidVoteComesBackAndNumLockOffIsTold) {
 
   WriteSettings(3, false);
   std::optional<X11Desktop::Window> main;
-  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {judge[0], judge[1], judge[2], operatorKeyboard}));
+  ASSERT_NO_FATAL_FAILURE(
+      StartToMainWindow(main, {judge[0], judge[1], judge[2], operatorKeyboard}, "startup-options"));
   for (int device : {judge[0], judge[1], judge[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
-  ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(*main, {judge[0], judge[1], judge[2]}, operatorKeyboard));
+  ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(*main, {judge[0], judge[1], judge[2]}, operatorKeyboard,
+                                             "Picture 1 : Waiting for vote (1-10)", "setup-keypads"));
 
   for (int k = 0; k < 3; ++k) Type(judge[k], {KeypadDigit(7 + k)});
   ASSERT_TRUE(Shows("status: Picture 1 : Score 8.0"));
+  Screenshot("vote-result");
   Type(operatorKeyboard, {Key(KEY_SPACE)});
   ASSERT_TRUE(Shows("status: Picture 2 : Waiting for vote (1-10)"));
 
@@ -138,6 +141,7 @@ TEST_F(JudgingRunTest, AKeypadUnpluggedMidVoteComesBackAndNumLockOffIsTold) {
   Type(judge[0], {KeypadDigit(6)});
   keyboards_->Remove(judge[1]);
   ASSERT_TRUE(Shows("status: Judge 2 keypad unplugged - plug it in again"));
+  Screenshot("keypad-unplugged");
   // Another keyboard arrives and takes the freed id; then judge 2's keypad comes back at a new one.
   const int other = keyboards_->Add("replug-other");
   EXPECT_EQ(other, judge[1]);

@@ -73,6 +73,16 @@ std::optional<X11Desktop::Window> X11Desktop::Find(const std::string& title) con
   return found;
 }
 
+std::string X11Desktop::ClassOf(unsigned long window) const {
+  if (!display_) return {};
+  XClassHint hint{};
+  if (!XGetClassHint(display_, window, &hint)) return {};
+  std::string result = hint.res_class ? hint.res_class : "";
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return result;
+}
+
 std::optional<X11Desktop::Window> X11Desktop::WaitFor(const std::string& title,
                                                       std::chrono::milliseconds timeout) const {
   const auto deadline = std::chrono::steady_clock::now() + timeout;

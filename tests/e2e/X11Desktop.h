@@ -39,6 +39,9 @@ class X11Desktop {
   // Presses and releases the left button where the pointer is, at once (no pause between).
   void ClickHere();
 
+  // The window's class (WM_CLASS, its second string), by which docks match it to a menu entry.
+  std::string ClassOf(unsigned long window) const;
+
   // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
   bool SaveScreen(const std::string& path) const;
 

@@ -20,6 +20,7 @@
 #include "platform/keymap/VirtualKeyNames.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "platform/onscreen/OnScreenKeys.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/ScriptedKeyboardSource.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -386,27 +387,30 @@ TEST(ChooseKeyboardSource, EvdevWithKeyboardsItCannotReadServesWithAWarning) {
 }
 
 TEST(ReportKeyboardSource, FallBacksAndFailuresReachTheWindowAFirstChoiceDoesNot) {
+  testing::QtTestApp();
   struct Case {
     const char* what;
     bool warning;
     bool served;
     bool box;
     unsigned type;
+    const char* logged;  // the level of the log's line
   } const cases[] = {
-      {"first choice", false, true, false, 0},
-      {"fall-back", true, true, true, kMbOk | kMbIconWarning},
-      {"cannot serve", false, false, true, kMbOk | kMbIconError},
+      {"first choice", false, true, false, 0, "info"},
+      {"fall-back", true, true, true, kMbOk | kMbIconWarning, "warning"},
+      {"cannot serve", false, false, true, kMbOk | kMbIconError, "critical"},
   };
+  const std::string message = "Keyboard input: on-screen keypads. No keyboard can be read on its own here.";
   for (const Case& c : cases) {
+    testing::LogCapture log;
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    ReportKeyboardSource({"Keyboard input: on-screen keypads. No keyboard can be read on its own here.", c.warning},
-                         c.served);
+    ReportKeyboardSource({message, c.warning}, c.served);
+    ASSERT_FALSE(log.Entries().empty()) << c.what;
+    EXPECT_EQ(log.Entries()[0], std::string(c.logged) + " jurex.input: " + message) << c.what;
     ASSERT_EQ(prompts.messages.size(), c.box ? 1u : 0u) << c.what;
     if (!c.box) continue;
-    EXPECT_EQ(prompts.messages[0].text,
-              "\n  Keyboard input: on-screen keypads. No keyboard can be read on its own here.  \n\n")
-        << c.what;
+    EXPECT_EQ(prompts.messages[0].text, "\n  " + message + "  \n\n") << c.what;
     EXPECT_EQ(prompts.messages[0].caption, "Keyboard Input") << c.what;
     EXPECT_EQ(prompts.messages[0].type, c.type) << c.what;
   }

@@ -9,6 +9,7 @@
 #include "history/HistoryLines.h"
 #include "history/JournalFormat.h"
 #include "history/JournalTexts.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace jurex::test {
@@ -76,7 +77,11 @@ TEST_F(JournalStartup, AnsweredYesTheRunIsTakenUp) {
     f.settings = saved.settings;  // the preset accepted as it is
     std::size_t askedBeforeOptions = 0;
     f.onOptions = [&] { askedBeforeOptions = f.prompts.messages.size(); };
+    const testing::LogCapture log;
     f.StartUp();
+    EXPECT_EQ(log.Messages("jurex.files"),
+              std::vector<std::string>{"Run restored from the vote journal: 2 votes, next number " +
+                                       std::to_string(saved.pictureNumber)});
 
     EXPECT_EQ(f.journal, (std::vector<std::string>{"splash", "options"}));
     EXPECT_EQ(askedBeforeOptions, 1u);
@@ -137,7 +142,12 @@ TEST_F(JournalStartup, VotesNotRestoredAreSavedToAFileAndTheJournalGoes) {
     }
     f.prompts.answers = {c.answer};
     f.settings.numJudges = c.judgesChosen;
+    const testing::LogCapture log;
     f.StartUp();
+    if (c.judgesChosen != saved.settings.numJudges) {
+      EXPECT_EQ(log.Messages("jurex.files"),
+                std::vector<std::string>{"Run of the vote journal not taken up: it had 3 judges, now 5"});
+    }
 
     const QString folder = c.where == Where::kShowFolder ? f.showFolder.path() : f.journalFolder.path();
     const QStringList files = Recovered(folder);

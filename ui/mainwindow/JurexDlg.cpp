@@ -14,6 +14,7 @@
 #include "history/JournalRecovery.h"
 #include "history/QtHistoryListView.h"
 #include "platform/HelpPage.h"
+#include "platform/LogCategories.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "res/DialogTemplate.h"
@@ -186,9 +187,15 @@ void CJurexDlg::RunStartupOptions(const std::optional<JournalState>& saved) {
 void CJurexDlg::TakeUpSavedRun(const JournalState& saved) {
   // The rows have one cell per judge of their run; with another number of judges they cannot go on.
   if (saved.settings.numJudges != m_core.Settings().numJudges) {
+    qCInfo(lcFiles).noquote() << QStringLiteral("Run of the vote journal not taken up: it had %1 judges, now %2")
+                                     .arg(saved.settings.numJudges)
+                                     .arg(m_core.Settings().numJudges);
     SaveUnrestoredVotes(saved, m_journalFile, *this);
     return;
   }
+  qCInfo(lcFiles).noquote() << QStringLiteral("Run restored from the vote journal: %1 votes, next number %2")
+                                   .arg(saved.rows.size())
+                                   .arg(saved.pictureNumber);
   m_history->Restore(saved);
   m_runJournal.Resume(saved);
   if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC)))

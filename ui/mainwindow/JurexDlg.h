@@ -23,6 +23,7 @@
 #include "history/VoteJournal.h"
 #include "platform/PlatformKeyboardSource.h"
 #include "ui/label/CLabel.h"
+#include "ui/mainwindow/LoggedHistoryFileWriter.h"
 #include "ui/mainwindow/PanelFonts.h"
 #include "ui/mainwindow/PostedMessages.h"
 #include "ui/mainwindow/WindowLayout.h"
@@ -144,7 +145,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   CLabel m_statusLine;
   CLabel m_historyHeader;
   std::unique_ptr<QtHistoryListView> m_historyList;
-  QtHistoryFileWriter m_historyWriter;
+  QtHistoryFileWriter m_fileWriter;
+  LoggedHistoryFileWriter m_historyWriter{m_fileWriter};
   JournalFile m_journalFile;
   VoteJournal m_voteJournal;
   JudgingCore m_core;
