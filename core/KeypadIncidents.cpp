@@ -22,7 +22,7 @@ std::optional<std::string> KeypadIncidents::StatusMessage() const {
   }
   for (int k = 0; k < 5; ++k)
     if (numLockOff & (1u << k))
-      return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock on the keypad";
+      return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock";
   return std::nullopt;
 }
 

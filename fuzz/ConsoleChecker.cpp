@@ -8,7 +8,7 @@ namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 constexpr std::size_t kOperator = 5;
-const std::string kNumLockOff = ": NumLock is off - press NumLock on the keypad";
+const std::string kNumLockOff = ": NumLock is off - press NumLock";
 
 // A status text of a keypad incident, for a judge in use or the operator.
 bool IsIncidentText(const std::string& text, int judges) {

@@ -336,7 +336,7 @@ TEST_F(KeypadIncidents, NumLockOffWarnsAndEnterWaitsForADigit) {
   StartVoting(Settings(3, 1));  // 1 to 100, whole numbers
   Digits(kKeypad2, "8");
   Tap(kKeypad2, kVkUp);  // keypad 8 with NumLock off
-  EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock on the keypad");
+  EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock");
   EXPECT_EQ(Flashes(), std::vector<std::string>{"judge2"});
   EXPECT_EQ(panel2.timedFillAfter, kPanelGreen);
   EXPECT_EQ(core.JudgeEntries()[1], "8");
@@ -348,7 +348,7 @@ TEST_F(KeypadIncidents, NumLockOffWarnsAndEnterWaitsForADigit) {
   // Backspace works, but does not show that NumLock is on again.
   Tap(kKeypad2, kVkSubtract);
   EXPECT_EQ(core.JudgeEntries()[1], "");
-  EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock on the keypad");
+  EXPECT_EQ(status.caption, "Judge 2: NumLock is off - press NumLock");
   // Another judge's keys go on as before.
   Digits(kKeypad1, "77");
   EXPECT_EQ(core.VotedMask(), 1);
@@ -365,13 +365,13 @@ TEST_F(KeypadIncidents, NumLockWarningsStandBehindAMissingKeypadAndEndWithTheVot
   Announce(3);
   Tap(kKeypad3, kVkHome);
   Tap(kKeypad1, kVkClear);
-  EXPECT_EQ(status.caption, "Judge 1: NumLock is off - press NumLock on the keypad");
+  EXPECT_EQ(status.caption, "Judge 1: NumLock is off - press NumLock");
   Remove(kKeypad2);
   EXPECT_EQ(status.caption, "Judge 2 keypad unplugged - plug it in again");
   Arrive(kReplugged, Port(2));
-  EXPECT_EQ(status.caption, "Judge 1: NumLock is off - press NumLock on the keypad");
+  EXPECT_EQ(status.caption, "Judge 1: NumLock is off - press NumLock");
   Digits(kKeypad1, "5");
-  EXPECT_EQ(status.caption, "Judge 3: NumLock is off - press NumLock on the keypad");
+  EXPECT_EQ(status.caption, "Judge 3: NumLock is off - press NumLock");
   // The operator opens the vote again: the entry that lost a key is gone, and so is the warning.
   Tap(kMainKeyboard, kVkSpace);
   EXPECT_EQ(status.caption, Prompt(1));

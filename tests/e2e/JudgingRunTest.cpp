@@ -167,7 +167,7 @@ TEST_F(JudgingRunTest, AKeypadUnpluggedMidVoteComesBackAndNumLockOffIsTold) {
   Type(operatorKeyboard, {Key(KEY_SPACE)});
   ASSERT_TRUE(Shows("status: Picture 3 : Waiting for vote (1-10)"));
   Type(judge2, {Key(KEY_NUMLOCK), KeypadDigit(7)});
-  ASSERT_TRUE(Shows("status: Judge 2: NumLock is off - press NumLock on the keypad"));
+  ASSERT_TRUE(Shows("status: Judge 2: NumLock is off - press NumLock"));
   Screenshot("numlock-off");
   Type(judge2, {Key(KEY_NUMLOCK), KeypadDigit(8)});
   ASSERT_TRUE(Shows("status: Picture 3 : Waiting for vote (1-10)"));

@@ -1,4 +1,7 @@
 // The real window follows its size by the captured rectangles and rebuilds its panel fonts.
+#include "core/KeypadIncidents.h"
+#include "core/VoteTexts.h"
+#include "tests/support/TextFit.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/label/LogFontMapping.h"
 
@@ -64,6 +67,30 @@ TEST_F(MainWindowLayout, ResizeKeepsPanelTextAndColourButResetsItsLook) {
   EXPECT_EQ(panel.Caption().toStdString(), "Keypad Assigned");
   EXPECT_EQ(panel.RenderToImage().pixelColor(2, 2), fill);
   EXPECT_EQ(panel.GetLogFont().lfHeight, HeightFromPoints(10, ScreenDpiY()));
+}
+
+TEST_F(MainWindowLayout, EveryStatusLineTextFitsTheWindowAsItOpens) {
+  // The longest forms of every text the status line shows: the prompts and results of an evening
+  // of up to 999 pictures, and each keypad incident for judge 5 and the operator.
+  std::vector<std::string> texts = {"Plug keypads in - click 'Setup Keypads'", "Setup Is Complete - Click 'Start Voting'",
+                                    VotePrompt(true, true, 999, 1.0, 100.0), VotePrompt(false, false, 999, 1.0, 10.0),
+                                    VoteScoreStatus(false, 999, "100.0"), VoteScoreStatus(true, 999, "OUT")};
+  for (bool arrived : {false, true}) {
+    for (std::size_t slot : {std::size_t{4}, kOperatorSlot}) {
+      KeypadIncidents incidents;
+      incidents.missing[slot] = true;
+      if (arrived) incidents.newcomers.insert(0x77);
+      texts.push_back(incidents.StatusMessage().value_or(""));
+    }
+  }
+  KeypadIncidents numLock;
+  numLock.numLockOff = 1u << 4;
+  texts.push_back(numLock.StatusMessage().value_or(""));
+  for (const std::string& text : texts) {
+    dlg->StatusLine().SetCaption(text);
+    for (const std::string& misfit : testing::TextsThatDoNotFit(*dlg))
+      EXPECT_EQ(misfit.rfind("control " + std::to_string(IDC_STATUS_LINE) + " ", 0), std::string::npos) << misfit;
+  }
 }
 
 }  // namespace
