@@ -1,5 +1,6 @@
 // The vote journal's reader with any bytes as the journal file. Whatever it is given, it either sets
-// the file aside (bad: nothing of it is taken up) or gives the records up to the last whole one.
+// the file aside (bad: nothing of it is taken up) or gives the records up to the last whole one or
+// up to the damage.
 //
 // Input: one byte of mode, then
 //   even: the journal file itself. A journal read as good is written again by the journal's own
@@ -8,7 +9,8 @@
 //   odd:  records to write with the journal's own format code (ReadRecord), up to a cut and one
 //         damaged byte that the last four bytes of the input choose. The whole journal must read as
 //         written; cut short it gives the records before the cut; with a byte damaged it is set
-//         aside, or gives a prefix of the records written and never one that was not.
+//         aside, or gives a prefix of the records written and never one that was not, and damage
+//         before the last record is always reported.
 // The reader gets a buffer of exactly the file's size, so that a read past its end is an
 // AddressSanitizer finding.
 #include <cstddef>
@@ -86,7 +88,8 @@ JournalContents ReadPrefix(const std::string& bytes, const std::vector<std::size
 }
 
 // Cut at `cut`: the whole records before it, as read without the cut, and a torn tail if the cut
-// fell inside one. Never set aside.
+// fell inside one. Never bad. (A cut record could be reported as damaged instead of torn only if a
+// whole record with its own right check sat inside it: a false alarm that keeps every vote.)
 void CheckCut(const std::string& bytes, const std::vector<std::size_t>& ends, std::size_t cut) {
   const JournalContents cutShort = ReadExactly(bytes.substr(0, cut));
   FUZZ_CHECK(!cutShort.bad, "a journal cut short was set aside at " + std::to_string(cut));
@@ -96,7 +99,8 @@ void CheckCut(const std::string& bytes, const std::vector<std::size_t>& ends, st
                                             " records, not " + std::to_string(whole));
   if (cut < EncodeJournalHeader().size()) return;
   const bool atEnd = whole == 0 ? cut == EncodeJournalHeader().size() : ends[whole - 1] == cut;
-  FUZZ_CHECK(cutShort.tornTail == !atEnd, "torn tail misjudged at " + std::to_string(cut));
+  FUZZ_CHECK((cutShort.tornTail || cutShort.damaged) == !atEnd && !(cutShort.tornTail && cutShort.damaged),
+             "torn tail misjudged at " + std::to_string(cut));
   FUZZ_CHECK(cutShort.state == ReadPrefix(bytes, ends, whole).state, "cut at " + std::to_string(cut));
 }
 
@@ -128,6 +132,7 @@ void FuzzFile(FuzzInput& input, const std::string& file) {
     FUZZ_CHECK(contents.records == 0 && contents.state == JournalState{}, "a journal set aside still gave records");
     return;
   }
+  FUZZ_CHECK(!(contents.damaged && contents.tornTail), "damaged and torn at once");
   if (contents.records == 0) return;
   CheckWritesBack(contents.state);
 
@@ -157,6 +162,10 @@ void FuzzWritten(FuzzInput& input) {
   std::string damaged = bytes;
   damaged[at] = static_cast<char>(damaged[at] ^ 0xA5);
   const JournalContents read = ReadExactly(damaged);
+  // Damage in any record but the last is never taken for an append cut short: its votes would go
+  // without a word.
+  if (at >= EncodeJournalHeader().size() && ends.size() >= 2 && at < ends[ends.size() - 2])
+    FUZZ_CHECK(read.bad || read.damaged, "damage before the last record read as a torn tail, at " + std::to_string(at));
   if (read.bad) return;
   FUZZ_CHECK(read.records <= ends.size(), "a damaged journal gave more records than were written");
   FUZZ_CHECK(read.state == ReadPrefix(bytes, ends, read.records).state,

@@ -11,10 +11,10 @@ namespace {
 const char* const kNotRegular = "Not a regular file";
 
 // The new content on the disk under a temporary name in folder (its path goes to temporary), with
-// the permissions of path. On failure nothing is left and the reason is returned.
+// the permissions of path or the owner's alone. On failure nothing is left and the reason is returned.
 std::optional<std::string> WriteTemporary(IFileSystem& files, const std::string& folder, const std::string& path,
-                                          const std::string& content, std::string& temporary) {
-  if (!files.CreateTemporary(folder, path, temporary)) return files.LastError();
+                                          FileAccess access, const std::string& content, std::string& temporary) {
+  if (!files.CreateTemporary(folder, path, access, temporary)) return files.LastError();
   if (!files.Write(content) || !files.SyncFile()) {
     std::string reason = files.LastError();
     files.Close();
@@ -38,13 +38,32 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, separator);
 }
 
-SaveOutcome ReplaceWholeFile(IFileSystem& files, const std::string& path, const std::string& content) {
+bool RemoveFile(IFileSystem& files, const std::string& path) {
+  if (!files.NameTaken(path)) return true;
+  if (!files.Remove(path)) return false;
+  files.SyncFolder(FolderOf(path));
+  return true;
+}
+
+std::string MoveAside(IFileSystem& files, const std::string& path, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (files.NameTaken(name)) continue;
+    if (!files.Rename(path, name)) return {};
+    files.SyncFolder(FolderOf(path));
+    return name;
+  }
+  return {};
+}
+
+SaveOutcome ReplaceWholeFile(IFileSystem& files, const std::string& path, const std::string& content,
+                             FileAccess access) {
   const std::string folder = FolderOf(path);
   const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
   if (files.KindOf(path) == IFileSystem::Kind::kOther) return failed(kNotRegular);
 
   std::string temporary;
-  if (auto reason = WriteTemporary(files, folder, path, content, temporary)) return failed(std::move(*reason));
+  if (auto reason = WriteTemporary(files, folder, path, access, content, temporary))
+    return failed(std::move(*reason));
   if (!files.Rename(temporary, path)) {
     std::string reason = files.LastError();
     files.Remove(temporary);
@@ -61,10 +80,11 @@ SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const st
   const IFileSystem::Kind current = files.KindOf(path);
   if (current == IFileSystem::Kind::kOther) return failed(kNotRegular);
   // Without a current file there is nothing to keep as the backup; the older backup stays.
-  if (current == IFileSystem::Kind::kMissing) return ReplaceWholeFile(files, path, content);
+  if (current == IFileSystem::Kind::kMissing) return ReplaceWholeFile(files, path, content, FileAccess::kAsBefore);
 
   std::string temporary;
-  if (auto reason = WriteTemporary(files, folder, path, content, temporary)) return failed(std::move(*reason));
+  if (auto reason = WriteTemporary(files, folder, path, FileAccess::kAsBefore, content, temporary))
+    return failed(std::move(*reason));
 
   // 1. The current file under a second name; with a hard link it keeps its own name meanwhile.
   const std::string previous = files.UnusedName(folder);

@@ -166,6 +166,30 @@ bool AllZero(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
 }
 
+// How many bytes the search for a whole record may check before it gives up and takes the file for
+// damaged: bounds the work on a file made to be slow, far above what any real journal needs.
+constexpr std::size_t kSearchBudget = std::size_t{64} << 20;
+
+// Whether a whole record (a plausible size, a known type and the right CRC) starts anywhere in
+// bytes after `from`. A record cut short at the end of the file has none after its start; a
+// damaged size field that points past the end has the records that follow it. Also true when the
+// search ran out of its budget: the file is then not taken for merely torn.
+bool WholeRecordAfter(std::string_view bytes, std::size_t from) {
+  std::size_t budget = kSearchBudget;
+  for (std::size_t at = from + 1; at + 8 + kMinBodySize <= bytes.size(); ++at) {
+    const std::uint32_t size = LittleU32(bytes, at);
+    if (size < kMinBodySize || size > kMaxBodySize || bytes.size() - at - 8 < size) continue;
+    const auto type = static_cast<std::uint8_t>(bytes[at + 4]);
+    if (type < static_cast<std::uint8_t>(JournalRecordType::kOptions) ||
+        type > static_cast<std::uint8_t>(JournalRecordType::kRowRevoked))
+      continue;
+    if (budget < size) return true;
+    budget -= size;
+    if (Crc32(bytes.substr(at + 4, size)) == LittleU32(bytes, at + 4 + size)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 JournalRecord JournalRecord::Options(const JudgingSettings& settings) {
@@ -273,6 +297,12 @@ JournalContents ReadJournal(std::string_view bytes) {
     contents.tornTail = false;
     return contents;
   };
+  // The whole records read so far stay; nothing after the damage is taken.
+  const auto damaged = [&contents] {
+    contents.damaged = true;
+    contents.tornTail = false;
+    return contents;
+  };
   if (bytes.empty()) return contents;
 
   // The header: a foreign file shows in its first bytes, another format version in the next two.
@@ -297,26 +327,29 @@ JournalContents ReadJournal(std::string_view bytes) {
     const std::uint32_t size = LittleU32(rest, 0);
     if (size < kMinBodySize || size > kMaxBodySize) {
       // A tail of zeros is space the file system gave an append that never reached the disk.
-      if (!AllZero(rest)) return bad();
+      if (!AllZero(rest)) return damaged();
       contents.tornTail = true;
       break;
     }
     if (rest.size() < 8 + static_cast<std::size_t>(size)) {
+      // Past the end: the last append cut short, unless whole records follow its start.
+      if (WholeRecordAfter(bytes, pos)) return damaged();
       contents.tornTail = true;
       break;
     }
     const std::string_view body = rest.substr(4, size);
     if (Crc32(body) != LittleU32(rest, 4 + size)) {
       // Only the last record can be torn; a damaged record with others after it is not.
-      if (rest.size() != 8 + static_cast<std::size_t>(size)) return bad();
+      if (rest.size() != 8 + static_cast<std::size_t>(size)) return damaged();
       contents.tornTail = true;
       break;
     }
     const std::optional<JournalRecord> record = DecodeBody(body);
-    if (!record) return bad();
-    if (!haveOptions && record->type != JournalRecordType::kOptions) return bad();
+    if (!record) return damaged();
+    if (!haveOptions && record->type != JournalRecordType::kOptions) return damaged();
     haveOptions = true;
-    if (!ApplyJournalRecord(contents.state, *record)) return bad();
+    // A record that does not fit the run is not applied: the state stays that of the records before.
+    if (!ApplyJournalRecord(contents.state, *record)) return damaged();
     ++contents.records;
     pos += 8 + size;
   }

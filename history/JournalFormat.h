@@ -64,7 +64,8 @@ struct JournalState {
 };
 
 // Applies one record. False when it does not fit the run: a row with a different number of judge
-// cells, a revoke with no row (or at picture 1), a change of the number of judges once rows exist.
+// cells, a revoke with no row (or at picture 1), a change of the number of judges once rows exist;
+// the state is then left as it was.
 bool ApplyJournalRecord(JournalState& state, const JournalRecord& record);
 
 std::string EncodeJournalHeader(std::uint16_t version = kJournalFormatVersion);
@@ -73,15 +74,21 @@ std::string EncodeJournalRecord(const JournalRecord& record);
 std::string EncodeJournal(const JournalState& state, std::int64_t time);
 
 struct JournalContents {
-  // Not a journal that this program can take up: foreign, another format version, damaged before
-  // its end, or records that do not fit together.
+  // Not a journal that this program can take up: foreign, another format version, or a damaged
+  // header. Nothing of it is read.
   bool bad = false;
+  // Damaged after its header: a record that is not whole, not ours or does not fit the run, with
+  // more of the file after it than one record cut short. state holds the whole records before it.
+  bool damaged = false;
   JournalState state;
-  std::size_t records = 0;   // whole records read
-  bool tornTail = false;     // bytes after the last whole record: an append cut short
+  std::size_t records = 0;   // whole records read (before the damage, if any)
+  bool tornTail = false;     // the last record cut short by the end of the file: an append cut short
 };
 
-// Reads a journal from its bytes: every whole record, in order, up to a torn last one. An empty file,
+// Reads a journal from its bytes: every whole record, in order, up to a torn last one or up to the
+// damage. Records are appended one at a time, each on the disk before the next, so only the last
+// one can be cut short: a record that reaches past the end of the file is a torn tail only when no
+// whole record can be found after its start; otherwise its size field is damaged. An empty file,
 // or one cut short inside its header, holds no records and is not bad.
 JournalContents ReadJournal(std::string_view bytes);
 JournalContents ReadJournal(const std::uint8_t* data, std::size_t size);

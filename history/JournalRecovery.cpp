@@ -1,59 +1,73 @@
 #include "history/JournalRecovery.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QString>
 
 #include "core/Types.h"
+#include "history/HistoryFileSave.h"
 #include "history/HistoryLines.h"
 #include "history/JournalTexts.h"
-#include "history/DurableFile.h"
+#include "history/LeftoverSaves.h"
+#include "platform/NativePath.h"
 
 namespace jurex {
 namespace {
 
-constexpr int kMaxNameAttempts = 100;
+std::string Now(const char* format) { return QDateTime::currentDateTime().toString(format).toStdString(); }
 
-std::string Local8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string LastCastAt(const JournalState& saved) {
+  return QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt).toString("yyyy-MM-dd 'at' HH:mm").toStdString();
+}
 
-// A new file in the folder, named for the history file and the time; empty when none could be written.
-QString WriteRecoveredFile(const QString& folder, const std::string& historyFileName, const std::string& content) {
-  if (folder.isEmpty() || !QDir(folder).exists()) return {};
-  const std::string stamp = Local8Bit(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
-  for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
-    const QString path =
-        QDir(folder).filePath(QString::fromLocal8Bit(RecoveredFileName(historyFileName, stamp, attempt).c_str()));
-    if (QFileInfo::exists(path)) continue;
-    return WriteFileDurably(path, content) ? QDir::toNativeSeparators(path) : QString();
+// The folders where a save of the journal's run may have left files behind.
+std::vector<std::string> SaveFolders(const JournalFile& file, const JournalState& saved) {
+  std::vector<std::string> folders{file.Folder()};
+  const std::string& history = saved.settings.historyFilePath;
+  if (!history.empty() && FolderOf(history) != file.Folder()) folders.push_back(FolderOf(history));
+  return folders;
+}
+
+std::optional<JournalState> Offer(JournalFile& file, const JournalContents& contents, IConsoleHost& host) {
+  const JournalState& saved = contents.state;
+  if (contents.bad || (contents.damaged && saved.rows.empty())) {
+    const std::string setAside = file.SetAside();
+    host.ShowMessageBox(BadJournalText(DisplayPath(setAside)), kJournalCaption, kMbOk | kMbIconWarning);
+    return std::nullopt;
   }
-  return {};
+  if (saved.rows.empty()) {
+    file.Remove();
+    return std::nullopt;
+  }
+  std::string question;
+  if (contents.damaged) {
+    // Set aside before the question: whatever the answer, the journal is written afresh or removed.
+    const std::string setAside = file.SetAside();
+    question = DamagedRestoreQuestionText(saved.rows.size(), LastCastAt(saved), DisplayPath(setAside));
+  } else {
+    question = RestoreQuestionText(saved.rows.size(), LastCastAt(saved));
+  }
+  if (host.ShowMessageBox(question, kRestoreCaption, kMbIconQuestion | kMbYesNo) == kIdYes) return saved;
+  SaveUnrestoredVotes(saved, file, host);
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<JournalState> OfferJournalRestore(JournalFile& file, IConsoleHost& host) {
-  if (!file.Exists()) return std::nullopt;
+  if (!file.Exists()) {
+    MentionLeftoverSaves({file.Folder()}, host);
+    return std::nullopt;
+  }
   const std::optional<std::string> bytes = file.Read();
-  const JournalContents contents = bytes ? ReadJournal(*bytes) : JournalContents{true, {}, 0, false};
-  if (contents.bad) {
-    const QString setAside = file.SetAside();
-    host.ShowMessageBox(BadJournalText(Local8Bit(QDir::toNativeSeparators(setAside))), kJournalCaption,
-                        kMbOk | kMbIconWarning);
-    return std::nullopt;
+  JournalContents contents;
+  if (bytes) {
+    contents = ReadJournal(*bytes);
+  } else {
+    contents.bad = true;
   }
-  const JournalState& saved = contents.state;
-  if (saved.rows.empty()) {
-    file.Remove();
-    return std::nullopt;
-  }
-  const QString lastCast = QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt)
-                               .toString(QStringLiteral("yyyy-MM-dd 'at' HH:mm"));
-  if (host.ShowMessageBox(RestoreQuestionText(saved.rows.size(), Local8Bit(lastCast)), kRestoreCaption,
-                          kMbIconQuestion | kMbYesNo) == kIdYes)
-    return saved;
-  SaveUnrestoredVotes(saved, file, host);
-  return std::nullopt;
+  std::optional<JournalState> restored = Offer(file, contents, host);
+  MentionLeftoverSaves(SaveFolders(file, contents.state), host);
+  return restored;
 }
 
 void SaveUnrestoredVotes(const JournalState& saved, JournalFile& file, IConsoleHost& host) {
@@ -62,19 +76,19 @@ void SaveUnrestoredVotes(const JournalState& saved, JournalFile& file, IConsoleH
   const std::string content = BuildHistoryFileContent(lines, lines.size());
 
   const JudgingSettings& settings = saved.settings;
-  QString written;
+  const std::string stamp = Now("yyyy-MM-dd-HHmm");
+  std::string written;
   if (!settings.historyFilePath.empty())
-    written = WriteRecoveredFile(QFileInfo(QString::fromLocal8Bit(settings.historyFilePath.c_str())).absolutePath(),
-                                 settings.historyFileName, content);
-  if (written.isEmpty()) written = WriteRecoveredFile(file.Folder(), settings.historyFileName, content);
+    written = WriteRecoveredFile(FolderOf(settings.historyFilePath), settings.historyFileName, stamp, content);
+  if (written.empty()) written = WriteRecoveredFile(file.Folder(), settings.historyFileName, stamp, content);
 
-  if (written.isEmpty()) {
-    const QString keptAt = file.SetAside();
-    host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), Local8Bit(QDir::toNativeSeparators(keptAt))),
-                        kRecoveredCaption, kMbOk | kMbIconWarning);
+  if (written.empty()) {
+    const std::string keptAt = file.Exists() ? file.SetAside() : file.SetAsideAs();
+    host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), DisplayPath(keptAt)), kRecoveredCaption,
+                        kMbOk | kMbIconWarning);
     return;
   }
-  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), Local8Bit(written)), kRecoveredCaption,
+  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), DisplayPath(written)), kRecoveredCaption,
                       kMbOk | kMbIconInformation);
   file.Remove();
 }

@@ -5,14 +5,29 @@ namespace {
 
 std::string Votes(std::size_t votes) { return std::to_string(votes) + (votes == 1 ? " vote" : " votes"); }
 
+std::string Held(std::size_t votes, const std::string& lastCastAt) {
+  return votes == 1 ? "  Its journal holds 1 vote, cast on " + lastCastAt + ".  \n"
+                    : "  Its journal holds " + Votes(votes) + ", the last cast on " + lastCastAt + ".  \n";
+}
+
+std::string RestoreThem(std::size_t votes) {
+  return votes == 1 ? "\n  Restore it and continue that run?  \n\n" : "\n  Restore them and continue that run?  \n\n";
+}
+
 }  // namespace
 
 std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt) {
-  const std::string held = votes == 1 ? "  Its journal holds 1 vote, cast on " + lastCastAt + ".  \n"
-                                      : "  Its journal holds " + Votes(votes) + ", the last cast on " + lastCastAt +
-                                            ".  \n";
-  return "\n  The last judging run did not end normally.  \n" + held +
-         (votes == 1 ? "\n  Restore it and continue that run?  \n\n" : "\n  Restore them and continue that run?  \n\n");
+  return "\n  The last judging run did not end normally.  \n" + Held(votes, lastCastAt) + RestoreThem(votes);
+}
+
+std::string DamagedRestoreQuestionText(std::size_t votes, const std::string& lastCastAt,
+                                       const std::string& setAsideAs) {
+  std::string text = "\n  The last judging run did not end normally.  \n";
+  text += "  Its journal was damaged after vote " + std::to_string(votes) + ": what follows cannot be read.  \n";
+  text += setAsideAs.empty() ? "  It could not be set aside and will be replaced.  \n"
+                             : "  The damaged journal was set aside as  \n  " + setAsideAs + "  \n";
+  text += "\n" + Held(votes, lastCastAt);
+  return text + RestoreThem(votes);
 }
 
 std::string RecoveredFileText(std::size_t votes, const std::string& path) {

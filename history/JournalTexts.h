@@ -11,6 +11,10 @@ constexpr const char* kJournalCaption = "Vote Journal";
 
 // The question at start-up; lastCastAt reads like "2026-12-14 at 21:05".
 std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt);
+// The question when the journal was damaged after vote `votes` (the votes before the damage are
+// offered); setAsideAs names where the damaged journal was kept, empty when it could not be moved.
+std::string DamagedRestoreQuestionText(std::size_t votes, const std::string& lastCastAt,
+                                       const std::string& setAsideAs);
 // Where the votes that were not restored went.
 std::string RecoveredFileText(std::size_t votes, const std::string& path);
 // The votes could not be written to a file; keptAt names where their journal stays (may be empty).

@@ -174,12 +174,18 @@ J_WRITTEN = bytes([0x08, 0x08, 4]) + b"a.cs" + bytes([0, 0, 0]) \
     + bytes([0x02]) + b"".join(bytes([1, c]) for c in b"2555") + bytes([2, 0, 0, 0, 0]) \
     + bytes([0x03, 5, 0]) + bytes([0x01, 1, 0, 0, 0]) + bytes([0x06]) + b"".join(bytes([1, c]) for c in b"1IIO") \
     + bytes([1, 0, 0, 0, 0]) + struct.pack("<HH", 50, 70)
+# Four votes, the size field of the second one's record damaged (one bit) so that it points past the
+# end of the file while the third and fourth follow: damage, not an append cut short.
+J_ROWS = [jrow(n, [str(n).encode(), b"8.0", b"7", b"8", b"9"], b"%d, 8.0, 7, 8, 9" % n) for n in range(1, 5)]
+J_SIZE_PAST_END = bytearray(J_HEADER + J_OPTIONS + b"".join(J_ROWS))
+J_SIZE_PAST_END[len(J_HEADER) + len(J_OPTIONS) + len(J_ROWS[0]) + 1] ^= 0x02
 JOURNAL_SEEDS = {
     "file-two-rows-revoked": b"\0" + J_FILE,
     "file-torn-last-row": b"\0" + J_FILE[:-7],
     "file-zero-tail": b"\0" + J_FILE + bytes(12),
     "file-other-version": b"\0" + J_HEADER[:8] + struct.pack("<H", 2) + J_FILE[10:],
     "file-foreign": b"\0" + b"1, 8.0, 7, 8, 9\r\n",
+    "file-size-field-past-the-end": b"\0" + bytes(J_SIZE_PAST_END),
     "written-rows-revoke-special": b"\1" + J_WRITTEN,
 }
 

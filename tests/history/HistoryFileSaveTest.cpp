@@ -5,86 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "history/HistoryFileSave.h"
+#include "tests/history/MemoryFileSystem.h"
 
 namespace jurex {
 namespace {
 
-class MemoryFileSystem : public IFileSystem {
- public:
-  std::map<std::string, std::string> files;  // path → content
-  std::vector<std::string> steps;            // every operation but the look-ups, in order
-  bool hardLinks = true;
-  int failAt = 0;  // the failAt-th operation fails (1 is the first); 0: none
-
-  Kind KindOf(const std::string& path) override {
-    if (path == special) return Kind::kOther;
-    return files.count(path) ? Kind::kRegular : Kind::kMissing;
-  }
-  std::string UnusedName(const std::string& folder) override {
-    return folder + "/.aside" + std::to_string(++m_names);
-  }
-  bool CreateTemporary(const std::string& folder, const std::string&, std::string& path) override {
-    if (!Step("CreateTemporary")) return false;
-    path = folder + "/.new" + std::to_string(++m_names);
-    files[path] = "";
-    m_open = path;
-    return true;
-  }
-  bool Write(const std::string& content) override {
-    if (!Step("Write")) return false;
-    files[*m_open] += content;
-    return true;
-  }
-  bool SyncFile() override { return Step("SyncFile"); }
-  bool Close() override {
-    const bool open = m_open.has_value();
-    m_open.reset();
-    return !open || Step("Close");
-  }
-  bool Link(const std::string& existing, const std::string& newPath) override {
-    if (!Step("Link " + Short(existing) + " " + Short(newPath))) return false;
-    if (!hardLinks) return Fail("Operation not permitted");
-    files[newPath] = files.at(existing);
-    return true;
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    if (!Step("Rename " + Short(from) + " " + Short(to))) return false;
-    files[to] = files.at(from);
-    files.erase(from);
-    return true;
-  }
-  bool Remove(const std::string& path) override {
-    if (!Step("Remove " + Short(path))) return false;
-    files.erase(path);
-    return true;
-  }
-  void SyncFolder(const std::string& folder) override { Step("SyncFolder " + folder); }
-  std::string LastError() const override { return m_error; }
-
-  std::string special;  // a path that holds something other than a regular file
-
- private:
-  // "/d/.new1" → ".new1": the steps read shorter.
-  static std::string Short(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-  bool Fail(const std::string& reason) {
-    m_error = reason;
-    return false;
-  }
-  bool Step(const std::string& step) {
-    steps.push_back(step);
-    if (static_cast<int>(steps.size()) == failAt) return Fail("injected failure at " + step);
-    return true;
-  }
-
-  int m_names = 0;
-  std::optional<std::string> m_open;
-  std::string m_error;
-};
+using test::MemoryFileSystem;
 
 const std::string kPath = "/d/show.csv";
 const std::string kBackup = "/d/show.csv.backup";
@@ -161,6 +91,35 @@ TEST(SaveWithBackup, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   }
 }
 
+// The disk turns read-only (or goes away) part-way: every step from one on fails, the steps that
+// would undo the save included. The file's previous content is never lost: it is still under the
+// file's name, or in the one file left behind for the next start to mention.
+TEST(SaveWithBackup, WhenTheUndoFailsTooThePreviousContentStaysOnTheDisk) {
+  for (bool hardLinks : {true, false}) {
+    MemoryFileSystem whole;
+    whole.hardLinks = hardLinks;
+    whole.files = {{kPath, "old"}, {kBackup, "older"}};
+    ASSERT_TRUE(SaveWithBackup(whole, kPath, "new").saved);
+    for (int from = 1; from < static_cast<int>(whole.steps.size()); ++from) {
+      SCOPED_TRACE(std::string(hardLinks ? "links" : "no links") + ", failing from " +
+                   whole.steps[static_cast<std::size_t>(from - 1)]);
+      MemoryFileSystem fs;
+      fs.hardLinks = hardLinks;
+      fs.files = {{kPath, "old"}, {kBackup, "older"}};
+      fs.failFrom = from;
+      const SaveOutcome outcome = SaveWithBackup(fs, kPath, "new");
+      if (outcome.saved) continue;  // the link's failure is not the save's: the rename takes over
+      EXPECT_EQ(fs.files.at(kBackup), "older");
+      std::size_t olds = 0;
+      for (const auto& [path, content] : fs.files) olds += content == "old" ? 1 : 0;
+      EXPECT_GE(olds, 1u);
+      if (fs.files.count(kPath) == 0 || fs.files.at(kPath) != "old") {
+        EXPECT_EQ(olds, 1u);
+      }
+    }
+  }
+}
+
 TEST(SaveWithBackup, SomethingThatIsNotARegularFileIsNeitherOpenedNorReplaced) {
   MemoryFileSystem fs;
   fs.special = kPath;
@@ -182,6 +141,10 @@ TEST(ReplaceWholeFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
   EXPECT_EQ(whole.steps, (std::vector<std::string>{"CreateTemporary", "Write", "SyncFile", "Close",
                                                    "Rename .new1 show.csv", "SyncFolder /d"}));
   EXPECT_EQ(whole.files, (std::map<std::string, std::string>{{kPath, "new"}, {kBackup, "older"}}));
+  EXPECT_EQ(whole.accesses, std::vector<FileAccess>{FileAccess::kAsBefore});
+  MemoryFileSystem ownerOnly;
+  ASSERT_TRUE(ReplaceWholeFile(ownerOnly, kPath, "new", FileAccess::kOwnerOnly).saved);
+  EXPECT_EQ(ownerOnly.accesses, std::vector<FileAccess>{FileAccess::kOwnerOnly});
   for (int step = 1; step < static_cast<int>(whole.steps.size()); ++step) {
     SCOPED_TRACE("failing: " + whole.steps[static_cast<std::size_t>(step - 1)]);
     MemoryFileSystem fs;
@@ -190,6 +153,39 @@ TEST(ReplaceWholeFile, OneRenameOverTheFileAndAFailureAtAnyStepChangesNothing) {
     EXPECT_FALSE(ReplaceWholeFile(fs, kPath, "new").saved);
     EXPECT_EQ(fs.files, before);
   }
+}
+
+// The journal's removal and its setting aside reach the disk: the folder is synced after each.
+TEST(RemoveAndMoveAside, TheFolderIsSyncedAfterTheRenameOrRemoval) {
+  MemoryFileSystem fs;
+  fs.files = {{"/j/votes.journal", "damaged"}, {"/j/votes.journal.bad", "older"}};
+  const std::vector<std::string> names{"/j/votes.journal.bad", "/j/votes.journal.2.bad", "/j/votes.journal.3.bad"};
+  EXPECT_EQ(MoveAside(fs, "/j/votes.journal", names), "/j/votes.journal.2.bad");
+  EXPECT_EQ(fs.steps, (std::vector<std::string>{"Rename votes.journal votes.journal.2.bad", "SyncFolder /j"}));
+  EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"/j/votes.journal.bad", "older"},
+                                                          {"/j/votes.journal.2.bad", "damaged"}}));
+
+  // Every name taken, or the rename failing: nothing moves and nothing is replaced.
+  fs.files["/j/votes.journal"] = "again";
+  fs.files["/j/votes.journal.3.bad"] = "third";
+  const auto before = fs.files;
+  EXPECT_EQ(MoveAside(fs, "/j/votes.journal", names), "");
+  EXPECT_EQ(fs.files, before);
+  fs.files.erase("/j/votes.journal.3.bad");
+  fs.steps.clear();
+  fs.failAt = 1;
+  EXPECT_EQ(MoveAside(fs, "/j/votes.journal", names), "");
+  EXPECT_EQ(fs.files.at("/j/votes.journal"), "again");
+
+  fs.steps.clear();
+  fs.failAt = 0;
+  EXPECT_TRUE(RemoveFile(fs, "/j/votes.journal"));
+  EXPECT_EQ(fs.steps, (std::vector<std::string>{"Remove votes.journal", "SyncFolder /j"}));
+  EXPECT_TRUE(RemoveFile(fs, "/j/votes.journal"));  // nothing there: nothing to do
+  EXPECT_EQ(fs.steps.size(), 2u);
+  fs.files["/j/votes.journal"] = "x";
+  fs.failAt = 3;
+  EXPECT_FALSE(RemoveFile(fs, "/j/votes.journal"));
 }
 
 TEST(FolderOf, BothSeparatorsAndTheRoot) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -34,7 +35,7 @@ TEST(JournalFileOnDisk, WrittenAppendedAndReadBackInItsOwnFolder) {
   QTemporaryDir dir;
   const QString folder = dir.filePath("data/jurex");  // not there yet
   JournalFile file(folder);
-  EXPECT_EQ(file.Path(), folder + "/votes.journal");
+  EXPECT_EQ(file.Path(), (folder + "/votes.journal").toStdString());
   EXPECT_FALSE(file.Exists());
   EXPECT_FALSE(file.Append("x"));  // an append never creates a journal without its header
 
@@ -62,41 +63,36 @@ TEST(JournalFileOnDisk, WrittenAppendedAndReadBackInItsOwnFolder) {
 #ifndef _WIN32  // failed writes forced through a POSIX file-size limit
 TEST(JournalFileOnDisk, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("votes.journal");
+  const std::string path = dir.filePath("votes.journal").toStdString();
   const std::string before = EncodeJournal(Started(), 100);
-  ASSERT_TRUE(WriteFileDurably(path, before));
+  ASSERT_TRUE(WriteFileDurably(path, before, FileAccess::kOwnerOnly));
   const std::string record =
       EncodeJournalRecord(JournalRecord::RowAdded(1, false, {"1", "8.0", "7", "8", "9"}, "1, 8.0, 7, 8, 9"));
   bool appended = true;
   WithFileSizeLimit(static_cast<rlim_t>(before.size() + record.size() / 2),
                     [&] { appended = AppendToFileDurably(path, record); });
   EXPECT_FALSE(appended);
-  EXPECT_EQ(Contents(path), before);  // no torn record for the next append to follow
+  EXPECT_EQ(Contents(QString::fromStdString(path)), before);  // no torn record for the next append to follow
   EXPECT_TRUE(AppendToFileDurably(path, record));
-  EXPECT_EQ(Contents(path), before + record);
+  EXPECT_EQ(Contents(QString::fromStdString(path)), before + record);
 }
 
 TEST(JournalFileOnDisk, AWholeWriteThatFailsKeepsTheOldContent) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("votes.journal");
-  ASSERT_TRUE(WriteFileDurably(path, "old"));
+  const std::string path = dir.filePath("votes.journal").toStdString();
+  ASSERT_TRUE(WriteFileDurably(path, "old", FileAccess::kOwnerOnly));
   bool written = true;
-  WithFileSizeLimit(64, [&] { written = WriteFileDurably(path, std::string(200, 'n')); });
+  WithFileSizeLimit(64, [&] { written = WriteFileDurably(path, std::string(200, 'n'), FileAccess::kOwnerOnly); });
   EXPECT_FALSE(written);
-  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(Contents(QString::fromStdString(path)), "old");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"votes.journal"});
 }
 #endif  // !_WIN32
 
-TEST(JournalFileOnDisk, SettingAsideReplacesAnOlderBadJournal) {
-  QTemporaryDir dir;
-  JournalFile file(dir.path());
-  ASSERT_TRUE(WriteFileDurably(file.Path(), "older"));
-  EXPECT_EQ(file.SetAside(), file.Path() + ".bad");
-  ASSERT_TRUE(WriteFileDurably(file.Path(), "newer"));
-  EXPECT_EQ(file.SetAside(), file.Path() + ".bad");
-  EXPECT_EQ(Contents(file.Path() + ".bad"), "newer");
-  EXPECT_FALSE(file.Exists());
+TEST(JournalFileOnDisk, WithoutAFolderItIsInThePerUserDataFolder) {
+  EXPECT_EQ(JournalFile().Folder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
+  EXPECT_EQ(JournalFile().Folder(), PerUserJournalFolder());
 }
 
 TEST(JournalFileOnDisk, AFolderThatCannotBeMadeFailsEveryWrite) {

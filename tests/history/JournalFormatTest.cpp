@@ -110,48 +110,93 @@ TEST(JournalReader, TornDamagedAndForeignFiles) {
   options.settings = ThreeJudges();
   const std::string started = EncodeJournal(options, 900);
 
+  std::string sizePastTheEnd = run;  // the third record's size field reaches past the end
+  sizePastTheEnd[ends[1] + 2] ^= 0x01;
+  std::string lastSizePastTheEnd = run;
+  lastSizePastTheEnd[lastStart + 2] ^= 0x01;
+  std::string sizeInside = run;  // the third record's size field shrunk
+  sizeInside[ends[1]] ^= 0x04;
+
+  // bad: nothing taken; damaged: the records before the damage taken, the file kept aside.
   struct Case {
     const char* name;
     std::string bytes;
     bool bad;
+    bool damaged;
     std::size_t records;
     bool torn;
   };
   const Case cases[] = {
-      {"empty file", "", false, 0, false},
-      {"cut inside the header", run.substr(0, 11), false, 0, true},
-      {"whole journal", run, false, 7, false},
-      {"last record cut after one byte", run.substr(0, lastStart + 1), false, 6, true},
-      {"last record cut before its check", run.substr(0, run.size() - 2), false, 6, true},
-      {"last record damaged", lastDamaged, false, 6, true},
-      {"zeros after the last record", run + std::string(40, '\0'), false, 7, true},
-      {"a record damaged before the last", middleDamaged, true, 0, false},
-      {"garbage after the records", run + "garbage that is not a record", true, 0, false},
-      {"a CSV file", "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n", true, 0, false},
-      {"another program's binary file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true, 0, false},
-      {"a newer format version", Header(2) + run.substr(16), true, 0, false},
-      {"an older format version", Header(0) + run.substr(16), true, 0, false},
-      {"a newer version cut inside its header", Header(2).substr(0, 12), true, 0, false},
-      {"a record type of a newer version", started + unknownType, true, 0, false},
+      {"empty file", "", false, false, 0, false},
+      {"cut inside the header", run.substr(0, 11), false, false, 0, true},
+      {"whole journal", run, false, false, 7, false},
+      {"last record cut after one byte", run.substr(0, lastStart + 1), false, false, 6, true},
+      {"last record cut before its check", run.substr(0, run.size() - 2), false, false, 6, true},
+      {"last record damaged", lastDamaged, false, false, 6, true},
+      {"the last record's size field past the end", lastSizePastTheEnd, false, false, 6, true},
+      {"zeros after the last record", run + std::string(40, '\0'), false, false, 7, true},
+      {"a record damaged before the last", middleDamaged, false, true, 2, false},
+      {"a size field past the end, records after it", sizePastTheEnd, false, true, 2, false},
+      {"a size field too small, records after it", sizeInside, false, true, 2, false},
+      {"garbage after the records", run + "garbage that is not a record", false, true, 7, false},
+      {"a CSV file", "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n", true, false, 0, false},
+      {"another program's binary file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true, false, 0, false},
+      {"a newer format version", Header(2) + run.substr(16), true, false, 0, false},
+      {"an older format version", Header(0) + run.substr(16), true, false, 0, false},
+      {"a newer version cut inside its header", Header(2).substr(0, 12), true, false, 0, false},
+      {"a damaged header", "JUREXJNL" + run.substr(8, 7) + "x" + run.substr(16), true, false, 0, false},
+      {"a record type of a newer version", started + unknownType, false, true, 2, false},
       {"a row before the options", Header(1) + EncodeJournalRecord(JournalRecord::RowAdded(1, false, {"1", "8", "8"},
                                                                                               "1, 8, 8")),
-       true, 0, false},
+       false, true, 0, false},
       {"a row with the cells of another number of judges",
-       started + EncodeJournalRecord(JournalRecord::RowAdded(1, false, {"1", "8"}, "1, 8")), true, 0, false},
-      {"a revoke with no row", started + EncodeJournalRecord(JournalRecord::RowRevoked()), true, 0, false},
+       started + EncodeJournalRecord(JournalRecord::RowAdded(1, false, {"1", "8"}, "1, 8")), false, true, 2, false},
+      {"a revoke with no row", started + EncodeJournalRecord(JournalRecord::RowRevoked()), false, true, 2, false},
       {"a row with the last number there is",
        started + EncodeJournalRecord(JournalRecord::RowAdded(65535, false, {"65535", "8", "7", "8", "9"},
                                                              "65535, 8, 7, 8, 9")),
-       true, 0, false},
+       false, true, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const JournalContents contents = ReadJournal(c.bytes);
     EXPECT_EQ(contents.bad, c.bad);
+    EXPECT_EQ(contents.damaged, c.damaged);
     EXPECT_EQ(contents.records, c.records);
     EXPECT_EQ(contents.tornTail, c.torn);
     if (c.bad) {
       EXPECT_TRUE(contents.state.rows.empty());
+    }
+  }
+  // What the damaged journal gives is the run of the whole records before the damage.
+  EXPECT_EQ(ReadJournal(sizePastTheEnd).state, ReadJournal(run.substr(0, ends[1])).state);
+}
+
+// Seven votes; one bit flipped in a record's size field. Before the last record that is always
+// damage, never a torn tail: the votes before it are all there, and none after it.
+TEST(JournalReader, AFlippedSizeBitBeforeTheLastRecordIsDamageNeverATornTail) {
+  std::string run = EncodeJournalHeader();
+  std::vector<std::size_t> starts;
+  const auto add = [&](JournalRecord record) {
+    starts.push_back(run.size());
+    run += EncodeJournalRecord(record);
+  };
+  add(JournalRecord::Options(ThreeJudges()));
+  for (std::uint16_t vote = 1; vote <= 7; ++vote) {
+    const std::string n = std::to_string(vote);
+    add(JournalRecord::RowAdded(vote, false, {n, "8.0", "*", "*", "*"}, n + ", 8.0, 7, 8, 9"));
+  }
+  for (std::size_t record = 0; record + 1 < starts.size(); ++record) {
+    for (int bit = 0; bit < 32; ++bit) {
+      SCOPED_TRACE("record " + std::to_string(record) + ", bit " + std::to_string(bit));
+      std::string flipped = run;
+      flipped[starts[record] + static_cast<std::size_t>(bit / 8)] ^= static_cast<char>(1 << (bit % 8));
+      const JournalContents contents = ReadJournal(flipped);
+      EXPECT_FALSE(contents.bad);
+      EXPECT_TRUE(contents.damaged);
+      EXPECT_FALSE(contents.tornTail);
+      EXPECT_EQ(contents.records, record);
+      EXPECT_EQ(contents.state.rows.size(), record == 0 ? 0 : record - 1);
     }
   }
 }
@@ -164,6 +209,7 @@ TEST(JournalReader, EveryCutOfTheFileReadsTheWholeRecordsBeforeIt) {
     const JournalContents contents = ReadJournal(run.substr(0, size));
     const auto whole = static_cast<std::size_t>(std::count_if(ends.begin(), ends.end(), [&](std::size_t end) { return end <= size; }));
     ASSERT_FALSE(contents.bad) << size;
+    ASSERT_FALSE(contents.damaged) << size;
     ASSERT_EQ(contents.records, whole) << size;
     ASSERT_EQ(contents.tornTail, size != 16 && std::find(ends.begin(), ends.end(), size) == ends.end()) << size;
   }
@@ -237,7 +283,9 @@ TEST_F(JournalWriting, AChangeThatDoesNotFitTheRunKeepsTheFileReadable) {
   start.settings = ThreeJudges();
   ASSERT_TRUE(journal.Start(start));
   EXPECT_TRUE(journal.Record(JournalRecord::RowRevoked()));  // nothing to revoke
-  EXPECT_FALSE(ReadJournal(storage.bytes).bad);
+  const JournalContents contents = ReadJournal(storage.bytes);
+  EXPECT_FALSE(contents.bad);
+  EXPECT_FALSE(contents.damaged);
 }
 
 TEST_F(JournalWriting, RemoveEndsTheJournal) {
@@ -259,6 +307,18 @@ TEST(JournalTexts, RestoreQuestion) {
   EXPECT_EQ(RestoreQuestionText(1, "2026-12-14 at 21:05"),
             "\n  The last judging run did not end normally.  \n"
             "  Its journal holds 1 vote, cast on 2026-12-14 at 21:05.  \n"
+            "\n  Restore it and continue that run?  \n\n");
+  EXPECT_EQ(DamagedRestoreQuestionText(3, "2026-12-14 at 21:05", "/data/votes.journal.2.bad"),
+            "\n  The last judging run did not end normally.  \n"
+            "  Its journal was damaged after vote 3: what follows cannot be read.  \n"
+            "  The damaged journal was set aside as  \n  /data/votes.journal.2.bad  \n"
+            "\n  Its journal holds 3 votes, the last cast on 2026-12-14 at 21:05.  \n"
+            "\n  Restore them and continue that run?  \n\n");
+  EXPECT_EQ(DamagedRestoreQuestionText(1, "2026-12-14 at 21:05", ""),
+            "\n  The last judging run did not end normally.  \n"
+            "  Its journal was damaged after vote 1: what follows cannot be read.  \n"
+            "  It could not be set aside and will be replaced.  \n"
+            "\n  Its journal holds 1 vote, cast on 2026-12-14 at 21:05.  \n"
             "\n  Restore it and continue that run?  \n\n");
 }
 
