@@ -128,12 +128,15 @@ bool NativeFileSystem::MakeFolders(const std::string& folder) {
 
 namespace {
 
-// An access list that lets the file's owner alone in; none when the system cannot make one (the
-// file then takes its folder's, as any other).
+// An access list that lets the user who runs the console alone in (by the SID of its process's
+// token); none when the system cannot make one (the file then takes its folder's, as any other).
 class OwnerOnlySecurity {
  public:
   OwnerOnlySecurity() {
-    if (ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1, &m_descriptor,
+    const std::wstring user = UserSid();
+    if (user.empty()) return;
+    const std::wstring sddl = L"D:P(A;;FA;;;" + user + L")";
+    if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &m_descriptor,
                                                              nullptr)) {
       m_attributes.nLength = sizeof m_attributes;
       m_attributes.lpSecurityDescriptor = m_descriptor;
@@ -148,6 +151,23 @@ class OwnerOnlySecurity {
   SECURITY_ATTRIBUTES* Attributes() { return m_descriptor ? &m_attributes : nullptr; }
 
  private:
+  static std::wstring UserSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    std::wstring sid;
+    wchar_t* text = nullptr;
+    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
+      sid = text;
+      LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
+  }
+
   PSECURITY_DESCRIPTOR m_descriptor = nullptr;
   SECURITY_ATTRIBUTES m_attributes{};
 };

@@ -4,6 +4,7 @@
 // aside without replacing one another; leftovers of saves cut short; the one write loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,11 @@
 #include <system_error>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -208,6 +213,76 @@ TEST(FileAccessOnPosix, TheJournalAndRecoveredVotesAreTheOwnersAlone) {
   ASSERT_TRUE(SaveWithBackup(files, folder + "/night.csv", "1\r\n2\r\n").saved);
   EXPECT_EQ(mode(folder + "/night.csv"), 0640u);
   umask(oldMask);
+}
+#endif
+
+#ifdef _WIN32
+// The SIDs that the access list of a file lets in; empty when it cannot be read.
+std::vector<std::wstring> AllowedSids(const std::string& path) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::vector<std::wstring> sids;
+  std::wstring native = NativePath(path);
+  if (GetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                            nullptr, &descriptor) != ERROR_SUCCESS)
+    return sids;
+  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+    void* ace = nullptr;
+    if (!GetAce(dacl, i, &ace) || static_cast<ACE_HEADER*>(ace)->AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
+    wchar_t* text = nullptr;
+    if (ConvertSidToStringSidW(&static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart, &text)) {
+      sids.push_back(text);
+      LocalFree(text);
+    }
+  }
+  LocalFree(descriptor);
+  return sids;
+}
+
+std::wstring ThisUsersSid() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  DWORD size = 0;
+  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  std::wstring sid;
+  wchar_t* text = nullptr;
+  if (GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+      ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
+    sid = text;
+    LocalFree(text);
+  }
+  CloseHandle(token);
+  return sid;
+}
+
+// The journal and the recovered votes let in the user who runs the console and nobody else.
+TEST(FileAccessOnWindows, TheJournalAndRecoveredVotesAreTheOwnersAlone) {
+  TestFolder root;
+  JournalStore store(root.Sub("data"));
+  VoteJournal journal(store, [] { return 1; });
+  ASSERT_TRUE(journal.Start(ThreeJudgeRun(root.Sub("shows") + "/night.csv")));
+  const std::string recovered =
+      WriteRecoveredFile(root.Sub("shows"), "night.csv", "2026-12-14-2105", "1, 8.0, 7, 8, 9\r\n");
+  ASSERT_FALSE(recovered.empty());
+  const std::wstring user = ThisUsersSid();
+  ASSERT_FALSE(user.empty());
+  // The user, and nobody else but the system itself (wine reads an access list back from the POSIX
+  // mode it gave the file, with the system's SID added; Windows shows the user alone). A file made
+  // the usual way lets Everyone (S-1-1-0) read it there.
+  for (const std::string& path : {store.Path(), recovered}) {
+    SCOPED_TRACE(path);
+    const std::vector<std::wstring> allowed = AllowedSids(path);
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), user), allowed.end());
+    for (const std::wstring& sid : allowed)
+      EXPECT_TRUE(sid == user || sid == L"S-1-5-18") << std::string(sid.begin(), sid.end());
+  }
+  // And the owner can still do all the journal needs: append, set aside, remove.
+  ASSERT_TRUE(journal.Record(Vote(1)));
+  EXPECT_FALSE(store.SetAside().empty());
+  ASSERT_TRUE(journal.Start(ThreeJudgeRun(root.Sub("shows") + "/night.csv")));
+  EXPECT_TRUE(store.Remove());
+  EXPECT_FALSE(store.Exists());
 }
 #endif
 
