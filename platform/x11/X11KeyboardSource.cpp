@@ -44,17 +44,24 @@ class ScopedXErrorTrap {
   static inline bool failed_ = false;
 };
 
-bool HasXWaylandDevices(Display* display) {
+std::vector<std::string> InputDeviceNames(Display* display) {
   int count = 0;
   XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
-  bool found = false;
-  for (int i = 0; i < count && !found; ++i)
-    found = devices[i].name && std::strncmp(devices[i].name, "xwayland-", 9) == 0;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i)
+    if (devices[i].name) names.emplace_back(devices[i].name);
   if (devices) XIFreeDeviceInfo(devices);
-  return found;
+  return names;
 }
 
 }  // namespace
+
+bool IsXWaylandServer(bool hasXWaylandExtension, const std::vector<std::string>& inputDeviceNames) {
+  if (hasXWaylandExtension) return true;
+  for (const std::string& name : inputDeviceNames)
+    if (name.rfind("xwayland-", 0) == 0) return true;
+  return false;
+}
 
 std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message, const char* displayName) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
@@ -89,9 +96,8 @@ std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message,
   }
 
   int waylandOpcode = 0;
-  const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-  const bool xwayland = XQueryExtension(display, "XWAYLAND", &waylandOpcode, &event, &error) ||
-                        HasXWaylandDevices(display) || (waylandDisplay && *waylandDisplay);
+  const bool xwayland = IsXWaylandServer(XQueryExtension(display, "XWAYLAND", &waylandOpcode, &event, &error),
+                                         InputDeviceNames(display));
 
   std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xkbEvent, xwayland));
   message = std::string("X11: XInput 2 raw key events on display ") + name + ".";

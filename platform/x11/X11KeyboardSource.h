@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/PlatformKeyboardSource.h"
 
@@ -19,6 +20,12 @@ class QSocketNotifier;
 struct _XDisplay;
 
 namespace jurex {
+
+// Whether the X server is XWayland, from what the server itself says: its XWAYLAND extension
+// (Xwayland 23.1 and later) or its input devices, which Xwayland names "xwayland-pointer:N",
+// "xwayland-keyboard:N" and the like. Not the environment: WAYLAND_DISPLAY can be set beside a
+// real X server.
+bool IsXWaylandServer(bool hasXWaylandExtension, const std::vector<std::string>& inputDeviceNames);
 
 class X11KeyboardSource : public PlatformKeyboardSource {
  public:
@@ -28,7 +35,8 @@ class X11KeyboardSource : public PlatformKeyboardSource {
   ~X11KeyboardSource() override;
 
   std::string Name() const override { return "X11"; }
-  // True on XWayland, where the keyboards of a Wayland seat all come as one X device.
+  // True on XWayland (IsXWaylandServer), where the keyboards of a Wayland seat all come as one X
+  // device.
   bool IsXWayland() const { return xwayland_; }
   // Reads and delivers the events that have arrived (the socket notifier calls it too).
   void ReadEvents();

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -221,6 +223,41 @@ TEST_F(X11KeyboardSourceTest, NothingIsDeliveredBeforeRegistration) {
   ASSERT_EQ(Take(2).size(), 2u);  // the registered source saw it
   idle->ReadEvents();
   EXPECT_TRUE(seen.empty());
+}
+
+// A Wayland session's variable beside a real X server (here Xvfb) does not make it XWayland.
+TEST_F(X11KeyboardSourceTest, WaylandDisplaySetBesideARealXServerIsNotXWayland) {
+  const char* old = std::getenv("WAYLAND_DISPLAY");
+  const std::string saved = old ? old : "";
+  setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+  std::string message;
+  auto source = X11KeyboardSource::Open(message, server_->Display().c_str());
+  if (old) {
+    setenv("WAYLAND_DISPLAY", saved.c_str(), 1);
+  } else {
+    unsetenv("WAYLAND_DISPLAY");
+  }
+  ASSERT_TRUE(source) << message;
+  EXPECT_FALSE(source->IsXWayland());
+}
+
+TEST(X11XWaylandServer, ToldByItsExtensionOrItsInputDevices) {
+  struct Case {
+    const char* name;
+    bool extension;
+    std::vector<std::string> devices;
+    bool xwayland;
+  };
+  const Case cases[] = {
+      {"Xvfb", false, {"Virtual core pointer", "Virtual core keyboard", "Virtual core XTEST pointer",
+                       "Virtual core XTEST keyboard"}, false},
+      {"Xorg with keypads", false, {"Virtual core keyboard", "Logitech USB Keyboard", "  Numeric Keypad"}, false},
+      {"Xwayland's devices", false, {"Virtual core pointer", "xwayland-pointer:13", "xwayland-relative-pointer:13",
+                                     "xwayland-keyboard:13"}, true},
+      {"Xwayland's extension", true, {"Virtual core keyboard"}, true},
+      {"a keyboard named like it, not at the start", false, {"my xwayland-keyboard"}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsXWaylandServer(c.extension, c.devices), c.xwayland) << c.name;
 }
 
 TEST(X11KeyboardSourceOpen, ReportsAMissingDisplay) {
