@@ -11,6 +11,8 @@ namespace jurex {
 // Exit statuses of a program that ends before its window opens.
 constexpr int kExitNoDisplay = 1;
 constexpr int kExitUsage = 2;
+// Another console of this user is running (it was asked to show its window).
+constexpr int kExitAlreadyRunning = 3;
 
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Refuse };

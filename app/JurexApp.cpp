@@ -9,10 +9,15 @@
 
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
+#include "app/ConsoleLock.h"
 #include "app/RunLog.h"
 #include "app/SplashDialog.h"
+#include "core/Types.h"
+#include "history/JournalFile.h"
 #include "platform/LegacyKeyFilter.h"
 #include "platform/LogCategories.h"
+#include "platform/NativePath.h"
+#include "platform/Prompts.h"
 #include "res/Branding.h"
 #include "ui/mainwindow/JurexDlg.h"
 
@@ -21,6 +26,11 @@ namespace jurex {
 namespace {
 // The one application object, constructed during static initialisation.
 CJurexApp theApp;
+
+constexpr char kAlreadyRunningCaption[] = "Console Already Running";
+constexpr char kAlreadyRunningText[] =
+    "\n  A judging console is already running for this user.  \n"
+    "  Only one can run at a time: go on in its window.  \n\n";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -98,6 +108,26 @@ bool CJurexApp::InitInstance() {
   m_exitCode = 0;
   LogStartup(m_inputOption);
 
+  // One console per user: before the keyboards are taken and before the journal is read.
+  ConsoleLock lock(PerUserJournalFolder());
+  switch (lock.Take()) {
+    case ConsoleLock::Outcome::kTaken:
+      break;
+    case ConsoleLock::Outcome::kHeldByAnother: {
+      qCWarning(lcStartup).noquote() << QStringLiteral("a judging console is already running for this user (lock %1)")
+                                            .arg(QString::fromStdString(DisplayPath(lock.LockPath())));
+      Prompts().ShowMessageBox(nullptr, kAlreadyRunningText, kAlreadyRunningCaption, kMbOk | kMbIconInformation);
+      lock.AskRunningConsoleToFront();
+      m_exitCode = kExitAlreadyRunning;
+      return false;
+    }
+    case ConsoleLock::Outcome::kUnavailable:
+      // The journal's folder cannot be written: the journal will say so; judging still goes on.
+      qCWarning(lcStartup).noquote() << QStringLiteral("the console's lock cannot be made: %1")
+                                            .arg(QString::fromStdString(DisplayPath(lock.LockPath())));
+      break;
+  }
+
   KeyboardSourceNotice notice;
   std::unique_ptr<PlatformKeyboardSource> keyboard = m_makeKeyboard(m_inputOption, notice);
   ReportKeyboardSource(notice, keyboard != nullptr);
@@ -112,11 +142,13 @@ bool CJurexApp::InitInstance() {
 
   {
     CJurexDlg dialog(*keyboard, MainWindowHooks());
+    lock.SetFrontRequestHandler([&dialog] { BringConsoleToFront(&dialog); });
     RunLog runLog;
     dialog.Core().Events().Join(runLog);
     dialog.DoModal();
     dialog.Core().Events().Leave(runLog);
   }
+  lock.SetFrontRequestHandler([] { BringConsoleToFront(nullptr); });
   QCoreApplication::instance()->removeEventFilter(&legacyKeys);
   return false;
 }

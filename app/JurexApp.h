@@ -31,12 +31,13 @@ class CJurexApp {
   std::optional<int> ParseCommandLine(const QStringList& arguments);
   const std::string& InputOption() const { return m_inputOption; }
 
-  // Needs a QApplication. Names the application (organisation, version, desktop file), picks the
-  // keyboard source and tells the operator about fall-backs, runs the main window modally.
-  // Returns false so that the program ends when the main window has closed.
+  // Needs a QApplication. Names the application (organisation, version, desktop file), takes the
+  // console's lock (one console per user: a second start says so, asks the running console to show
+  // its window and ends), picks the keyboard source and tells the operator about fall-backs, runs
+  // the main window modally. Returns false so that the program ends when the main window has closed.
   bool InitInstance();
   // The process's exit status once InitInstance has returned: 1 when the keyboard source asked
-  // for cannot serve, else 0.
+  // for cannot serve, kExitAlreadyRunning when another console runs, else 0.
   int ExitCode() const { return m_exitCode; }
 
   // Names the organisation (the settings profile), the application, its version and its desktop

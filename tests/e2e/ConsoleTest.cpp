@@ -30,10 +30,11 @@ void ConsoleTest::TearDownTestSuite() {
   server_ = nullptr;
 }
 
-void ConsoleTest::StartConsole(const QString& input) {
+void ConsoleTest::StartConsole(const QString& input) { StartConsole(ConsoleEnvironment(), input); }
+
+void ConsoleTest::StartConsole(const QProcessEnvironment& environment, const QString& input) {
   console_ = std::make_unique<ConsoleProcess>();
-  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {input},
-                               ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
+  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {input}, environment, folder_.path()));
 }
 
 void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,

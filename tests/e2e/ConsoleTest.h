@@ -70,6 +70,11 @@ class ConsoleTest : public ::testing::Test {
   // Starts the console (again, after an earlier one ended) reading the keyboards through `input`;
   // its per-user data folder is DataFolder().
   void StartConsole(const QString& input = "--input=x11");
+  // The same with an environment of the test's making (ConsoleProcess::Environment changed).
+  void StartConsole(const QProcessEnvironment& environment, const QString& input = "--input=x11");
+  QProcessEnvironment ConsoleEnvironment() const {
+    return ConsoleProcess::Environment(server_->Display(), folder_.path());
+  }
   ConsoleProcess& Console() { return *console_; }
   // The console's per-user data folder (where its vote journal lives).
   QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }

@@ -9,11 +9,15 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <linux/input-event-codes.h>
 
 #include "core/ControlIds.h"
 #include "core/Types.h"
+#include "history/JournalFormat.h"
 #include "history/JournalTexts.h"
+#include "history/LeftoverSaves.h"
 #include "res/DialogTemplate.h"
 #include "settings/StartupOptionsDlg.h"
 #include "tests/e2e/ConsoleTest.h"
@@ -32,6 +36,11 @@ constexpr char kRestartQuestion[] =
     "  next to select a new filename. \n";
 // Any date and time: only the shape of the question matters for finding its buttons.
 constexpr char kSomeTime[] = "2026-12-14 at 21:05";
+constexpr char kAlreadyRunningCaption[] = "Console Already Running";
+constexpr char kAlreadyRunningText[] =
+    "\n  A judging console is already running for this user.  \n"
+    "  Only one can run at a time: go on in its window.  \n\n";
+constexpr int kExitAlreadyRunning = 3;
 
 // The run without a kill writes these: the first file at the restart, the second at the exit.
 const std::string kFirstFile = "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n3, 4.0, 4, 4, 4\r\nS1, IN, I, O, I\r\n";
@@ -231,6 +240,11 @@ class JournalRunTest : public ConsoleTest {
     return ::testing::AssertionFailure() << name << " holds \"" << content.value_or("<no file>") << "\"";
   }
 
+  static unsigned Mode(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 0777) : 0u;
+  }
+
   int judge_[3] = {};
   int operator_ = 0;
   X11Desktop::Window main_;
@@ -301,6 +315,134 @@ TEST_F(JournalRunTest, TwoVotesKilledRestoredAndTheThirdAutosavesAllThree) {
   ASSERT_NO_FATAL_FAILURE(RunSteps(2, 3));  // vote 3 (2, 3, 4)
   EXPECT_TRUE(Holds("night.csv", "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n3, 3.0, 2, 3, 4\r\n"));
   Screenshot("restored-run-vote3");
+}
+
+// A second console started by the same user while one runs: it says so, brings the running one to
+// the front and ends with its own status, before it reads or writes anything; the running
+// console's journal and votes are as they were, and it judges on. The first console runs with
+// WAYLAND_DISPLAY set, as in a Wayland session that also offers this X server: the server itself
+// says it is no XWayland, so the X11 keyboard source serves without a warning box.
+TEST_F(JournalRunTest, ASecondConsoleOfTheSameUserSaysSoAndEnds) {
+  WriteSettings(3, false);  // no history file to choose
+  QProcessEnvironment environment = ConsoleEnvironment();
+  environment.insert("WAYLAND_DISPLAY", "wayland-jurex-test");
+  ASSERT_NO_FATAL_FAILURE(StartConsole(environment));
+  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+  ASSERT_TRUE(options) << Console().Transcript();
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 1));
+  const std::string transcript = Console().Transcript();
+  EXPECT_NE(transcript.find("jurex: Keyboard input: X11: XInput 2"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("XWayland"), std::string::npos) << transcript;
+
+  const std::optional<std::string> journal = FileContent("data/VantorProducts/jurex/votes.journal");
+  ASSERT_TRUE(journal);
+  const QString lock = QDir(DataFolder()).filePath("console.lock");
+  EXPECT_EQ(Mode(lock), 0600u);
+  EXPECT_EQ(Mode(JournalPath()), 0600u);
+  // Another window over the running console's.
+  const unsigned long cover = desktop_->Cover(main_.rect.adjusted(-10, -10, 10, 10));
+  ASSERT_FALSE(desktop_->IsAbove(main_.id, cover));
+
+  ConsoleProcess second;
+  ASSERT_TRUE(second.Start(JUREX_EXECUTABLE, {"--input=x11"}, ConsoleEnvironment(), folder_.path()));
+  const auto box = desktop_->WaitFor(kAlreadyRunningCaption, 20s);
+  ASSERT_TRUE(box) << second.Transcript();
+  Screenshot("second-console");
+  const ControlSpot ok =
+      MessageBoxButton(kAlreadyRunningText, kAlreadyRunningCaption, MessageBoxKind::kInformation, MessageBoxButtonRole::kOk);
+  desktop_->Click(box->rect.topLeft() + QPoint(box->rect.width(), box->rect.height()) + ok.centre);
+  int exitCode = -1;
+  ASSERT_TRUE(second.WaitForExit(kWait, exitCode)) << "the second console is still running";
+  EXPECT_EQ(exitCode, kExitAlreadyRunning);
+  EXPECT_NE(second.Transcript().find("a judging console is already running"), std::string::npos)
+      << second.Transcript();
+  EXPECT_FALSE(desktop_->Find(kOptionsTitle));
+
+  // The running console came to the front; its journal is as it was, and it judges on.
+  bool raised = false;
+  for (int i = 0; i < 100 && !(raised = desktop_->IsAbove(main_.id, cover)); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(raised) << "the running console was not brought to the front";
+  Screenshot("first-console-in-front");
+  desktop_->Uncover(cover);
+  EXPECT_EQ(FileContent("data/VantorProducts/jurex/votes.journal"), journal);
+  EXPECT_TRUE(Console().Running());
+  ASSERT_NO_FATAL_FAILURE(RunSteps(1, 2));
+  const JournalContents read = ReadJournal(FileContent("data/VantorProducts/jurex/votes.journal").value_or(""));
+  ASSERT_EQ(read.state.rows.size(), 2u);
+  EXPECT_EQ(read.state.rows[0].line, "1, 8.0, 7, 8, 9");
+  EXPECT_EQ(read.state.rows[1].line, "2, 6.7, 10, 5, 5");
+}
+
+// A journal of seven votes whose fourth record's size field has one bit flipped, in a data folder
+// named in Greek, its history file in a folder named in Japanese, where a save cut short also left
+// its temporary file. The restore question says the journal was damaged after vote 3; the damaged
+// file is kept; the leftover is mentioned; the run goes on at picture 4, and its autosave writes
+// votes 1 to 6 into the Japanese folder.
+TEST_F(JournalRunTest, ADamagedJournalRestoresTheVotesBeforeTheDamageInFoldersOfAnyScript) {
+  const QString data = folder_.filePath("Ψηφοφορία/data");
+  const QString jurexData = data + "/VantorProducts/jurex";
+  const QString shows = folder_.filePath("審査");
+  ASSERT_TRUE(QDir().mkpath(jurexData));
+  ASSERT_TRUE(QDir().mkpath(shows));
+  JudgingSettings settings;
+  settings.numJudges = 3;
+  settings.autoSaveHistoryList = 1;
+  settings.historyFilePath = (shows + "/night.csv").toStdString();
+  settings.historyFileName = "night.csv";
+  std::string bytes = EncodeJournalHeader();
+  JournalRecord options = JournalRecord::Options(settings);
+  options.time = 1797285900;
+  bytes += EncodeJournalRecord(options);
+  std::size_t fourth = 0;
+  for (std::uint16_t vote = 1; vote <= 7; ++vote) {
+    if (vote == 4) fourth = bytes.size();
+    const std::string n = std::to_string(vote);
+    JournalRecord row = JournalRecord::RowAdded(vote, false, {n, "8.0", "7", "8", "9"}, n + ", 8.0, 7, 8, 9");
+    row.time = 1797285900 + 60 * vote;
+    bytes += EncodeJournalRecord(row);
+  }
+  bytes[fourth + 1] ^= 0x02;  // the size field now reaches past the end of the file
+  {
+    QFile journal(jurexData + "/votes.journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    QFile leftover(shows + "/.jrxK1ll3d");
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("1, 8.0, 7, 8, 9\r\n");
+  }
+
+  QProcessEnvironment environment = ConsoleEnvironment();
+  environment.insert("XDG_DATA_HOME", data);
+  ASSERT_NO_FATAL_FAILURE(StartConsole(environment));
+  const std::string aside = (jurexData + "/votes.journal.bad").toStdString();
+  if (desktop_->WaitFor(kRestoreCaption, 20s)) Screenshot("damaged-journal-question");
+  ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kRestoreCaption, DamagedRestoreQuestionText(3, kSomeTime, aside),
+                                                MessageBoxKind::kQuestion, MessageBoxButtonRole::kYes));
+  QFile kept(QString::fromStdString(aside));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << Console().Transcript();
+  EXPECT_EQ(kept.readAll().toStdString(), bytes);
+  const std::string leftoverText = LeftoverSavesText(FindLeftoverSaves({shows.toStdString()}));
+  if (desktop_->WaitFor(kLeftoverCaption, kWait)) Screenshot("leftover-save");
+  ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kLeftoverCaption, leftoverText, MessageBoxKind::kWarning,
+                                                MessageBoxButtonRole::kOk));
+  const auto optionsBox = desktop_->WaitFor(kOptionsTitle, kWait);
+  ASSERT_TRUE(optionsBox) << Console().Transcript();
+  ClickControl(*optionsBox, IDD_STARTUP_OPTIONS, kIdOk);
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 4 : Waiting for vote (1-10)"));
+  for (int vote = 4; vote <= 6; ++vote)
+    ASSERT_NO_FATAL_FAILURE(CastVote("Picture " + std::to_string(vote) + " : Waiting for vote (1-10)",
+                                     {{KeypadDigit(7)}, {KeypadDigit(8)}, {KeypadDigit(9)}},
+                                     "Picture " + std::to_string(vote) + " : Score 8.0"));
+  std::string expected;
+  for (int vote = 1; vote <= 6; ++vote) expected += std::to_string(vote) + ", 8.0, 7, 8, 9\r\n";
+  EXPECT_TRUE(Holds("審査/night.csv", expected));
+  // The journal goes on in the Greek folder, with the restored and the new votes.
+  QFile journal(jurexData + "/votes.journal");
+  ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadJournal(journal.readAll().toStdString()).state.rows.size(), 6u);
+  EXPECT_TRUE(QFile::exists(shows + "/.jrxK1ll3d"));
 }
 
 }  // namespace

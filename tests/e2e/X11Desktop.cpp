@@ -124,6 +124,37 @@ void X11Desktop::ClickHere() {
   XSync(display_, False);
 }
 
+unsigned long X11Desktop::Cover(QRect rect) {
+  const ::Window root = DefaultRootWindow(display_);
+  const ::Window cover = XCreateSimpleWindow(display_, root, rect.x(), rect.y(), static_cast<unsigned>(rect.width()),
+                                             static_cast<unsigned>(rect.height()), 0, 0, 0x404040);
+  XMapRaised(display_, cover);
+  XSync(display_, False);
+  return cover;
+}
+
+void X11Desktop::Uncover(unsigned long window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+bool X11Desktop::IsAbove(unsigned long upper, unsigned long lower) const {
+  const ::Window root = DefaultRootWindow(display_);
+  ::Window rootReturn = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  XSync(display_, False);
+  if (!XQueryTree(display_, root, &rootReturn, &parent, &children, &count)) return false;
+  // Bottom of the stack first.
+  int upperAt = -1, lowerAt = -1;
+  for (unsigned i = 0; i < count; ++i) {
+    if (children[i] == upper) upperAt = static_cast<int>(i);
+    if (children[i] == lower) lowerAt = static_cast<int>(i);
+  }
+  if (children) XFree(children);
+  return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
 bool X11Desktop::SaveScreen(const std::string& path) const {
   if (!display_) return false;
   const ::Window root = DefaultRootWindow(display_);

@@ -42,6 +42,12 @@ class X11Desktop {
   // The window's class (WM_CLASS, its second string), by which docks match it to a menu entry.
   std::string ClassOf(unsigned long window) const;
 
+  // Maps a plain window of the test's own over rect, on top of every other; returns its id.
+  unsigned long Cover(QRect rect);
+  void Uncover(unsigned long window);
+  // Whether window upper is above window lower in the stacking order of the screen's top level.
+  bool IsAbove(unsigned long upper, unsigned long lower) const;
+
   // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
   bool SaveScreen(const std::string& path) const;
 
