@@ -7,9 +7,11 @@
 
 #include <windows.h>
 #else
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,22 +62,39 @@ int WriteSettingValue(const char* name, std::uint32_t type, const void* data, st
 
 namespace {
 
-QString SettingsFile() { return QString::fromLocal8Bit(SettingsFilePath().c_str()); }
+QString SettingsFile() { return QString::fromStdString(SettingsFilePath()); }
 
 int WriteFailed(std::string reason) {
   g_writeError = std::move(reason);
   return 0;
 }
 
-// The system's reason why the file at path cannot be written: its folder takes no new file (the
-// store replaces the file by a new one), or the file itself cannot be opened for writing.
-std::string WhyNotWritable(const QString& path) {
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// Why a file at path (not a link) cannot be written: its folder takes no new file (the store
+// replaces the file by a new one), the disk is full, or the file itself cannot be opened for
+// writing. Each with the system's reason.
+std::string WhyFileNotWritable(const QString& path) {
   QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.jurex-XXXXXX"));
-  if (!probe.open()) return probe.errorString().toLocal8Bit().toStdString();
+  if (!probe.open()) return Text(probe.errorString());
+  // As many bytes as the file holds, so that a full disk shows here as it did there.
+  const qint64 size = std::max<qint64>(QFileInfo(path).size(), 4096);
+  if (probe.write(QByteArray(size, '\n')) != size || !probe.flush()) return Text(probe.errorString());
   QFile file(path);
-  if (QFileInfo::exists(path) && !file.open(QIODevice::ReadWrite))
-    return file.errorString().toLocal8Bit().toStdString();
-  return "Unknown error";
+  if (QFileInfo::exists(path) && !file.open(QIODevice::ReadWrite)) return Text(file.errorString());
+  return "The file could not be written";
+}
+
+// The reason why the store could not be written, as the operator can act on it.
+std::string WhyNotWritable(const QString& path, QSettings::Status status) {
+  // A file that cannot be read as INI is never written over: its content is left as it is.
+  if (status == QSettings::FormatError) return "Not in INI format; the file was left as it is";
+  const QFileInfo file(path);
+  if (file.isSymLink()) {
+    const QString target = file.symLinkTarget();
+    return "A link to " + Text(target) + ": " + WhyFileNotWritable(target);
+  }
+  return WhyFileNotWritable(path);
 }
 
 }  // namespace
@@ -83,7 +102,7 @@ std::string WhyNotWritable(const QString& path) {
 std::string SettingsFilePath() {
   QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (folder.isEmpty()) folder = QDir::homePath() + QStringLiteral("/.config");
-  return (folder + QStringLiteral("/VantorJudgingSystemsK42.ini")).toLocal8Bit().toStdString();
+  return (folder + QStringLiteral("/VantorJudgingSystemsK42.ini")).toStdString();
 }
 
 int ReadSettingValue(const char* name, std::uint32_t /*type*/, void* data, std::uint32_t size) {
@@ -115,18 +134,20 @@ int WriteSettingValue(const char* name, std::uint32_t type, const void* data, st
 
   const QString path = SettingsFile();
   std::error_code folderError;
-  std::filesystem::create_directories(QFileInfo(path).absolutePath().toLocal8Bit().toStdString(), folderError);
+  std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), folderError);
   if (folderError) return WriteFailed(folderError.message());
   // QSettings would open whatever is there, and a FIFO's open() waits for a writer for ever.
   const QFileInfo file(path);
   if (file.exists() && !file.isFile()) return WriteFailed("Not a regular file");
 
   QSettings store(path, QSettings::IniFormat);
-  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path));
+  // Read first: QSettings reads lazily, and would write over a file that is not INI at all.
+  store.allKeys();
+  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path, store.status()));
   store.setValue(QString::fromLatin1(name), QString::number(value));
   // QSettings writes lazily; force the write now so that a failure is seen here.
   store.sync();
-  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path));
+  if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path, store.status()));
   return 1;
 }
 

@@ -146,6 +146,29 @@ TEST(SettingsStore, AFailedWriteKeepsTheSystemsReason) {
   }
 }
 
+// Never "Unknown error": each failure says what is wrong.
+TEST(SettingsStore, AFailedWriteNamesTheRealReason) {
+  {
+    SCOPED_TRACE("a file of random bytes");
+    TempConfigHome env;
+    QByteArray noise;
+    for (int i = 0; i < 512; ++i) noise.append(static_cast<char>((i * 7919 + 13) % 256));
+    env.WriteIni(noise);
+    EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+    EXPECT_EQ(SettingsWriteError(), "Not in INI format; the file was left as it is");
+    EXPECT_EQ(env.ReadIni(), noise);
+  }
+  {
+    SCOPED_TRACE("a dangling symbolic link");
+    TempConfigHome env;
+    ASSERT_TRUE(QDir().mkpath(env.ConfigFolder()));
+    ASSERT_TRUE(QFile::link(env.Root() + "/nowhere/settings.ini", env.IniPath()));
+    EXPECT_EQ(WriteNumber("NumJudges", 3), 0);
+    EXPECT_EQ(SettingsWriteError(),
+              "A link to " + (env.Root() + "/nowhere/settings.ini").toStdString() + ": No such file or directory");
+  }
+}
+
 TEST(SettingsStore, OnlyFourByteNumbersCanBeWritten) {
   TempConfigHome env;
   const char text[] = "1";
