@@ -12,7 +12,7 @@ namespace {
 
 QColor ToQColor(ColorRef colour) { return QColor(RedValue(colour), GreenValue(colour), BlueValue(colour)); }
 
-QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

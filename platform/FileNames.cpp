@@ -1,6 +1,6 @@
 #include "platform/FileNames.h"
 
-#include <QString>
+#include "platform/NativePath.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,8 +19,8 @@ constexpr long kUsualNameLimit = 255;
 #ifdef _WIN32
 
 bool NameTakesSuffix(const std::string& path, const std::string& suffix) {
-  const std::wstring wide = QString::fromLocal8Bit(path.c_str()).toStdWString();
-  const std::wstring wideSuffix = QString::fromLocal8Bit(suffix.c_str()).toStdWString();
+  const std::wstring wide = NativePath(path);
+  const std::wstring wideSuffix = NativePath(suffix);
   const std::size_t slash = wide.find_last_of(L"\\/");
   const std::size_t nameLength = slash == std::wstring::npos ? wide.size() : wide.size() - slash - 1;
 

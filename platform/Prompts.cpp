@@ -17,8 +17,8 @@ class QtPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     QMessageBox box(owner);
-    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
-    box.setText(QString::fromLocal8Bit(text.c_str()));
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
     switch (type & 0xF0) {
       case kMbIconError: box.setIcon(QMessageBox::Critical); break;
       case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
@@ -38,18 +38,18 @@ class QtPrompts : public IPrompts {
   }
 
   std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
-    QFileDialog dialog(owner, QString::fromLocal8Bit(request.title.c_str()));
+    QFileDialog dialog(owner, QString::fromStdString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLocal8Bit(ToQtNameFilter(request.filter).c_str()));
-    dialog.setDefaultSuffix(QString::fromLocal8Bit(request.defaultSuffix.c_str()));
+    dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
     const QFileInfo info(files.first());
-    return SaveFileChoice{info.absoluteFilePath().toLocal8Bit().toStdString(),
-                          info.fileName().toLocal8Bit().toStdString()};
+    return SaveFileChoice{info.absoluteFilePath().toStdString(),
+                          info.fileName().toStdString()};
   }
 };
 

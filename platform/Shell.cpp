@@ -16,7 +16,7 @@ ShellOpenHook& Hook() {
 }  // namespace
 
 QUrl ShellTargetUrl(const std::string& target) {
-  QString text = QString::fromLocal8Bit(target.data(), static_cast<qsizetype>(target.size()));
+  QString text = QString::fromStdString(target);
   if (text.startsWith(QLatin1String(".\\"))) text.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return QUrl::fromUserInput(text, QDir::currentPath());
 }

@@ -24,11 +24,9 @@ constexpr int kGradientBands = 100;
 
 ColorRef ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
 
-std::string ToLocal8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-QString FromLocal8Bit(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The label's texts are UTF-8 inside the program, as every text with a path in it.
+std::string ToText(const QString& text) { return text.toStdString(); }
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -110,7 +108,7 @@ CLabel& CLabel::SetTextColour(ColorRef colour) {
 
 CLabel& CLabel::SetCaption(const std::string& caption) {
   if (!IsWindow()) return *this;
-  m_caption = FromLocal8Bit(caption);
+  m_caption = FromText(caption);
   Repaint();
   return *this;
 }
@@ -262,7 +260,7 @@ CLabel& CLabel::SetLogFont(const LogFont& font) {
 }
 
 CLabel& CLabel::SetLinkTarget(const std::string& target) {
-  m_linkTarget = FromLocal8Bit(target);
+  m_linkTarget = FromText(target);
   return *this;
 }
 
@@ -444,9 +442,9 @@ void CLabel::OnLinkClicked() {
   }
   const QString text = WindowText();
   if (m_linkKind == 1) {
-    ShellOpen("open", ToLocal8Bit(m_linkTarget.isEmpty() ? text : m_linkTarget));
+    ShellOpen("open", ToText(m_linkTarget.isEmpty() ? text : m_linkTarget));
   } else if (m_linkKind == 2) {
-    ShellOpen("", ToLocal8Bit(QLatin1String("mailto:") + text));
+    ShellOpen("", ToText(QLatin1String("mailto:") + text));
   }
 }
 
