@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,9 +13,12 @@
 #include <QTimer>
 
 #include "app/AboutDialog.h"
+#include "app/CommandLine.h"
+#include "app/ConsoleLock.h"
 #include "app/JurexApp.h"
 #include "app/SplashDialog.h"
 #include "core/Types.h"
+#include "history/JournalFile.h"
 #include "platform/Shell.h"
 #include "res/Branding.h"
 #include "tests/support/QtTestApp.h"
@@ -184,6 +188,36 @@ TEST_F(AppDialogs, ARequestedKeyboardSourceThatCannotServeIsAnErrorBoxAndStatusO
   EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "VantorProducts");
   EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), JUREX_VERSION);
   EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "com.vantorjudging.Jurex");
+}
+
+TEST_F(AppDialogs, WhileAnotherConsoleRunsTheStartSaysSoAndEndsBeforeTakingTheKeyboards) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scopedPrompts(prompts);
+  CJurexApp& application = CJurexApp::Instance();
+  ASSERT_EQ(application.ParseCommandLine({"jurex", "--input=onscreen"}), std::nullopt);
+  CJurexApp::NameApplication();
+  ConsoleLock running(PerUserJournalFolder());
+  ASSERT_EQ(running.Take(), ConsoleLock::Outcome::kTaken);
+  int askedToFront = 0;
+  running.SetFrontRequestHandler([&] { ++askedToFront; });
+  bool keyboardsTaken = false;
+  application.SetKeyboardSourceMaker([&](const std::string& option, KeyboardSourceNotice& notice) {
+    keyboardsTaken = true;
+    return CreateKeyboardSource(option, notice);
+  });
+
+  EXPECT_FALSE(application.InitInstance());
+  application.SetKeyboardSourceMaker(CreateKeyboardSource);
+  EXPECT_EQ(application.ExitCode(), kExitAlreadyRunning);
+  EXPECT_FALSE(keyboardsTaken);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, "Console Already Running");
+  EXPECT_EQ(prompts.messages[0].text,
+            "\n  A judging console is already running for this user.  \n"
+            "  Only one can run at a time: go on in its window.  \n\n");
+  QDeadlineTimer deadline(3000);
+  while (askedToFront == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(askedToFront, 1);
 }
 
 TEST_F(AppDialogs, TheMainWindowRunsTheApplicationsSplashAndAboutBox) {
