@@ -152,8 +152,8 @@ void FuzzWritten(FuzzInput& input) {
     ends.push_back(bytes.size());
   }
   const JournalContents whole = ReadExactly(bytes);
-  // Records that do not fit together (a revoke with no row, a row with other cells) set it aside.
-  if (whole.bad) return;
+  // Records that do not fit together (a revoke with no row, a row with other cells) are damage.
+  if (whole.bad || whole.damaged) return;
   FUZZ_CHECK(whole.records == ends.size() && !whole.tornTail, "a whole journal did not read whole");
   if (whole.records > 0) CheckWritesBack(whole.state);
   CheckCut(bytes, ends, input.Word() % (bytes.size() + 1));
