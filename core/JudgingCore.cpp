@@ -91,6 +91,6 @@ void JudgingCore::RevokeLastVote() {
   OpenVote();
 }
 
-void JudgingCore::EndRun() { m_events.Tell(RunEnded{}); }
+void JudgingCore::EndRun(std::size_t unsavedVotes) { m_events.Tell(RunEnded{unsavedVotes}); }
 
 }  // namespace jurex

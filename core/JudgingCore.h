@@ -68,8 +68,9 @@ class JudgingCore {
   // The last vote is revoked: the picture number goes back to it and its vote opens again. Does
   // nothing on picture 1 (nothing to revoke).
   void RevokeLastVote();
-  // The operator ends the program: told as RunEnded.
-  void EndRun();
+  // The operator ends the program, with unsavedVotes votes in no saved history file: told as
+  // RunEnded.
+  void EndRun(std::size_t unsavedVotes = 0);
 
   // Dispatches one posted private message to its handler (UWM_KEYPAD_SETUP, UWM_KEYPAD_KEY,
   // UWM_KEYPAD_SPACE); other messages are ignored. Returns the handler's result.

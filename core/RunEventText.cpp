@@ -56,7 +56,7 @@ std::string DescribeRunEvent(const RunEvent& event) {
         } else if constexpr (std::is_same_v<E, RunCleared>) {
           return "RunCleared()";
         } else if constexpr (std::is_same_v<E, RunEnded>) {
-          return "RunEnded()";
+          return e.unsavedVotes == 0 ? "RunEnded()" : "RunEnded(unsaved=" + std::to_string(e.unsavedVotes) + ")";
         } else if constexpr (std::is_same_v<E, ModeSwitched>) {
           return "ModeSwitched(numeric=" + Bool(e.numeric) + " picture=" + std::to_string(e.picture) + ")";
         } else if constexpr (std::is_same_v<E, OptionsChanged>) {

@@ -92,8 +92,10 @@ struct RunCleared {
   friend bool operator==(const RunCleared&, const RunCleared&) = default;
 };
 
-// The operator ended the program (Exit, confirmed): the run is over as he wants it.
+// The operator ended the program (Exit, confirmed): the run is over as he wants it. unsavedVotes:
+// the votes that are in no saved history file; the journal keeps them for the next start.
 struct RunEnded {
+  std::size_t unsavedVotes = 0;
   friend bool operator==(const RunEnded&, const RunEnded&) = default;
 };
 

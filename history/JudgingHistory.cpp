@@ -1,5 +1,7 @@
 #include "history/JudgingHistory.h"
 
+#include <algorithm>
+
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "history/HistoryFileRequest.h"
@@ -16,7 +18,7 @@ const char* const kRestartQuestion =
     "  and reset the filename that the history list is saved to.  \n\n"
     "  If AutoSave is set for the History List, you will be prompted \n"
     "  next to select a new filename. \n";
-const char* const kExitQuestion = "\n  Are you sure you want to exit?  \n\n";
+const char* const kExitQuestion = "\n  Are you sure you want to exit?  \n";
 const char* const kNoFileForSave = "\n  No history filename was selected. History list will not be saved.";
 const char* const kAutosaveShutOff = "\n  No history filename was selected. Autosave will be shut off.";
 
@@ -83,6 +85,7 @@ void JudgingHistory::AppendRow(const std::vector<std::string>& cells, const std:
 }
 
 void JudgingHistory::ClearHistory() {
+  m_savedRows = 0;
   m_historyList.DeleteAllItems();
   m_historyLines.clear();
   m_historyLines.shrink_to_fit();
@@ -100,6 +103,7 @@ void JudgingHistory::OnRevokeLastVote() {
 void JudgingHistory::RemoveLastRow() {
   if (m_historyCount == 0) return;
   m_historyCount -= 1;
+  m_savedRows = std::min<std::size_t>(m_savedRows, m_historyCount);
   m_historyList.DeleteItem(m_historyCount);
   m_historyLines.erase(m_historyLines.begin() + m_historyCount);
   if (m_historyCount == 0) m_host.EnableControl(IDC_SAVE_HISTORY, false);
@@ -155,7 +159,11 @@ bool JudgingHistory::WriteHistoryFile(const std::string& path, const std::string
   const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
   const SaveOutcome outcome = m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows));
   m_lastSaveFailed = !outcome.saved;
-  if (outcome.saved) return true;
+  if (outcome.saved) {
+    m_savedRows = m_historyCount;
+    m_savedPath = path;
+    return true;
+  }
   // One message at a time: a save that fails while it is open has nothing new to tell.
   if (!m_writeErrorOpen) {
     m_writeErrorOpen = true;
@@ -228,12 +236,24 @@ void JudgingHistory::OnStartVoting() {
 bool JudgingHistory::OnExit() {
   if (m_core.Settings().autoSaveHistoryList != 0) OnSaveHistory();
   if (!ConfirmExit()) return false;
-  m_core.EndRun();
+  // Votes that are in no saved history file stay in the journal for the next start.
+  m_core.EndRun(UnsavedVotes());
   return true;
 }
 
 bool JudgingHistory::ConfirmExit() {
-  return m_host.ShowMessageBox(kExitQuestion, "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
+  std::string question = kExitQuestion;
+  if (const std::size_t unsaved = UnsavedVotes()) {
+    question += unsaved == 1 ? "  1 vote is not in a saved history file.  \n"
+                             : "  " + std::to_string(unsaved) + " votes are not in a saved history file.  \n";
+  }
+  return m_host.ShowMessageBox(question + "\n", "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
+}
+
+std::size_t JudgingHistory::UnsavedVotes() const {
+  // Saved to another file than the history file now in use: none of the rows is in this one.
+  if (m_savedPath.empty() || m_savedPath != m_core.Settings().historyFilePath) return m_historyCount;
+  return m_historyCount - std::min<std::size_t>(m_savedRows, m_historyCount);
 }
 
 // --- taking a run up again ---

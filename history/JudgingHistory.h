@@ -58,10 +58,16 @@ class JudgingHistory : public IRunListener {
 
   // Start Voting: the first start, or a confirmed restart with its save, clear and new file.
   void OnStartVoting();
-  // Exit: the autosave, then the exit question. Returns true when the program is to end.
+  // Exit: the autosave, then the exit question. Returns true when the program is to end; the run
+  // ends with the number of votes not saved, which the journal keeps for the next start.
   bool OnExit();
-  // The exit question alone; true unless the operator answered No.
+  // The exit question alone, with a line saying how many votes are not in a saved history file
+  // when there are any; true unless the operator answered No.
   bool ConfirmExit();
+  // The votes that are in no saved history file: those after the rows that the last save wrote to
+  // the history file now in use (all of them when none was written to it). A row revoked after it
+  // was saved counts for nothing.
+  std::size_t UnsavedVotes() const;
 
   const std::vector<std::string>& HistoryLines() const { return m_historyLines; }
   std::uint16_t HistoryCount() const { return m_historyCount; }
@@ -97,6 +103,9 @@ class JudgingHistory : public IRunListener {
   std::uint16_t m_historyCount = 0;
   // The last attempt to write the file failed; Save History then offers another place.
   bool m_lastSaveFailed = false;
+  // The file that the last save wrote, and how many of the list's first rows it holds.
+  std::string m_savedPath;
+  std::size_t m_savedRows = 0;
   // "File Write Error" is open.
   bool m_writeErrorOpen = false;
 };

@@ -32,10 +32,13 @@ void RunJournal::OnRunEvent(const RunEvent& event) {
     Record(JournalRecord::VoteState(switched->numeric ? 1 : 0, switched->picture));
   } else if (const auto* options = std::get_if<OptionsChanged>(&event)) {
     Record(JournalRecord::Options(options->settings));
-  } else if (std::holds_alternative<RunCleared>(event) || std::holds_alternative<RunEnded>(event)) {
-    // Restarted (a new journal comes with the start) or ended as the operator wants: nothing is
-    // left to restore.
+  } else if (std::holds_alternative<RunCleared>(event)) {
+    // Restarted: a new journal comes with the start.
     m_journal.Remove();
+  } else if (const auto* ended = std::get_if<RunEnded>(&event)) {
+    // Ended as the operator wants: nothing is left to restore, unless votes are in no saved
+    // history file. Those stay in the journal, and the next start offers them as after a kill.
+    if (ended->unsavedVotes == 0) m_journal.Remove();
   }
 }
 

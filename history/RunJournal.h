@@ -1,8 +1,9 @@
 #pragma once
 // The vote journal as a listener of the run: every change that a restore needs (the run started,
 // a vote decided, the last one revoked, the mode switched, the options changed) is written to the
-// journal as it happens, and the journal goes when the run is cleared or ends. The first failure to
-// write is told to the operator once in a run. Free of Qt.
+// journal as it happens, and the journal goes when the run is cleared, or when it ends with every
+// vote in a saved history file (otherwise it stays for the next start to offer). The first failure
+// to write is told to the operator once in a run. Free of Qt.
 #include "core/ConsoleHost.h"
 #include "core/JudgingCore.h"
 #include "core/RunEvents.h"

@@ -445,5 +445,30 @@ TEST_F(JournalRunTest, ADamagedJournalRestoresTheVotesBeforeTheDamageInFoldersOf
   EXPECT_TRUE(QFile::exists(shows + "/.jrxK1ll3d"));
 }
 
+// Exit with a vote in no saved history file (autosave off, nothing saved): the question names it,
+// Yes ends the console but keeps the journal, and the next start offers the vote as after a kill.
+TEST_F(JournalRunTest, ExitWithAnUnsavedVoteKeepsItForTheNextStart) {
+  WriteSettings(3, false);
+  ASSERT_NO_FATAL_FAILURE(StartConsole());
+  auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+  ASSERT_TRUE(options) << Console().Transcript();
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+  ASSERT_NO_FATAL_FAILURE(RunSteps(0, 1));
+
+  ClickControl(main_, IDD_JUREX_DIALOG, IDC_EXIT);
+  const std::string question =
+      std::string("\n  Are you sure you want to exit?  \n  1 vote is not in a saved history file.  \n\n");
+  if (desktop_->WaitFor(kExitCaption, kWait)) Screenshot("exit-with-an-unsaved-vote");
+  ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, question.c_str()));
+  int exitCode = -1;
+  ASSERT_TRUE(Console().WaitForExit(kWait, exitCode)) << "the console is still running";
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_TRUE(QFile::exists(JournalPath())) << "the journal went with the unsaved vote";
+
+  ASSERT_NO_FATAL_FAILURE(StartAgainAndRestore(1));
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(false, "Picture 2 : Waiting for vote (1-10)"));
+}
+
 }  // namespace
 }  // namespace jurex

@@ -9,6 +9,7 @@
 #include "core/ControlIds.h"
 #include "history/JournalTexts.h"
 #include "tests/history/HistoryFixture.h"
+#include "tests/support/FaultyFolders.h"
 
 namespace jurex::test {
 namespace {
@@ -94,20 +95,61 @@ TEST(HistoryJournalRestart, AnsweredYesStartsTheJournalAfreshWithTheNewFile) {
   }
 }
 
-TEST(HistoryJournalExit, OnlyAConfirmedExitRemovesTheJournal) {
-  for (int answer : {kIdYes, kIdNo}) {
-    SCOPED_TRACE(answer);
+// A confirmed exit removes the journal only when every vote is in the saved history file; votes
+// in none stay in the journal, which the next start offers as after a kill.
+TEST(HistoryJournalExit, AConfirmedExitRemovesTheJournalOnlyWhenEveryVoteIsSaved) {
+  struct Case {
+    const char* name;
+    bool autoSave;
+    bool saveByHand;
+    int answer;
+    bool journalStays;
+  };
+  const Case cases[] = {
+      {"autosave on, Yes", true, false, kIdYes, false},
+      {"saved by hand, Yes", false, true, kIdYes, false},
+      {"nothing saved, Yes", false, false, kIdYes, true},
+      {"nothing saved, No", false, false, kIdNo, true},
+      {"autosave on, No", true, false, kIdNo, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     HistoryRun f;
-    f.Begin(HistoryRun::Options(3, false));
+    f.Begin(HistoryRun::Options(3, c.autoSave), "show.csv");
     f.Vote({"7", "8", "9"});
-    f.host.answers = {answer};
-    EXPECT_EQ(f.history.OnExit(), answer == kIdYes);
-    EXPECT_EQ(f.journalStorage.exists, answer == kIdNo);
-    if (answer == kIdNo) {
+    if (c.saveByHand) f.history.OnSaveHistory();
+    f.host.answers = {c.answer};
+    EXPECT_EQ(f.history.OnExit(), c.answer == kIdYes);
+    EXPECT_EQ(f.journalStorage.exists, c.journalStays);
+    if (c.journalStays) {
       EXPECT_EQ(f.JournalOnDisk().state.rows.size(), 1u);
     }
   }
 }
+
+#ifndef _WIN32
+// The history folder turns read-only: four votes, the file holds three, the exit's autosave fails.
+// Yes keeps the journal with all four.
+TEST(HistoryJournalExit, AfterAFailedSaveTheJournalKeepsEveryVote) {
+  ReadOnlyFolder shows;
+  if (!shows.Available()) GTEST_SKIP() << "no read-only folder can be made here";
+  HistoryRun f;
+  f.folder = shows.Path();
+  f.Begin(HistoryRun::Options(3, true), "show.csv");
+  f.Votes(3);
+  ASSERT_EQ(HistoryRun::LineCount(ReadFile(f.PathOf("show.csv"))), 3);
+  f.Votes(1);
+  ASSERT_TRUE(shows.SetReadOnly(true));
+  f.host.answers = {kIdOk, kIdYes};
+  EXPECT_TRUE(f.history.OnExit());
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"File Write Error", "Exit Vantor Judging System"}));
+  EXPECT_EQ(f.host.messageBoxes[1].text,
+            "\n  Are you sure you want to exit?  \n  1 vote is not in a saved history file.  \n\n");
+  ASSERT_TRUE(f.journalStorage.exists);
+  EXPECT_EQ(f.JournalOnDisk().state.rows.size(), 4u);
+  EXPECT_EQ(HistoryRun::LineCount(ReadFile(f.PathOf("show.csv"))), 3);
+}
+#endif
 
 TEST_F(HistoryJournal, AJournalThatCannotBeWrittenIsReportedOnceAndJudgingGoesOn) {
   journalStorage.failReplaces = true;

@@ -1,6 +1,8 @@
 // Start Voting (first start and restart) and Exit.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/ControlIds.h"
 #include "tests/history/HistoryFixture.h"
 
@@ -195,7 +197,10 @@ TEST(Exit, AutosaveWritesBeforeTheQuestion) {
     f.host.answers = {c.answer};
     EXPECT_EQ(f.history.OnExit(), c.ends);
     ASSERT_EQ(f.host.messageBoxes.size(), 1u);
-    EXPECT_EQ(f.host.messageBoxes[0].text, "\n  Are you sure you want to exit?  \n\n");
+    // Without autosave the vote is in no saved file: the question says so.
+    EXPECT_EQ(f.host.messageBoxes[0].text,
+              c.autoSave ? "\n  Are you sure you want to exit?  \n\n"
+                         : "\n  Are you sure you want to exit?  \n  1 vote is not in a saved history file.  \n\n");
     EXPECT_EQ(f.host.messageBoxes[0].caption, "Exit Vantor Judging System");
     EXPECT_EQ(f.host.messageBoxes[0].type, kMbIconQuestion | kMbYesNo);
     if (c.autoSave) {
@@ -215,6 +220,79 @@ TEST_F(StartExit, ExitRightAfterARestartWritesAnEmptyFileAndBacksUpThePrevious) 
   EXPECT_EQ(ReadFile(PathOf("show.csv.backup")), "1, 5.0, 5, 5, 5\r\n");
 }
 
+// The exit question counts the votes that are in no saved history file, on a line of its own.
+TEST(Exit, TheQuestionSaysHowManyVotesAreNotInASavedHistoryFile) {
+  using Steps = std::function<void(HistoryRun&)>;
+  struct Case {
+    const char* name;
+    bool autoSave;
+    Steps steps;
+    std::size_t unsaved;
+  };
+  const Case cases[] = {
+      {"autosave on: all saved at the exit", true, [](HistoryRun& f) { f.Votes(4); }, 0},
+      {"autosave off, nothing saved", false, [](HistoryRun& f) { f.Votes(3); }, 3},
+      {"saved by hand, then one more vote", false,
+       [](HistoryRun& f) {
+         f.Votes(2);
+         f.history.OnSaveHistory();
+         f.Votes(1);
+       },
+       1},
+      {"saved by hand, then the last vote revoked", false,
+       [](HistoryRun& f) {
+         f.Votes(2);
+         f.history.OnSaveHistory();
+         f.host.answers = {kIdYes};
+         f.history.OnRevokeLastVote();
+       },
+       0},
+      {"saved, revoked, voted again", false,
+       [](HistoryRun& f) {
+         f.Votes(2);
+         f.history.OnSaveHistory();
+         f.host.answers = {kIdYes};
+         f.history.OnRevokeLastVote();
+         f.Votes(1);
+       },
+       1},
+      {"no votes at all", false, [](HistoryRun&) {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistoryRun f;
+    f.Begin(HistoryRun::Options(3, c.autoSave), "show.csv");
+    c.steps(f);
+    f.host.messageBoxes.clear();
+    f.host.answers = {kIdNo};
+    EXPECT_FALSE(f.history.OnExit());  // with autosave on, after its save
+    EXPECT_EQ(f.history.UnsavedVotes(), c.unsaved);
+    ASSERT_FALSE(f.host.messageBoxes.empty());
+    const std::string line = c.unsaved == 1 ? "  1 vote is not in a saved history file.  \n"
+                                            : "  " + std::to_string(c.unsaved) + " votes are not in a saved history file.  \n";
+    EXPECT_EQ(f.host.messageBoxes.back().text,
+              "\n  Are you sure you want to exit?  \n" + (c.unsaved == 0 ? std::string() : line) + "\n");
+  }
+}
+
+// A save that fails (the folder is not writable) leaves the votes unsaved, and another history
+// file chosen afterwards holds none of them until it is written.
+TEST_F(StartExit, AFailedSaveOrAnotherFileLeavesTheVotesUnsaved) {
+  BeginWhereNothingCanBeWritten();
+  Votes(4);  // the autosave of the third vote failed
+  EXPECT_EQ(history.UnsavedVotes(), 4u);
+  host.answers = {kIdOk, kIdNo};  // "File Write Error" of the exit's autosave, then No
+  EXPECT_FALSE(history.OnExit());
+  EXPECT_EQ(host.messageBoxes.back().text,
+            "\n  Are you sure you want to exit?  \n  4 votes are not in a saved history file.  \n\n");
+
+  // Saved to another place: that is the history file now, and it holds every vote.
+  prompts.files = {Choice("rescue.csv")};
+  history.OnSaveHistoryClicked();
+  EXPECT_EQ(LineCount(ReadFile(PathOf("rescue.csv"))), 4);
+  EXPECT_EQ(history.UnsavedVotes(), 0u);
+}
+
 TEST_F(StartExit, TheExitQuestionAloneDoesNotSave) {
   Begin(Options(3, true), "show.csv");
   Vote({"7", "8", "7"});
@@ -223,6 +301,8 @@ TEST_F(StartExit, TheExitQuestionAloneDoesNotSave) {
   host.answers = {kIdYes};
   EXPECT_TRUE(history.ConfirmExit());
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Exit Vantor Judging System", "Exit Vantor Judging System"}));
+  EXPECT_EQ(host.messageBoxes[0].text,
+            "\n  Are you sure you want to exit?  \n  1 vote is not in a saved history file.  \n\n");
   EXPECT_FALSE(ReadFile(PathOf("show.csv")));
 }
 

@@ -364,7 +364,7 @@ void CJurexDlg::OnHelpButton() {
   const std::optional<QString> page = FindHelpPage(CurrentHelpPagePlaces());
   if (!page) {
     ShowMessageBox(kHelpMissingText, kHelpCaption, kMbOk | kMbIconWarning);
-  } else if (!ShellOpen("open", page->toLocal8Bit().toStdString())) {
+  } else if (!ShellOpen("open", page->toStdString())) {
     ShowMessageBox(kHelpNotOpenedText, kHelpCaption, kMbOk | kMbIconWarning);
   }
 }
