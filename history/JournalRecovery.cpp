@@ -19,14 +19,6 @@ std::string LastCastAt(const JournalState& saved) {
   return QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt).toString("yyyy-MM-dd 'at' HH:mm").toStdString();
 }
 
-// The folders where a save of the journal's run may have left files behind.
-std::vector<std::string> SaveFolders(const JournalFile& file, const JournalState& saved) {
-  std::vector<std::string> folders{file.Folder()};
-  const std::string& history = saved.settings.historyFilePath;
-  if (!history.empty() && FolderOf(history) != file.Folder()) folders.push_back(FolderOf(history));
-  return folders;
-}
-
 std::optional<JournalState> Offer(JournalFile& file, const JournalContents& contents, IConsoleHost& host) {
   const JournalState& saved = contents.state;
   if (contents.bad || (contents.damaged && saved.rows.empty())) {
@@ -54,19 +46,19 @@ std::optional<JournalState> Offer(JournalFile& file, const JournalContents& cont
 }  // namespace
 
 std::optional<JournalState> OfferJournalRestore(JournalFile& file, IConsoleHost& host) {
-  if (!file.Exists()) {
-    MentionLeftoverSaves({file.Folder()}, host);
-    return std::nullopt;
+  std::optional<JournalState> restored;
+  if (file.Exists()) {
+    const std::optional<std::string> bytes = file.Read();
+    JournalContents contents;
+    if (bytes) {
+      contents = ReadJournal(*bytes);
+    } else {
+      contents.bad = true;
+    }
+    restored = Offer(file, contents, host);
   }
-  const std::optional<std::string> bytes = file.Read();
-  JournalContents contents;
-  if (bytes) {
-    contents = ReadJournal(*bytes);
-  } else {
-    contents.bad = true;
-  }
-  std::optional<JournalState> restored = Offer(file, contents, host);
-  MentionLeftoverSaves(SaveFolders(file, contents.state), host);
+  // A rewrite of the journal cut short may have left its temporary file beside it.
+  MentionLeftoverSaves({file.Folder()}, host);
   return restored;
 }
 

@@ -4,8 +4,9 @@
 // removed; one with rows is offered for restore. A journal damaged after some votes offers the
 // votes before the damage, and is set aside first so that nothing after it is lost: the question
 // says after which vote and where the damaged file is. Votes that are not restored are never thrown
-// away silently: they are saved as a CSV file, and the operator is told where. Files that a save
-// cut short left in the journal's folder or its history file's folder are mentioned.
+// away silently: they are saved as a CSV file, and the operator is told where. A file that a
+// rewrite of the journal cut short left in its folder is mentioned (MentionLeftoverSaves); the
+// history file's folder is looked at once the startup options have chosen the file.
 #include <optional>
 
 #include "core/ConsoleHost.h"

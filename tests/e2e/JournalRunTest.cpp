@@ -378,8 +378,8 @@ TEST_F(JournalRunTest, ASecondConsoleOfTheSameUserSaysSoAndEnds) {
 // A journal of seven votes whose fourth record's size field has one bit flipped, in a data folder
 // named in Greek, its history file in a folder named in Japanese, where a save cut short also left
 // its temporary file. The restore question says the journal was damaged after vote 3; the damaged
-// file is kept; the leftover is mentioned; the run goes on at picture 4, and its autosave writes
-// votes 1 to 6 into the Japanese folder.
+// file is kept; once the options have the history file, the leftover beside it is mentioned; the
+// run goes on at picture 4, and its autosave writes votes 1 to 6 into the Japanese folder.
 TEST_F(JournalRunTest, ADamagedJournalRestoresTheVotesBeforeTheDamageInFoldersOfAnyScript) {
   const QString data = folder_.filePath("Ψηφοφορία/data");
   const QString jurexData = data + "/VantorProducts/jurex";
@@ -423,13 +423,14 @@ TEST_F(JournalRunTest, ADamagedJournalRestoresTheVotesBeforeTheDamageInFoldersOf
   QFile kept(QString::fromStdString(aside));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << Console().Transcript();
   EXPECT_EQ(kept.readAll().toStdString(), bytes);
+  const auto optionsBox = desktop_->WaitFor(kOptionsTitle, kWait);
+  ASSERT_TRUE(optionsBox) << Console().Transcript();
+  ClickControl(*optionsBox, IDD_STARTUP_OPTIONS, kIdOk);
+  // The history file chosen (preset from the journal): the leftover beside it is mentioned.
   const std::string leftoverText = LeftoverSavesText(FindLeftoverSaves({shows.toStdString()}));
   if (desktop_->WaitFor(kLeftoverCaption, kWait)) Screenshot("leftover-save");
   ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(kLeftoverCaption, leftoverText, MessageBoxKind::kWarning,
                                                 MessageBoxButtonRole::kOk));
-  const auto optionsBox = desktop_->WaitFor(kOptionsTitle, kWait);
-  ASSERT_TRUE(optionsBox) << Console().Transcript();
-  ClickControl(*optionsBox, IDD_STARTUP_OPTIONS, kIdOk);
   ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 4 : Waiting for vote (1-10)"));
   for (int vote = 4; vote <= 6; ++vote)
     ASSERT_NO_FATAL_FAILURE(CastVote("Picture " + std::to_string(vote) + " : Waiting for vote (1-10)",

@@ -183,33 +183,35 @@ TEST_F(JournalRecoveryTest, VotesThatCannotBeWrittenAnywhereStayInTheSetAsideJou
 }
 #endif
 
-TEST_F(JournalRecoveryTest, LeftoversOfASaveCutShortAreMentionedWithOrWithoutAJournal) {
+// The journal's own folder is looked at for a rewrite cut short, with a journal or without one; the
+// history file's folder is not the journal's business (start-up looks there once the file is chosen).
+TEST_F(JournalRecoveryTest, ALeftoverBesideTheJournalIsMentionedWithOrWithoutAJournal) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
   ASSERT_TRUE(QDir().mkpath(dir.filePath("shows")));
   JournalFile file(dir.filePath("data"));
-  const std::string leftover = dir.filePath("shows/.jrxK1ll3d").toStdString();
-  Put(leftover, "1, 8.0, 7, 8, 9\r\n2, 8.0, 7, 8, 9\r\n");
-
-  // Without a journal the history folder is not known: only the journal's folder is looked at.
+  const std::string historyLeftover = dir.filePath("shows/.jrxK1ll3d").toStdString();
+  Put(historyLeftover, "1, 8.0, 7, 8, 9\r\n2, 8.0, 7, 8, 9\r\n");
   EXPECT_FALSE(OfferJournalRestore(file, host));
   EXPECT_TRUE(host.messageBoxes.empty());
-  const std::string journalLeftover = file.Folder() + "/.jrxabcdef";
-  Put(journalLeftover, "");
-  EXPECT_FALSE(OfferJournalRestore(file, host));
-  ASSERT_EQ(Captions(), std::vector<std::string>{kLeftoverCaption});
-  EXPECT_EQ(host.messageBoxes[0].type, kMbOk | kMbIconWarning);
-  EXPECT_NE(host.messageBoxes[0].text.find(DisplayPath(journalLeftover)), std::string::npos);
-  ASSERT_TRUE(QFile::remove(QString::fromStdString(journalLeftover)));
 
-  // A journal names the history file: its folder is looked at too, after the restore question.
-  host.messageBoxes.clear();
-  host.answers = {kIdYes};
-  Put(file.Path(), SevenVotes(dir.filePath("shows/night.csv").toStdString()));
-  EXPECT_TRUE(OfferJournalRestore(file, host));
-  ASSERT_EQ(Captions(), (std::vector<std::string>{kRestoreCaption, kLeftoverCaption}));
-  EXPECT_EQ(host.messageBoxes[1].text, LeftoverSavesText(FindLeftoverSaves({dir.filePath("shows").toStdString()})));
-  EXPECT_NE(host.messageBoxes[1].text.find("It holds 2 lines of a history file"), std::string::npos);
-  EXPECT_EQ(Contents(leftover), "1, 8.0, 7, 8, 9\r\n2, 8.0, 7, 8, 9\r\n");  // never removed
+  const std::string journalLeftover = file.Folder() + "/.jrxabcdef";
+  Put(journalLeftover, SevenVotes(dir.filePath("shows/night.csv").toStdString()));
+  for (bool withJournal : {false, true}) {
+    SCOPED_TRACE(withJournal ? "with a journal" : "without a journal");
+    host.messageBoxes.clear();
+    host.answers = {kIdYes};
+    if (withJournal) Put(file.Path(), SevenVotes(dir.filePath("shows/night.csv").toStdString()));
+    EXPECT_EQ(OfferJournalRestore(file, host).has_value(), withJournal);
+    const std::vector<std::string> expected =
+        withJournal ? std::vector<std::string>{kRestoreCaption, kLeftoverCaption} : std::vector<std::string>{kLeftoverCaption};
+    EXPECT_EQ(Captions(), expected);
+    EXPECT_EQ(host.messageBoxes.back().text, LeftoverSavesText(FindLeftoverSaves({file.Folder()})));
+    EXPECT_EQ(host.messageBoxes.back().type, kMbOk | kMbIconWarning);
+    EXPECT_NE(host.messageBoxes.back().text.find("It holds a vote journal of 7 votes"), std::string::npos);
+  }
+  // Never removed.
+  EXPECT_EQ(Contents(historyLeftover), "1, 8.0, 7, 8, 9\r\n2, 8.0, 7, 8, 9\r\n");
+  EXPECT_NE(Contents(journalLeftover), "<missing>");
 }
 
 TEST_F(JournalRecoveryTest, AJournalAndItsHistoryFileInFoldersNamedOutsideLatin1) {

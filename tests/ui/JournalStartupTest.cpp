@@ -9,6 +9,7 @@
 #include "history/HistoryLines.h"
 #include "history/JournalFormat.h"
 #include "history/JournalTexts.h"
+#include "history/LeftoverSaves.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -191,6 +192,26 @@ TEST_F(JournalStartup, AJournalWithoutVotesIsRemovedWithoutAQuestion) {
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_FALSE(QFile::exists(JournalPath()));
   EXPECT_FALSE(presets[0].has_value());
+}
+
+// A save cut short left a file of ours beside the history file chosen in the startup options: the
+// operator hears of it once the file is chosen, and it stays.
+TEST_F(JournalStartup, ALeftoverBesideTheChosenHistoryFileIsMentionedAfterTheOptions) {
+  const std::string leftover = showFolder.filePath(".jrxK1ll3d").toStdString();
+  {
+    QFile file(QString::fromStdString(leftover));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1, 8.0, 7, 8, 9\r\n");
+  }
+  settings.historyFilePath = showFolder.filePath("night.csv").toStdString();
+  settings.historyFileName = "night.csv";
+  std::size_t messagesAtOptions = 99;
+  onOptions = [&] { messagesAtOptions = prompts.messages.size(); };
+  StartUp();
+  EXPECT_EQ(messagesAtOptions, 0u);
+  ASSERT_EQ(Captions(), (std::vector<std::string>{kLeftoverCaption}));
+  EXPECT_EQ(prompts.messages[0].text, LeftoverSavesText(FindLeftoverSaves({showFolder.path().toStdString()})));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(leftover)));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 
 #include "core/ControlIds.h"
+#include "history/HistoryFileSave.h"
 #include "history/JournalRecovery.h"
+#include "history/LeftoverSaves.h"
 #include "history/QtHistoryListView.h"
 #include "platform/HelpPage.h"
 #include "platform/LogCategories.h"
@@ -153,6 +155,11 @@ bool CJurexDlg::OnInitDialog() {
   // A run that ended without Exit left its journal behind: offered before the startup options.
   const std::optional<JournalState> saved = OfferJournalRestore(m_journalFile, *this);
   RunStartupOptions(saved);
+  // A save cut short may have left a file of ours beside the history file now chosen (the
+  // journal's folder was looked at with the journal).
+  const std::string& historyFile = m_core.Settings().historyFilePath;
+  if (!historyFile.empty() && FolderOf(historyFile) != m_journalFile.Folder())
+    MentionLeftoverSaves({FolderOf(historyFile)}, *this);
 
   m_history->ResetHistoryHeader();
   m_history->InitHistoryList();
