@@ -112,6 +112,8 @@ bool CJurexApp::InitInstance() {
   ConsoleLock lock(PerUserJournalFolder());
   switch (lock.Take()) {
     case ConsoleLock::Outcome::kTaken:
+      // Until the main window exists, whatever box is open comes to the front.
+      lock.SetFrontRequestHandler([] { BringConsoleToFront(nullptr); });
       break;
     case ConsoleLock::Outcome::kHeldByAnother: {
       qCWarning(lcStartup).noquote() << QStringLiteral("a judging console is already running for this user (lock %1)")

@@ -45,7 +45,8 @@ if grep -Eh "^#define QT_FEATURE_($linux_only) 1\$|^#define QT_(REDUCE_RELOCATIO
   exit 1
 fi
 
-# What CMake hands res/'s users (res/CMakeLists.txt): the version and the desktop id.
+# What CMake hands res/'s users (res/CMakeLists.txt): the version and the desktop id; and the
+# history tests (tests/history/CMakeLists.txt) the folder of their data files.
 version=$(sed -n 's/^project(jurex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 desktop_id=$(sed -n 's/^set(JUREX_DESKTOP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
 if [ -z "$version" ] || [ -z "$desktop_id" ]; then
@@ -55,9 +56,10 @@ fi
 
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DJUREX_VERSION="\"$version\"" -DJUREX_DESKTOP_ID="\"$desktop_id\""
-       -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB
+       -DJUREX_HISTORY_TEST_DATA="\"$root/tests/history/data\""
+       -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NETWORK_LIB
        -I"$root" -isystem "$out/qt-overlay" -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui"
-       -isystem "$QT/QtWidgets" -isystem "$QT/QtTest" -isystem "$MKSPEC"
+       -isystem "$QT/QtWidgets" -isystem "$QT/QtNetwork" -isystem "$QT/QtTest" -isystem "$MKSPEC"
        -isystem "$GTEST/googletest/include" -isystem "$GTEST/googlemock/include")
 
 # What a Windows build compiles: every production source but the Linux-only keyboard backends.
