@@ -113,7 +113,9 @@ TEST_F(LogRunTest, AnEveningWithAKeypadUnpluggedAndASaveThatFailed) {
       "history list. " + readOnly.toStdString() + ": " + reason +
           " Make sure it is not open in another program like a spreadsheet or text editor and then try saving "
           "the history list again.",
-      "info jurex.prompts: Message box \"Exit Vantor Judging System\": Are you sure you want to exit?",
+      // The two votes are in no saved file: the journal keeps them.
+      "info jurex.prompts: Message box \"Exit Vantor Judging System\": Are you sure you want to exit? 2 votes are "
+      "not in a saved history file.",
       "info jurex.prompts: Answered Yes to \"Exit Vantor Judging System\"",
       "info jurex.startup: Ended with status 0",
   };
