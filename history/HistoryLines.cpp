@@ -93,7 +93,13 @@ HeaderLook HeaderAfterRevoke(bool autoSave) {
   return {autoSave ? kHeaderAutosavePending : kHeaderUnsaved, std::nullopt};
 }
 
-std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason) {
+std::string LogMentionText(const std::string& logPath) {
+  if (logPath.empty()) return "";
+  return "  The log has the details:  \n  " + logPath + "  \n\n";
+}
+
+std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason,
+                               const std::string& logPath) {
 #ifdef _WIN32
   const char* const editors = "another editor like Excel or notepad";
 #else
@@ -102,7 +108,7 @@ std::string FileWriteErrorText(const std::string& fileName, const std::string& f
   return "\n  Could not access file " + fileName + " when saving the history list.  \n  " + folder + ": " + reason +
          "  \n\n"
          "  Make sure it is not open in " + editors + "  \n"
-         "  and then try saving the history list again.  \n\n";
+         "  and then try saving the history list again.  \n\n" + LogMentionText(logPath);
 }
 
 }  // namespace jurex

@@ -82,7 +82,10 @@ HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const 
 HeaderLook HeaderAfterRevoke(bool autoSave);
 
 // The message shown when the history file cannot be written: the file's name, then on a line of
-// its own the folder and the system's reason.
-std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason);
+// its own the folder and the system's reason; with logPath, the log that has the details.
+std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason,
+                               const std::string& logPath = {});
+// The closing lines of a message about files that names the log ("" without a log).
+std::string LogMentionText(const std::string& logPath);
 
 }  // namespace jurex

@@ -8,6 +8,7 @@
 #include "history/HistoryLines.h"
 #include "history/JournalTexts.h"
 #include "history/LeftoverSaves.h"
+#include "platform/Log.h"
 #include "platform/NativePath.h"
 
 namespace jurex {
@@ -23,7 +24,7 @@ std::optional<JournalState> Offer(JournalFile& file, const JournalContents& cont
   const JournalState& saved = contents.state;
   if (contents.bad || (contents.damaged && saved.rows.empty())) {
     const std::string setAside = file.SetAside();
-    host.ShowMessageBox(BadJournalText(DisplayPath(setAside)), kJournalCaption, kMbOk | kMbIconWarning);
+    host.ShowMessageBox(BadJournalText(DisplayPath(setAside), LogFilePath().toStdString()), kJournalCaption, kMbOk | kMbIconWarning);
     return std::nullopt;
   }
   if (saved.rows.empty()) {
@@ -76,7 +77,8 @@ void SaveUnrestoredVotes(const JournalState& saved, JournalFile& file, IConsoleH
 
   if (written.empty()) {
     const std::string keptAt = file.Exists() ? file.SetAside() : file.SetAsideAs();
-    host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), DisplayPath(keptAt)), kRecoveredCaption,
+    host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), DisplayPath(keptAt), LogFilePath().toStdString()),
+                        kRecoveredCaption,
                         kMbOk | kMbIconWarning);
     return;
   }

@@ -1,5 +1,7 @@
 #include "history/JournalTexts.h"
 
+#include "history/HistoryLines.h"
+
 namespace jurex {
 namespace {
 
@@ -34,24 +36,25 @@ std::string RecoveredFileText(std::size_t votes, const std::string& path) {
   return "\n  The " + Votes(votes) + " that were not restored are saved in  \n  " + path + "  \n\n";
 }
 
-std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt) {
+std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt, const std::string& logPath) {
   std::string text = "\n  The " + Votes(votes) + " that were not restored could not be written to a file.  \n";
   if (!keptAt.empty()) text += "  Their journal is kept as  \n  " + keptAt + "  \n";
-  return text + "\n";
+  return text + "\n" + LogMentionText(logPath);
 }
 
-std::string BadJournalText(const std::string& setAsideAs) {
+std::string BadJournalText(const std::string& setAsideAs, const std::string& logPath) {
   std::string text = "\n  The vote journal of an earlier run cannot be read.  \n";
   text += setAsideAs.empty() ? "  It could not be set aside and will be replaced.  \n"
                              : "  It was set aside as  \n  " + setAsideAs + "  \n";
-  return text + "\n";
+  return text + "\n" + LogMentionText(logPath);
 }
 
-std::string JournalWriteFailedText(const std::string& folder) {
+std::string JournalWriteFailedText(const std::string& folder, const std::string& logPath) {
   return "\n  The vote journal cannot be written in  \n  " + folder +
          "  \n\n"
          "  Judging goes on, but votes that are not saved in the history file  \n"
-         "  would be lost if the program or the computer stopped.  \n\n";
+         "  would be lost if the program or the computer stopped.  \n\n" +
+         LogMentionText(logPath);
 }
 
 std::string RecoveredFileName(const std::string& historyFileName, const std::string& stamp, int attempt) {

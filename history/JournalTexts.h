@@ -18,11 +18,11 @@ std::string DamagedRestoreQuestionText(std::size_t votes, const std::string& las
 // Where the votes that were not restored went.
 std::string RecoveredFileText(std::size_t votes, const std::string& path);
 // The votes could not be written to a file; keptAt names where their journal stays (may be empty).
-std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt);
+std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt, const std::string& logPath = {});
 // A journal that cannot be read; setAsideAs is where it went, empty when it could not be moved.
-std::string BadJournalText(const std::string& setAsideAs);
+std::string BadJournalText(const std::string& setAsideAs, const std::string& logPath = {});
 // The journal of this run cannot be written.
-std::string JournalWriteFailedText(const std::string& folder);
+std::string JournalWriteFailedText(const std::string& folder, const std::string& logPath = {});
 
 // "night.csv" and "2026-12-14-2105" give "night-recovered-2026-12-14-2105.csv"; without a history
 // file the name starts with "history". Only the history file's own name counts, never a folder in

@@ -6,6 +6,7 @@
 #include "core/Types.h"
 #include "history/HistoryFileRequest.h"
 #include "history/JournalTexts.h"
+#include "platform/Log.h"
 #include "platform/Prompts.h"
 
 namespace jurex {
@@ -167,8 +168,8 @@ bool JudgingHistory::WriteHistoryFile(const std::string& path, const std::string
   // One message at a time: a save that fails while it is open has nothing new to tell.
   if (!m_writeErrorOpen) {
     m_writeErrorOpen = true;
-    m_host.ShowMessageBox(FileWriteErrorText(name, outcome.folder, outcome.reason), "File Write Error",
-                          kMbIconWarning);
+    m_host.ShowMessageBox(FileWriteErrorText(name, outcome.folder, outcome.reason, LogFilePath().toStdString()),
+                          "File Write Error", kMbIconWarning);
     m_writeErrorOpen = false;
   }
   return false;

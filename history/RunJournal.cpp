@@ -7,8 +7,8 @@
 
 namespace jurex {
 
-RunJournal::RunJournal(const JudgingCore& core, IConsoleHost& host, VoteJournal& journal)
-    : m_core(core), m_host(host), m_journal(journal) {}
+RunJournal::RunJournal(const JudgingCore& core, IConsoleHost& host, VoteJournal& journal, std::string logPath)
+    : m_core(core), m_host(host), m_journal(journal), m_logPath(std::move(logPath)) {}
 
 void RunJournal::OnRunEvent(const RunEvent& event) {
   if (const auto* started = std::get_if<VotingStarted>(&event)) {
@@ -53,7 +53,7 @@ void RunJournal::Record(JournalRecord record) { Journaled(m_journal.Record(std::
 void RunJournal::Journaled(bool written) {
   if (written || m_failureShown) return;
   m_failureShown = true;
-  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location()), kJournalCaption, kMbOk | kMbIconWarning);
+  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location(), m_logPath), kJournalCaption, kMbOk | kMbIconWarning);
 }
 
 }  // namespace jurex

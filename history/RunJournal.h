@@ -4,6 +4,8 @@
 // journal as it happens, and the journal goes when the run is cleared, or when it ends with every
 // vote in a saved history file (otherwise it stays for the next start to offer). The first failure
 // to write is told to the operator once in a run. Free of Qt.
+#include <string>
+
 #include "core/ConsoleHost.h"
 #include "core/JudgingCore.h"
 #include "core/RunEvents.h"
@@ -14,7 +16,8 @@ namespace jurex {
 
 class RunJournal : public IRunListener {
  public:
-  RunJournal(const JudgingCore& core, IConsoleHost& host, VoteJournal& journal);
+  // logPath: the log that a failure's message names (none when empty).
+  RunJournal(const JudgingCore& core, IConsoleHost& host, VoteJournal& journal, std::string logPath = {});
 
   void OnRunEvent(const RunEvent& event) override;
 
@@ -30,6 +33,7 @@ class RunJournal : public IRunListener {
   const JudgingCore& m_core;
   IConsoleHost& m_host;
   VoteJournal& m_journal;
+  std::string m_logPath;
   bool m_failureShown = false;
 };
 

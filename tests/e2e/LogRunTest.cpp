@@ -87,8 +87,10 @@ TEST_F(LogRunTest, AnEveningWithAKeypadUnpluggedAndASaveThatFailed) {
   TypeCore({Key(KEY_R), Key(KEY_O), Key(KEY_SLASH), Key(KEY_S), Key(KEY_H), Key(KEY_O), Key(KEY_W), Key(KEY_ENTER)});
   const std::string path = QDir(readOnly).filePath("show.csv").toStdString();
   const std::string reason = "Read-only file system";
+  // The box names the log, where the details are.
+  const std::string logFile = folder_.filePath(".local/state/jurex/jurex.log").toStdString();
   ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton("File Write Error",
-                                                FileWriteErrorText("show.csv", readOnly.toStdString(), reason),
+                                                FileWriteErrorText("show.csv", readOnly.toStdString(), reason, logFile),
                                                 MessageBoxKind::kWarning, MessageBoxButtonRole::kOk));
 
   ClickControl(*main, IDD_JUREX_DIALOG, IDC_EXIT);
@@ -112,7 +114,7 @@ TEST_F(LogRunTest, AnEveningWithAKeypadUnpluggedAndASaveThatFailed) {
       "warning jurex.prompts: Message box \"File Write Error\": Could not access file show.csv when saving the "
       "history list. " + readOnly.toStdString() + ": " + reason +
           " Make sure it is not open in another program like a spreadsheet or text editor and then try saving "
-          "the history list again.",
+          "the history list again. The log has the details: " + logFile,
       // The two votes are in no saved file: the journal keeps them.
       "info jurex.prompts: Message box \"Exit Vantor Judging System\": Are you sure you want to exit? 2 votes are "
       "not in a saved history file.",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "history/HistoryLines.h"
+#include "history/JournalTexts.h"
 
 namespace jurex {
 namespace {
@@ -122,6 +123,25 @@ TEST(HeaderLooks, EverySituation) {
     SCOPED_TRACE(c.situation);
     EXPECT_EQ(c.look.fill, c.expected.fill);
     EXPECT_EQ(c.look.caption, c.expected.caption);
+  }
+}
+
+TEST(FileMessages, NameTheLogWhenThereIsOne) {
+  const std::string log = "/home/club/.local/state/jurex/jurex.log";
+  const std::string mention = "  The log has the details:  \n  " + log + "  \n\n";
+  struct Case {
+    const char* what;
+    std::string withoutLog, withLog;
+  } const cases[] = {
+      {"history file", FileWriteErrorText("a.csv", "/x", "Disk full"), FileWriteErrorText("a.csv", "/x", "Disk full", log)},
+      {"journal", JournalWriteFailedText("/d"), JournalWriteFailedText("/d", log)},
+      {"bad journal", BadJournalText("/d/votes.journal.bad"), BadJournalText("/d/votes.journal.bad", log)},
+      {"recovery", RecoveryFailedText(3, "/d/votes.journal.bad"), RecoveryFailedText(3, "/d/votes.journal.bad", log)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.withoutLog.find("log has"), std::string::npos);
+    EXPECT_EQ(c.withLog, c.withoutLog + mention);
   }
 }
 

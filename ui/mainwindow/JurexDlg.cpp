@@ -16,6 +16,7 @@
 #include "history/LeftoverSaves.h"
 #include "history/QtHistoryListView.h"
 #include "platform/HelpPage.h"
+#include "platform/Log.h"
 #include "platform/LogCategories.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -55,7 +56,7 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
       m_voteJournal(m_journalFile, SystemClockSeconds),
       m_core(*this, {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5}, m_display,
              m_statusLine),
-      m_runJournal(m_core, *this, m_voteJournal),
+      m_runJournal(m_core, *this, m_voteJournal, LogFilePath().toStdString()),
       m_keyboard(keyboard),
       m_hooks(std::move(hooks)) {
   if (const DialogTemplate* t = FindDialogTemplate(IDD_JUREX_DIALOG)) {
