@@ -5,12 +5,17 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHostAddress>
 
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
 #include "app/SplashDialog.h"
+#include "platform/CombinedKeyboardSource.h"
 #include "platform/LegacyKeyFilter.h"
+#include "platform/web/WebKeypadSource.h"
+#include "platform/web/WebKeypadsWindow.h"
 #include "res/Branding.h"
+#include "ui/mainwindow/CaptionTrace.h"
 #include "ui/mainwindow/JurexDlg.h"
 
 namespace jurex {
@@ -49,6 +54,8 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
     return kExitNoDisplay;
   }
   m_inputOption = commandLine.input;
+  m_webKeypadsPort = commandLine.webKeypadsPort;
+  m_webKeypadsAddresses = commandLine.webKeypadsAddresses;
   return std::nullopt;
 }
 
@@ -86,12 +93,36 @@ bool CJurexApp::InitInstance() {
     return false;
   }
 
+  // The judges' phones, read beside the keyboards as one source.
+  WebKeypadSource phones;
+  CombinedKeyboardSource keyboards({keyboard.get(), &phones});
+  QList<QHostAddress> addresses;
+  for (const std::string& address : m_webKeypadsAddresses) addresses.append(QHostAddress(QString::fromStdString(address)));
+  WebKeypadsWindow phonesWindow(phones, m_webKeypadsPort.value_or(WebKeypadSource::kDefaultPort), addresses);
+  QObject::connect(&phones, &WebKeypadSource::ServingChanged, [&phones] {
+    if (!CaptionTrace::Enabled() || !phones.Serving() || phones.PageUrls().isEmpty()) return;
+    std::fprintf(stderr, "web keypads: %s code %s\n", phones.PageUrls().front().toUtf8().constData(),
+                 phones.JoinCode().toUtf8().constData());
+    std::fflush(stderr);
+  });
+  if (m_webKeypadsPort) {
+    phonesWindow.show();
+    if (!phonesWindow.SetServing(true))
+      std::fprintf(stderr, "jurex: the judges' phones cannot be served everywhere asked (see their window)\n");
+  }
+
   // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
-  LegacyKeyFilter legacyKeys(*keyboard);
+  LegacyKeyFilter legacyKeys(keyboards);
   QCoreApplication::instance()->installEventFilter(&legacyKeys);
 
   {
-    CJurexDlg dialog(*keyboard, MainWindowHooks());
+    JurexDlgHooks hooks = MainWindowHooks();
+    hooks.showWebKeypads = [&phonesWindow] {
+      phonesWindow.show();
+      phonesWindow.raise();
+      phonesWindow.activateWindow();
+    };
+    CJurexDlg dialog(keyboards, hooks);
     dialog.DoModal();
   }
   QCoreApplication::instance()->removeEventFilter(&legacyKeys);
