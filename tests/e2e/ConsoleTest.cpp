@@ -30,14 +30,15 @@ void ConsoleTest::TearDownTestSuite() {
   server_ = nullptr;
 }
 
-void ConsoleTest::StartConsole() {
+void ConsoleTest::StartConsole(const QStringList& arguments) {
   console_ = std::make_unique<ConsoleProcess>();
-  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {"--input=x11"},
+  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, QStringList{"--input=x11"} + arguments,
                                ConsoleProcess::Environment(server_->Display(), folder_.path()), folder_.path()));
 }
 
-void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards) {
-  ASSERT_NO_FATAL_FAILURE(StartConsole());
+void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
+                                    const QStringList& arguments) {
+  ASSERT_NO_FATAL_FAILURE(StartConsole(arguments));
   // The splash closes by itself; the startup options come up preset from the settings file.
   const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
   ASSERT_TRUE(options) << console_->Transcript();

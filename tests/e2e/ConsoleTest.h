@@ -67,8 +67,9 @@ class ConsoleTest : public ::testing::Test {
                   .c_str());
   }
 
-  // Starts the console (again, after an earlier one ended); its per-user data folder is DataFolder().
-  void StartConsole();
+  // Starts the console (again, after an earlier one ended) with --input=x11 and the arguments
+  // given; its per-user data folder is DataFolder().
+  void StartConsole(const QStringList& arguments = {});
   ConsoleProcess& Console() { return *console_; }
   // The console's per-user data folder (where its vote journal lives).
   QString DataFolder() const { return folder_.filePath("data/VantorProducts/jurex"); }
@@ -76,7 +77,8 @@ class ConsoleTest : public ::testing::Test {
   // Starts the console, takes the startup options as the settings file presets them, and waits for
   // the main window; every keyboard given then sends its ordinary keys to that window, as they would
   // with all keypads plugged into one machine (a key that got through to a button would press it).
-  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards);
+  void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
+                         const QStringList& arguments = {});
   // Keypad setup by typing: each judge presses a key in turn (judge k the digit k), then the
   // operator; then Start Voting, which shows `prompt` on the status line.
   void BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard,

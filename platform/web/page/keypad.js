@@ -143,6 +143,8 @@
   }
 
   function flash() {
+    // Counted on the page too, so that a flash can be told afterwards (it lasts a moment only).
+    document.body.dataset.flashes = String(Number(document.body.dataset.flashes || 0) + 1);
     document.body.classList.add('flash');
     setTimeout(() => document.body.classList.remove('flash'), 150);
     if (navigator.vibrate) navigator.vibrate(60);
