@@ -95,7 +95,8 @@ HeadStatus ParseRequestHead(std::string_view bytes, HttpRequestHead& head, std::
     if (!IsFieldText(value)) return HeadStatus::kMalformed;
     const std::string name = Lower(rawName);
     if (name == "host") {
-      if (sawHost) return HeadStatus::kMalformed;
+      // One Host, naming something: the server answers only to its own names.
+      if (sawHost || value.empty()) return HeadStatus::kMalformed;
       sawHost = true;
       head.host = Lower(value);
     } else if (name == "origin") {

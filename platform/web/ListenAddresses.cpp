@@ -22,9 +22,9 @@ AddressReach ReachOf(const QHostAddress& address) {
 
 QList<QHostAddress> MachineAddresses() {
   QList<QHostAddress> addresses;
-  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-    if (!interface.flags().testFlag(QNetworkInterface::IsUp)) continue;
-    for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+  for (const QNetworkInterface& card : QNetworkInterface::allInterfaces()) {
+    if (!card.flags().testFlag(QNetworkInterface::IsUp)) continue;
+    for (const QNetworkAddressEntry& entry : card.addressEntries()) {
       QHostAddress address = entry.ip();
       if (address.isNull() || (address.isLinkLocal() && address.protocol() == QAbstractSocket::IPv6Protocol)) continue;
       address.setScopeId(QString());

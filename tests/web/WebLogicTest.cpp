@@ -87,6 +87,7 @@ TEST(RequestHeadParse, WhatIsTakenAndWhatIsNot) {
       // Not a head this server takes.
       {"GET / HTTP/1.1\r\n\r\n", HeadStatus::kMalformed, ""},                                 // no Host
       {"GET / HTTP/1.1\r\n" + host + host + "\r\n", HeadStatus::kMalformed, ""},             // two
+      {"GET / HTTP/1.1\r\nHost:  \r\n\r\n", HeadStatus::kMalformed, ""},                     // empty
       {"GET / HTTP/2.0\r\n" + host + "\r\n", HeadStatus::kMalformed, ""},
       {"GET http://127.0.0.1/ HTTP/1.1\r\n" + host + "\r\n", HeadStatus::kMalformed, ""},
       {"GET * HTTP/1.1\r\n" + host + "\r\n", HeadStatus::kMalformed, ""},
