@@ -57,8 +57,10 @@ if [ -z "$version" ] || [ -z "$desktop_id" ]; then
   exit 1
 fi
 
+# The definitions CMake gives: the version and desktop id (res/), the history tests' data folder.
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DJUREX_VERSION="\"$version\"" -DJUREX_DESKTOP_ID="\"$desktop_id\""
+       -DJUREX_HISTORY_TEST_DATA="\"$root/tests/history/data\""
        -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB
        -DQT_NETWORK_LIB -DQT_WEBSOCKETS_LIB
        -I"$root" -isystem "$out/qt-overlay" -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui"

@@ -21,12 +21,16 @@ static void RegisterPageFiles() { Q_INIT_RESOURCE(webkeypads); }
 namespace jurex {
 namespace {
 
-// The page runs only its own files and talks only to this server; nothing frames it.
-constexpr char kPageHeaders[] =
-    "Content-Security-Policy: default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; "
-    "img-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'\r\n"
-    "X-Frame-Options: DENY\r\n"
-    "Referrer-Policy: no-referrer\r\n";
+// The page runs only its own files and talks only to this server (host: the Host it was asked for,
+// one of the server's own names); nothing frames it. The WebSocket's address is named as well as
+// 'self': not every browser lets 'self' cover ws:.
+QByteArray PageHeaders(const std::string& host) {
+  return "Content-Security-Policy: default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self' ws://" +
+         QByteArray::fromStdString(host) +
+         "; img-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'\r\n"
+         "X-Frame-Options: DENY\r\n"
+         "Referrer-Policy: no-referrer\r\n";
+}
 
 constexpr char kWebSocketPath[] = "/ws";
 
@@ -176,7 +180,7 @@ void WebKeypadServer::ReadRequest(QTcpSocket* socket) {
   } else if (const PageFile* file = FindPageFile(head.path)) {
     QFile content(QString::fromLatin1(file->resource));
     if (content.open(QIODevice::ReadOnly)) {
-      Reply(socket, 200, "OK", file->contentType, content.readAll(), withBody, kPageHeaders);
+      Reply(socket, 200, "OK", file->contentType, content.readAll(), withBody, PageHeaders(head.host));
     } else {
       Reply(socket, 500, "Internal Server Error", "text/plain", "Not available\n", withBody);
     }

@@ -80,6 +80,7 @@ TEST_F(WebServerTest, ServesThePageAndItsFilesAndNothingElse) {
   const Case cases[] = {
       {Get("/"), "HTTP/1.1 200 OK", "<button data-key=\"enter\""},
       {Get("/"), "HTTP/1.1 200 OK", "Content-Security-Policy: default-src 'none'"},
+      {Get("/"), "HTTP/1.1 200 OK", ("connect-src 'self' ws://" + Host() + ";").toStdString()},
       {Get("/keypad.js"), "HTTP/1.1 200 OK", "Content-Type: text/javascript"},
       {Get("/keypad.css"), "HTTP/1.1 200 OK", "Content-Type: text/css"},
       {Get("/?from=qr"), "HTTP/1.1 200 OK", "<input id=\"code\" name=\"code\""},
