@@ -46,5 +46,6 @@ std::string RefusedAnswer(std::string_view why, int seconds) {
 std::string RemovedAnswer() { return R"({"t":"removed"})"; }
 std::string TakenAnswer() { return R"({"t":"taken"})"; }
 std::string FlashAnswer() { return R"({"t":"flash"})"; }
+std::string AliveAnswer() { return R"({"t":"alive"})"; }
 
 }  // namespace jurex

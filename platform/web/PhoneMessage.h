@@ -45,5 +45,8 @@ std::string RefusedAnswer(std::string_view why, int seconds = 0);
 std::string RemovedAnswer();
 std::string TakenAnswer();
 std::string FlashAnswer();
+// Sent to every phone that joined, every heartbeat: a page that hears nothing for a while knows its
+// connection is dead (a Wi-Fi gap it did not notice) and opens a new one.
+std::string AliveAnswer();
 
 }  // namespace jurex

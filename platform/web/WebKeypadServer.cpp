@@ -300,6 +300,8 @@ void WebKeypadServer::Beat() {
       gone.push_back(id);
     } else {
       phone.socket->ping();
+      // The page cannot see pings: it hears that the console is there from this.
+      if (phone.joined) phone.socket->sendTextMessage(QString::fromLatin1(AliveAnswer().c_str()));
     }
   }
   // A phone that went silent hears nothing more: it is cut off.

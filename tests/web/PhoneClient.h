@@ -41,8 +41,14 @@ class PhoneClient {
   // origin: the Origin header the browser would send; the server's own page by default.
   explicit PhoneClient(quint16 port, const QString& origin = {}) : port_(port) {
     socket_ = std::make_unique<QWebSocket>(origin.isNull() ? QStringLiteral("http://127.0.0.1:%1").arg(port) : origin);
+    // The console's heartbeat is counted apart, so that it never stands between a key and its answer.
     QObject::connect(socket_.get(), &QWebSocket::textMessageReceived, [this](const QString& text) {
-      answers_.push_back(QJsonDocument::fromJson(text.toUtf8()).object());
+      QJsonObject answer = QJsonDocument::fromJson(text.toUtf8()).object();
+      if (answer["t"].toString() == "alive") {
+        ++alive_;
+      } else {
+        answers_.push_back(std::move(answer));
+      }
     });
     QObject::connect(socket_.get(), &QWebSocket::disconnected, [this] { closed_ = true; });
   }
@@ -91,6 +97,7 @@ class PhoneClient {
     WaitClosed();
   }
   std::size_t Pending() const { return answers_.size(); }
+  int Heartbeats() const { return alive_; }
   QWebSocket& Socket() { return *socket_; }
 
  private:
@@ -98,6 +105,7 @@ class PhoneClient {
   std::unique_ptr<QWebSocket> socket_;
   std::deque<QJsonObject> answers_;
   bool closed_ = false;
+  int alive_ = 0;
 };
 
 // Sends the bytes on a connection of its own and returns all the server answers until it closes.

@@ -308,10 +308,18 @@ TEST_F(WebServerTest, APhoneThatFallsSilentIsTakenForGoneAndOneThatNeverJoinsIsC
   ASSERT_TRUE(WaitFor([&] { return changes.size() == 2; }, 2s)) << "the silent phone is still taken for present";
   EXPECT_EQ(changes[1], DeviceRemoved(changes[0].device));
 
-  // A WebSocket that neither joins nor resumes, though it answers pings.
+  // A WebSocket that neither joins nor resumes, though it answers pings, and hears no heartbeat.
   PhoneClient idle(port);
   ASSERT_TRUE(idle.Open());
   EXPECT_TRUE(idle.WaitClosed(2s));
+  EXPECT_EQ(idle.Heartbeats(), 0);
+
+  // A phone that joined hears the console's heartbeat, so that its page knows the link is alive.
+  PhoneClient joined(port);
+  ASSERT_TRUE(joined.Open());
+  joined.Join("123456");
+  EXPECT_TRUE(WaitFor([&] { return joined.Heartbeats() >= 2; }, 1s));
+  EXPECT_FALSE(joined.Closed());
 }
 
 TEST_F(WebServerTest, TheOperatorRemovesAPhone) {

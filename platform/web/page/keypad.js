@@ -11,6 +11,8 @@
   let retryTimer = 0;
   let displaced = false;  // another tab or window took the seat: no reconnecting from here
   let wakeLock = null;
+  let heard = 0;          // when the console was last heard (it speaks every two seconds)
+  const SILENCE_MS = 6000;
 
   function savedToken() {
     try { return localStorage.getItem(TOKEN_KEY); } catch (e) { return null; }
@@ -46,6 +48,7 @@
       if (first) ws.send(first); else if (token) ws.send('resume ' + token);
     };
     ws.onmessage = (event) => {
+      heard = Date.now();
       let answer;
       try { answer = JSON.parse(event.data); } catch (e) { return; }
       onAnswer(ws, answer);
@@ -202,10 +205,27 @@
     connect('join ' + code);
   });
 
+  // A connection that has gone quiet is dead, though the browser may not know it yet (a Wi-Fi gap,
+  // a phone that slept): it is dropped and a new one opened, so that no tap goes into the void.
+  function dropIfSilent() {
+    if (!socket || !seated || Date.now() - heard < SILENCE_MS) return false;
+    const dead = socket;
+    socket = null;
+    seated = false;
+    dead.onclose = null;
+    dead.close();
+    showLink();
+    return true;
+  }
+  setInterval(() => {
+    if (dropIfSilent() && savedToken()) reconnectSoon();
+  }, 1000);
+
   // Back from a locked screen, another app or a lost network: reconnect at once.
   const comeBack = () => {
     if (document.visibilityState !== 'visible') return;
     keepAwake();
+    dropIfSilent();
     if (!socket && !displaced && savedToken()) {
       retries = 0;
       connect();
