@@ -44,8 +44,9 @@ bool HeadlessChromium::Start(const QString& profileFolder) {
                          "--disable-background-networking", "--disable-component-update", "--disable-sync",
                          "--disable-dev-shm-usage", "--user-data-dir=" + profileFolder, "--remote-debugging-port=0",
                          "about:blank"});
-  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Its own complaints (no D-Bus here, and the like) are not the test's: what it says is not read.
   process_.setStandardOutputFile(QProcess::nullDevice());
+  process_.setStandardErrorFile(QProcess::nullDevice());
   process_.start();
   if (!process_.waitForStarted(10000)) {
     error_ = "chromium did not start";
