@@ -2,7 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QHostAddress>
 
+#include "platform/web/WebKeypadSource.h"
 #include "res/Branding.h"
 
 namespace jurex {
@@ -20,7 +22,31 @@ struct Options {
       "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
       "first that can tell keypads apart.",
       "source"};
+  QCommandLineOption webKeypads{
+      "web-keypads",
+      QString("Lets the judges' phones be keypads from the start: serves the phone page on the local network, "
+              "on the port given (default %1; 0 takes any free port).")
+          .arg(WebKeypadSource::kDefaultPort),
+      "port"};
+  QCommandLineOption webKeypadsAddress{
+      "web-keypads-address",
+      "An address of this machine to serve the phone page on; may be given more than once. Without it "
+      "the page is served on the loopback and local-network addresses only, never on a public one.",
+      "address"};
 };
+
+// --web-keypads takes its port after "=" only: a bare --web-keypads means the default port.
+QStringList WithDefaultPort(const QStringList& arguments) {
+  QStringList out;
+  for (const QString& argument : arguments) {
+    if (argument == "--web-keypads" || argument == "-web-keypads") {
+      out << argument + "=" + QString::number(WebKeypadSource::kDefaultPort);
+    } else {
+      out << argument;
+    }
+  }
+  return out;
+}
 
 void Configure(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription(
@@ -29,6 +55,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
   parser.addOption(options.help);
   parser.addOption(options.version);
   parser.addOption(options.input);
+  parser.addOption(options.webKeypads);
+  parser.addOption(options.webKeypadsAddress);
 }
 
 }  // namespace
@@ -38,7 +66,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   Configure(parser, options);
   CommandLine result;
-  if (!parser.parse(arguments)) {
+  if (!parser.parse(WithDefaultPort(arguments))) {
     result.action = CommandLine::Action::Refuse;
     result.error = parser.errorText().toStdString();
     return result;
@@ -56,6 +84,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return result;
     }
     result.input = source.toStdString();
+  }
+  if (parser.isSet(options.webKeypads)) {
+    bool ok = false;
+    const uint port = parser.value(options.webKeypads).toUInt(&ok);
+    if (!ok || port > 65535) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "The port of --web-keypads must be a number from 0 to 65535.";
+      return result;
+    }
+    result.webKeypadsPort = static_cast<std::uint16_t>(port);
+  }
+  for (const QString& address : parser.values(options.webKeypadsAddress)) {
+    if (QHostAddress(address).isNull()) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "'" + address.toStdString() + "' is no IP address (--web-keypads-address).";
+      return result;
+    }
+    result.webKeypadsAddresses.push_back(address.toStdString());
   }
   // Help and version only for a command line that is sound as a whole.
   if (parser.isSet(options.help)) {

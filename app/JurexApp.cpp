@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QSysInfo>
 
 #include "app/AboutDialog.h"
@@ -14,11 +15,15 @@
 #include "app/SplashDialog.h"
 #include "core/Types.h"
 #include "history/JournalFile.h"
+#include "platform/CombinedKeyboardSource.h"
 #include "platform/LegacyKeyFilter.h"
 #include "platform/LogCategories.h"
 #include "platform/NativePath.h"
 #include "platform/Prompts.h"
+#include "platform/web/WebKeypadSource.h"
+#include "platform/web/WebKeypadsWindow.h"
 #include "res/Branding.h"
+#include "ui/mainwindow/CaptionTrace.h"
 #include "ui/mainwindow/JurexDlg.h"
 
 namespace jurex {
@@ -78,6 +83,8 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
     return kExitNoDisplay;
   }
   m_inputOption = commandLine.input;
+  m_webKeypadsPort = commandLine.webKeypadsPort;
+  m_webKeypadsAddresses = commandLine.webKeypadsAddresses;
   return std::nullopt;
 }
 
@@ -138,12 +145,36 @@ bool CJurexApp::InitInstance() {
     return false;
   }
 
+  // The judges' phones, read beside the keyboards as one source.
+  WebKeypadSource phones;
+  CombinedKeyboardSource keyboards({keyboard.get(), &phones});
+  QList<QHostAddress> addresses;
+  for (const std::string& address : m_webKeypadsAddresses) addresses.append(QHostAddress(QString::fromStdString(address)));
+  WebKeypadsWindow phonesWindow(phones, m_webKeypadsPort.value_or(WebKeypadSource::kDefaultPort), addresses);
+  QObject::connect(&phones, &WebKeypadSource::ServingChanged, [&phones] {
+    if (!CaptionTrace::Enabled() || !phones.Serving() || phones.PageUrls().isEmpty()) return;
+    std::fprintf(stderr, "web keypads: %s code %s\n", phones.PageUrls().front().toUtf8().constData(),
+                 phones.JoinCode().toUtf8().constData());
+    std::fflush(stderr);
+  });
+  if (m_webKeypadsPort) {
+    phonesWindow.show();
+    if (!phonesWindow.SetServing(true))
+      std::fprintf(stderr, "jurex: the judges' phones cannot be served everywhere asked (see their window)\n");
+  }
+
   // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
-  LegacyKeyFilter legacyKeys(*keyboard);
+  LegacyKeyFilter legacyKeys(keyboards);
   QCoreApplication::instance()->installEventFilter(&legacyKeys);
 
   {
-    CJurexDlg dialog(*keyboard, MainWindowHooks());
+    JurexDlgHooks hooks = MainWindowHooks();
+    hooks.showWebKeypads = [&phonesWindow] {
+      phonesWindow.show();
+      phonesWindow.raise();
+      phonesWindow.activateWindow();
+    };
+    CJurexDlg dialog(keyboards, hooks);
     lock.SetFrontRequestHandler([&dialog] { BringConsoleToFront(&dialog); });
     RunLog runLog;
     dialog.Core().Events().Join(runLog);

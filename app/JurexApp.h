@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QStringList>
 
@@ -27,14 +28,16 @@ class CJurexApp {
   // exit status when the program ends here: 0 after --help or --version (printed on stdout),
   // kExitUsage for a command line it refuses (the reason and the usage on stderr), kExitNoDisplay
   // when there is no display to open a window on (one line on stderr). Otherwise nothing, and
-  // --input=x11|evdev|onscreen is kept for InitInstance.
+  // --input=x11|evdev|onscreen and the web keypads' options are kept for InitInstance.
   std::optional<int> ParseCommandLine(const QStringList& arguments);
   const std::string& InputOption() const { return m_inputOption; }
 
   // Needs a QApplication. Names the application (organisation, version, desktop file), takes the
   // console's lock (one console per user: a second start says so, asks the running console to show
-  // its window and ends), picks the keyboard source and tells the operator about fall-backs, runs
-  // the main window modally. Returns false so that the program ends when the main window has closed.
+  // its window and ends), picks the keyboard source and tells the operator about fall-backs, puts the
+  // judges' phones beside it (served from the start with --web-keypads, else when the operator
+  // switches them on in their window), runs the main window modally. Returns false so that the
+  // program ends when the main window has closed.
   bool InitInstance();
   // The process's exit status once InitInstance has returned: 1 when the keyboard source asked
   // for cannot serve, kExitAlreadyRunning when another console runs, else 0.
@@ -52,6 +55,8 @@ class CJurexApp {
 
  private:
   std::string m_inputOption;
+  std::optional<std::uint16_t> m_webKeypadsPort;
+  std::vector<std::string> m_webKeypadsAddresses;
   int m_exitCode = 0;
   KeyboardSourceMaker m_makeKeyboard = CreateKeyboardSource;
 };

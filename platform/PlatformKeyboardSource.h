@@ -10,6 +10,8 @@ class QWidget;
 
 namespace jurex {
 
+class JudgingCore;
+
 // The native handle of a window (QWidget::winId(): an HWND on Windows, an X window id on X11).
 using NativeWindow = std::uintptr_t;
 
@@ -23,6 +25,9 @@ class PlatformKeyboardSource : public KeyboardSource {
   // Places the source's own window beside the console, moving the console where the two would
   // overlap. Sources without a window do nothing.
   virtual void PlaceBesideConsole(QWidget& /*console*/) {}
+  // The run that the source's keyboards judge: a source that shows something of it (the judges'
+  // phones) follows it through the core's run events from now on; null: the run is going away.
+  virtual void FollowRun(JudgingCore* /*core*/) {}
 };
 
 }  // namespace jurex

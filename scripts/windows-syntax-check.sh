@@ -17,8 +17,9 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 out="${1:-build}/windows-syntax"
 
-# mingw-w64, Qt's headers, and GoogleTest's headers for the tests' headers.
-bash scripts/install-packages.sh g++-mingw-w64-x86-64-posix qt6-base-dev googletest
+# mingw-w64, Qt's headers (WebSockets for the judges' phones), libqrencode's header, and GoogleTest's
+# headers for the tests' headers.
+bash scripts/install-packages.sh g++-mingw-w64-x86-64-posix qt6-base-dev qt6-websockets-dev libqrencode-dev googletest
 
 CXX=x86_64-w64-mingw32-g++-posix
 QT=${QT_HEADERS:-/usr/include/x86_64-linux-gnu/qt6}
@@ -28,7 +29,10 @@ jobs=$(nproc)
 started=$(date +%s)
 
 rm -rf "$out"
-mkdir -p "$out/qt-overlay/QtCore" "$out/qt-overlay/QtGui" "$out/qt-overlay/QtWidgets" "$out/probes" "$out/logs" "$out/pch"
+mkdir -p "$out/qt-overlay/QtCore" "$out/qt-overlay/QtGui" "$out/qt-overlay/QtWidgets" "$out/probes" "$out/logs" "$out/pch" \
+         "$out/qrencode"
+# libqrencode's one header, without the rest of /usr/include (the Linux C library's headers).
+cp /usr/include/qrencode.h "$out/qrencode/"
 
 # --- The Qt overlay: the Linux-only features off. ---
 linux_only='xcb[a-z0-9_]*|[a-z0-9_]*glx[a-z0-9_]*|egl|glib|inotify|eventfd|fontconfig|accessibility_atspi_bridge|reduce_relocations'
@@ -54,12 +58,15 @@ if [ -z "$version" ] || [ -z "$desktop_id" ]; then
   exit 1
 fi
 
+# The definitions CMake gives: the version and desktop id (res/), the history tests' data folder.
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DJUREX_VERSION="\"$version\"" -DJUREX_DESKTOP_ID="\"$desktop_id\""
        -DJUREX_HISTORY_TEST_DATA="\"$root/tests/history/data\""
-       -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NETWORK_LIB
+       -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB
+       -DQT_NETWORK_LIB -DQT_WEBSOCKETS_LIB
        -I"$root" -isystem "$out/qt-overlay" -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui"
-       -isystem "$QT/QtWidgets" -isystem "$QT/QtNetwork" -isystem "$QT/QtTest" -isystem "$MKSPEC"
+       -isystem "$QT/QtWidgets" -isystem "$QT/QtTest" -isystem "$QT/QtNetwork" -isystem "$QT/QtWebSockets"
+       -isystem "$out/qrencode" -isystem "$MKSPEC"
        -isystem "$GTEST/googletest/include" -isystem "$GTEST/googlemock/include")
 
 # What a Windows build compiles: every production source but the Linux-only keyboard backends.

@@ -238,6 +238,47 @@ EVDEV_SEEDS = {
 }
 
 
+# --- web_messages -------------------------------------------------------------------------------
+HEAD, MESSAGE, JOIN, RESUME, FORGET, WAIT, WRONG = 0, 1, 2, 3, 4, 5, 6
+
+
+def head(text):
+    data = text.encode("latin-1")
+    return bytes([HEAD]) + struct.pack("<H", len(data)) + data
+
+
+def message(text, address=0):
+    data = text.encode("latin-1")
+    return bytes([MESSAGE | address << 5, len(data)]) + data
+
+
+def join(address, right=True):
+    return bytes([JOIN if right else WRONG, address])
+
+
+def resume(address, index, forged=b""):
+    return bytes([RESUME, address, index]) + forged
+
+
+HOST = "Host: 127.0.0.1:8742\r\n"
+WEB_SEEDS = {
+    "page-request": head("GET / HTTP/1.1\r\n" + HOST + "Accept: */*\r\n\r\n"),
+    "websocket-upgrade": head("GET /ws HTTP/1.1\r\n" + HOST + "Origin: http://127.0.0.1:8742\r\nUpgrade: websocket\r\n"
+                              "Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n\r\n")
+    + head("POST /ws?x=1 HTTP/1.0\r\n" + HOST + "Content-Length: 12\r\n\r\n"),
+    "join-keys-resume": join(0) + message("key 7") + message("key enter") + resume(1, 0)
+    + join(2, False) * 5 + join(2) + bytes([WAIT, 60]) + join(2),
+    "ipv6-network-pause": join(3, False) * 3 + join(4, False) * 2 + join(4) + join(5) + resume(7, 0),
+    "forged-and-forgotten": join(0) + join(1) + bytes([FORGET, 1]) + resume(0, 0) + resume(1, 1)
+    + resume(2, 200, bytes(range(32))),
+    "messages": message("join 000000") + message("resume " + "0123456789abcdef" * 2, 3) + message("key 10")
+    + message("key out") + message("JOIN 123456") + message("join 12345\x00"),
+}
+WEB_DICT = [s.encode() for s in ["join ", "resume ", "key ", "enter", "back", "\r\n", "\r\n\r\n", "Host: ",
+                                  "Origin: http://", "Upgrade: websocket", "Connection: Upgrade",
+                                  "Content-Length: ", "Transfer-Encoding: ", "GET /ws HTTP/1.1", "HTTP/1.0"]]
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, target)
     os.makedirs(folder, exist_ok=True)
@@ -258,5 +299,7 @@ write("settings_file", SETTINGS_SEEDS)
 write("journal_reader", JOURNAL_SEEDS)
 write("raw_input", RAW_SEEDS)
 write("evdev_stream", EVDEV_SEEDS)
+write("web_messages", WEB_SEEDS)
 write_dict(os.path.join(HERE, "..", "key_stream.dict"), KEY_DICT)
 write_dict(os.path.join(HERE, "..", "settings_file.dict"), SETTINGS_DICT)
+write_dict(os.path.join(HERE, "..", "web_messages.dict"), WEB_DICT)

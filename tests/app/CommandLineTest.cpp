@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -46,6 +48,41 @@ TEST(CommandLineParse, OptionsAndWhatIsRefused) {
     EXPECT_EQ(line.input, c.input);
     EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
   }
+}
+
+TEST(CommandLineParse, WebKeypadsPortAndAddresses) {
+  struct Case {
+    QStringList arguments;
+    Action action;
+    std::optional<std::uint16_t> port;
+    std::vector<std::string> addresses;
+    std::string error;  // part of the reason
+  };
+  const Case cases[] = {
+      {{}, Action::Run, std::nullopt, {}, ""},
+      {{"--web-keypads"}, Action::Run, 8742, {}, ""},
+      {{"-web-keypads"}, Action::Run, 8742, {}, ""},
+      {{"--web-keypads=9000"}, Action::Run, 9000, {}, ""},
+      {{"--web-keypads=0"}, Action::Run, 0, {}, ""},
+      {{"--web-keypads", "--web-keypads-address=192.168.1.5", "--web-keypads-address", "fd00::5"}, Action::Run, 8742,
+       {"192.168.1.5", "fd00::5"}, ""},
+      // Only after "=": a port after a blank is a stray argument.
+      {{"--web-keypads", "9000"}, Action::Refuse, std::nullopt, {}, "Unexpected argument '9000'"},
+      {{"--web-keypads=65536"}, Action::Refuse, std::nullopt, {}, "number from 0 to 65535"},
+      {{"--web-keypads=port"}, Action::Refuse, std::nullopt, {}, "number from 0 to 65535"},
+      {{"--web-keypads="}, Action::Refuse, std::nullopt, {}, "number from 0 to 65535"},
+      {{"--web-keypads-address=phones.local"}, Action::Refuse, std::nullopt, {}, "'phones.local' is no IP address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLine line = ParseCommandLine(QStringList{"jurex"} + c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+    if (c.action != Action::Run) continue;
+    EXPECT_EQ(line.webKeypadsPort, c.port);
+    EXPECT_EQ(line.webKeypadsAddresses, c.addresses);
+  }
+  EXPECT_NE(UsageText().find("--web-keypads <port>"), std::string::npos);
 }
 
 TEST(CommandLineParse, DisplayIsAnyOfXWaylandOrANamedPlatform) {

@@ -30,16 +30,16 @@ void ConsoleTest::TearDownTestSuite() {
   server_ = nullptr;
 }
 
-void ConsoleTest::StartConsole(const QString& input) { StartConsole(ConsoleEnvironment(), input); }
+void ConsoleTest::StartConsole(const QStringList& arguments) { StartConsole(ConsoleEnvironment(), arguments); }
 
-void ConsoleTest::StartConsole(const QProcessEnvironment& environment, const QString& input) {
+void ConsoleTest::StartConsole(const QProcessEnvironment& environment, const QStringList& arguments) {
   console_ = std::make_unique<ConsoleProcess>();
-  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, {input}, environment, folder_.path()));
+  ASSERT_TRUE(console_->Start(JUREX_EXECUTABLE, arguments, environment, folder_.path()));
 }
 
 void ConsoleTest::StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
-                                    const char* optionsShot, const QString& input) {
-  ASSERT_NO_FATAL_FAILURE(StartConsole(input));
+                                    const char* optionsShot, const QStringList& arguments) {
+  ASSERT_NO_FATAL_FAILURE(StartConsole(arguments));
   // The splash closes by itself; the startup options come up preset from the settings file.
   const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
   ASSERT_TRUE(options) << console_->Transcript();

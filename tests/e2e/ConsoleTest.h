@@ -67,11 +67,11 @@ class ConsoleTest : public ::testing::Test {
                   .c_str());
   }
 
-  // Starts the console (again, after an earlier one ended) reading the keyboards through `input`;
-  // its per-user data folder is DataFolder().
-  void StartConsole(const QString& input = "--input=x11");
+  // Starts the console (again, after an earlier one ended) with the arguments given (the keyboard
+  // source first: --input=x11 unless a test chooses another); its per-user data folder is DataFolder().
+  void StartConsole(const QStringList& arguments = {"--input=x11"});
   // The same with an environment of the test's making (ConsoleProcess::Environment changed).
-  void StartConsole(const QProcessEnvironment& environment, const QString& input = "--input=x11");
+  void StartConsole(const QProcessEnvironment& environment, const QStringList& arguments = {"--input=x11"});
   QProcessEnvironment ConsoleEnvironment() const {
     return ConsoleProcess::Environment(server_->Display(), folder_.path());
   }
@@ -84,7 +84,7 @@ class ConsoleTest : public ::testing::Test {
   // with all keypads plugged into one machine (a key that got through to a button would press it).
   // optionsShot names a screenshot of the startup options, taken when set.
   void StartToMainWindow(std::optional<X11Desktop::Window>& main, std::initializer_list<int> keyboards,
-                         const char* optionsShot = nullptr, const QString& input = "--input=x11");
+                         const char* optionsShot = nullptr, const QStringList& arguments = {"--input=x11"});
   // Keypad setup by typing: each judge presses a key in turn (judge k the digit k), then the
   // operator; then Start Voting, which shows `prompt` on the status line. setupShot names a
   // screenshot of the console asking for judge 1's keypad, taken when set.

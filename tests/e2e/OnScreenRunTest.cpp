@@ -41,7 +41,7 @@ class OnScreenRunTest : public ConsoleTest {
 TEST_F(OnScreenRunTest, ARehearsalByClicksWithAKeypadUnpluggedAndPluggedInAgain) {
   WriteSettings(kJudges, false);
   std::optional<X11Desktop::Window> main;
-  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {}, nullptr, "--input=onscreen"));
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {}, nullptr, {"--input=onscreen"}));
   // The keypads take the bottom of the screen and move the console above them: both are read once
   // they have settled.
   std::this_thread::sleep_for(1s);

@@ -89,10 +89,13 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
 
   m_keyboard.SetSink([this](const KeyboardEvent& e) { OnKeyboardInput(e); });
   m_keyboard.SetDeviceSink([this](const KeyboardDeviceChange& c) { OnKeyboardDeviceChange(c); });
+  // A source that shows the run (the judges' phones) hears it after the journal and the history.
+  m_keyboard.FollowRun(&m_core);
   m_hIcon = LoadAppIcon();
 }
 
 CJurexDlg::~CJurexDlg() {
+  m_keyboard.FollowRun(nullptr);
   m_keyboard.SetSink(nullptr);
   m_keyboard.SetDeviceSink(nullptr);
 }
@@ -123,9 +126,14 @@ bool CJurexDlg::OnInitDialog() {
 
   // The About item: on Linux the window manager owns the system menu, so the window's context
   // menu carries the separator and the item.
+  if (m_hooks.showWebKeypads) {
+    m_systemMenu = new QMenu(this);
+    QAction* phones = m_systemMenu->addAction(tr("Judges' Phones..."));
+    connect(phones, &QAction::triggered, this, [this] { m_hooks.showWebKeypads(); });
+  }
   const std::string about = LoadResourceString(IDS_ABOUTBOX);
   if (!about.empty()) {
-    m_systemMenu = new QMenu(this);
+    if (m_systemMenu == nullptr) m_systemMenu = new QMenu(this);
     m_systemMenu->addSeparator();
     QAction* item = m_systemMenu->addAction(QString::fromLocal8Bit(about.c_str()));
     connect(item, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });

@@ -57,6 +57,9 @@ struct JurexDlgHooks {
   std::function<QRect()> desktopRect;
   // The folder of the vote journal; empty: the per-user data folder.
   QString journalFolder;
+  // Shows the window of the judges' phones (their switch, address, join code); empty: the context
+  // menu has no item for it.
+  std::function<void()> showWebKeypads;
 };
 
 class CJurexDlg : public QDialog, public IConsoleHost {
@@ -108,7 +111,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   CLabel& StatusLine() { return m_statusLine; }
   CLabel& HistoryHeader() { return m_historyHeader; }
   const LayoutRects& Layout() const { return m_layout; }
-  // The About item of the context menu (the system menu's on Windows); null when string 101 is empty.
+  // The context menu: the judges' phones item when the application has them, and the About item (the
+  // system menu's on Windows); null when it would be empty.
   QMenu* SystemMenu() const { return m_systemMenu; }
   const QIcon& Icon() const { return m_hIcon; }
 
