@@ -3,6 +3,8 @@
 // a vote decided, the last one revoked, the mode switched, the options changed) is written to the
 // journal as it happens, and the journal goes when the run is cleared or ends. The first failure to
 // write is told to the operator once in a run. Free of Qt.
+#include <functional>
+
 #include "core/ConsoleHost.h"
 #include "core/JudgingCore.h"
 #include "core/RunEvents.h"
@@ -21,8 +23,13 @@ class RunJournal : public IRunListener {
   // the options now in force.
   void Resume(const JournalState& saved);
 
- private:
+  // A companion of the run (the competition) keeps records of its own in the journal: addState puts
+  // its state into every journal that starts (with the run, or when a run is taken up), and Record
+  // appends each change of it. A failure is told as any other.
+  void SetCompanion(std::function<void(JournalState&)> addState);
   void Record(JournalRecord record);
+
+ private:
   // Tells the operator, once in a run, that the journal cannot be written.
   void Journaled(bool written);
 
@@ -30,6 +37,7 @@ class RunJournal : public IRunListener {
   IConsoleHost& m_host;
   VoteJournal& m_journal;
   bool m_failureShown = false;
+  std::function<void(JournalState&)> m_companion;
 };
 
 }  // namespace jurex

@@ -283,5 +283,27 @@ TEST(JournalTexts, RecoveredFileNames) {
     EXPECT_EQ(RecoveredFileName(c.historyFileName, "2026-12-14-2105", c.attempt), c.expected) << c.historyFileName;
 }
 
+// A competition's two records: a whole journal holds them after the rows, and of each kind the
+// last one written stands.
+TEST(JournalFormat, CompetitionRecordsReadBackAndTheLastOfEachKindStands) {
+  JournalState run = ExampleRun();
+  run.competitionEntries = std::string("entries\0with any bytes", 22);
+  run.competitionProgress = "progress";
+  const JournalContents whole = ReadJournal(EncodeJournal(run, 1300));
+  EXPECT_FALSE(whole.bad);
+  EXPECT_EQ(whole.records, 7u);
+  EXPECT_EQ(whole.state, run);
+
+  std::string bytes = WrittenRun();
+  for (JournalRecord record : {JournalRecord::CompetitionEntries("first list"), JournalRecord::CompetitionProgress("p1"),
+                               JournalRecord::CompetitionEntries("second list"), JournalRecord::CompetitionProgress("p2")})
+    bytes += EncodeJournalRecord(record);
+  const JournalContents appended = ReadJournal(bytes);
+  ASSERT_FALSE(appended.bad);
+  EXPECT_EQ(appended.state.competitionEntries, "second list");
+  EXPECT_EQ(appended.state.competitionProgress, "p2");
+  EXPECT_EQ(appended.state.rows, ExampleRun().rows);
+}
+
 }  // namespace
 }  // namespace jurex
