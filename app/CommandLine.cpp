@@ -20,6 +20,16 @@ struct Options {
       "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
       "first that can tell keypads apart.",
       "source"};
+  QCommandLineOption entries{
+      "entries",
+      "A competition evening: opens the entry list at path, a CSV file (.csv) with a header row or a "
+      "folder of pictures, and shows each entry on the audience screen as it is voted.",
+      "path"};
+  QCommandLineOption audienceScreen{
+      "audience-screen",
+      "The screen the audience window fills, counted from 0. Without it: a second screen if there is "
+      "one, else a window beside the console.",
+      "n"};
 };
 
 void Configure(QCommandLineParser& parser, const Options& options) {
@@ -29,6 +39,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
   parser.addOption(options.help);
   parser.addOption(options.version);
   parser.addOption(options.input);
+  parser.addOption(options.entries);
+  parser.addOption(options.audienceScreen);
 }
 
 }  // namespace
@@ -56,6 +68,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return result;
     }
     result.input = source.toStdString();
+  }
+  if (parser.isSet(options.entries)) {
+    result.entries = parser.value(options.entries);
+    if (result.entries.isEmpty()) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "No entry list after '--entries'.";
+      return result;
+    }
+  }
+  if (parser.isSet(options.audienceScreen)) {
+    bool number = false;
+    const QString value = parser.value(options.audienceScreen);
+    const int screen = value.toInt(&number);
+    if (!number || screen < 0 || value.startsWith('+')) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "Unknown screen '" + value.toStdString() + "' for '--audience-screen': use 0, 1, 2, ...";
+      return result;
+    }
+    result.audienceScreen = screen;
   }
   // Help and version only for a command line that is sound as a whole.
   if (parser.isSet(options.help)) {

@@ -1,9 +1,12 @@
 #pragma once
-// The command line, read before any window exists: --help, --version and --input=x11|evdev|onscreen.
+// The command line, read before any window exists: --help, --version, --input=x11|evdev|onscreen,
+// --entries=PATH (a competition's entry list) and --audience-screen=N.
 // A display is needed only to run: --help and --version work without one.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <QString>
 #include <QStringList>
 
 namespace jurex {
@@ -17,12 +20,18 @@ struct CommandLine {
   Action action = Action::Run;
   // --input: "x11", "evdev" or "onscreen"; empty: the program chooses.
   std::string input;
+  // --entries: the entry list (a .csv file or a folder of pictures) opened at start; empty: none.
+  QString entries;
+  // --audience-screen: the screen of the audience window, 0-based in QGuiApplication::screens()
+  // order; none: the console chooses.
+  std::optional<int> audienceScreen;
   // Refuse: what is wrong with the command line, one sentence.
   std::string error;
 };
 
 // arguments[0] is the program itself. An unknown option, a stray argument, a missing or unknown
-// --input value refuse the command line.
+// --input value, an empty --entries and an --audience-screen that is not a whole number from 0
+// refuse the command line.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // "Usage: jurex [options]", the description and every option.

@@ -49,6 +49,8 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
     return kExitNoDisplay;
   }
   m_inputOption = commandLine.input;
+  m_entriesOption = commandLine.entries;
+  m_audienceScreenOption = commandLine.audienceScreen;
   return std::nullopt;
 }
 
@@ -91,7 +93,10 @@ bool CJurexApp::InitInstance() {
   QCoreApplication::instance()->installEventFilter(&legacyKeys);
 
   {
-    CJurexDlg dialog(*keyboard, MainWindowHooks());
+    JurexDlgHooks hooks = MainWindowHooks();
+    hooks.entriesPath = m_entriesOption;
+    hooks.audienceScreen = m_audienceScreenOption;
+    CJurexDlg dialog(*keyboard, std::move(hooks));
     dialog.DoModal();
   }
   QCoreApplication::instance()->removeEventFilter(&legacyKeys);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QString>
 #include <QStringList>
 
 #include "platform/KeyboardSources.h"
@@ -27,9 +28,11 @@ class CJurexApp {
   // exit status when the program ends here: 0 after --help or --version (printed on stdout),
   // kExitUsage for a command line it refuses (the reason and the usage on stderr), kExitNoDisplay
   // when there is no display to open a window on (one line on stderr). Otherwise nothing, and
-  // --input=x11|evdev|onscreen is kept for InitInstance.
+  // --input=x11|evdev|onscreen, --entries and --audience-screen are kept for InitInstance.
   std::optional<int> ParseCommandLine(const QStringList& arguments);
   const std::string& InputOption() const { return m_inputOption; }
+  const QString& EntriesOption() const { return m_entriesOption; }
+  std::optional<int> AudienceScreenOption() const { return m_audienceScreenOption; }
 
   // Needs a QApplication. Names the application (organisation, version, desktop file), picks the
   // keyboard source and tells the operator about fall-backs, runs the main window modally.
@@ -51,6 +54,8 @@ class CJurexApp {
 
  private:
   std::string m_inputOption;
+  QString m_entriesOption;
+  std::optional<int> m_audienceScreenOption;
   int m_exitCode = 0;
   KeyboardSourceMaker m_makeKeyboard = CreateKeyboardSource;
 };

@@ -73,7 +73,7 @@ void AudienceShow::Show(AudienceSlide slide) {
                      ((slide.voteOpen && m_titlesWhileVoting) || (slide.decided && m_titlesAfterVote));
   if (slide == m_slide) return;
   m_slide = std::move(slide);
-  if (m_changed) m_changed();
+  for (const auto& changed : m_changed) changed();
 }
 
 }  // namespace jurex

@@ -48,7 +48,7 @@ class AudienceShow : public IRunListener {
   void ToggleBlackout() { SetBlackout(!m_slide.blackout); }
 
   // Called whenever the slide changed.
-  void OnChange(std::function<void()> changed) { m_changed = std::move(changed); }
+  void OnChange(std::function<void()> changed) { m_changed.push_back(std::move(changed)); }
 
  private:
   // The competition changed (opened, an entry picked): an open vote shows the cursor's entry.
@@ -60,7 +60,7 @@ class AudienceShow : public IRunListener {
   AudienceSlide m_slide;
   bool m_titlesWhileVoting = false;
   bool m_titlesAfterVote = false;
-  std::function<void()> m_changed;
+  std::vector<std::function<void()>> m_changed;
 };
 
 }  // namespace jurex
