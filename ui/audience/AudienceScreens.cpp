@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/audience/BesideConsole.h"
 #include "ui/audience/ScreenChoice.h"
 
 namespace jurex {
@@ -57,17 +58,6 @@ void AudienceScreens::Place() {
   }
 }
 
-void AudienceScreens::PlaceBesideConsole() {
-  // To the console's right where its screen has room, else to its left, else over its lower right.
-  const QRect console = m_console.frameGeometry();
-  const QScreen* screen = m_console.screen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-  const QSize size(640, 360);
-  QPoint at(console.right() + 1, console.top());
-  if (at.x() + size.width() > area.right() + 1) at.setX(console.left() - size.width() - 1);
-  if (at.x() < area.left()) at = QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
-  m_audience.resize(size);
-  m_audience.move(at);
-}
+void AudienceScreens::PlaceBesideConsole() { jurex::PlaceBesideConsole(m_audience, m_console, QSize(640, 360), QSize(320, 180)); }
 
 }  // namespace jurex

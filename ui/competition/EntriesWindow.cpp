@@ -16,6 +16,7 @@
 
 #include "competition/CompetitionTexts.h"
 #include "ui/audience/AudienceScreens.h"
+#include "ui/audience/BesideConsole.h"
 #include "ui/competition/CompetitionSession.h"
 
 namespace jurex {
@@ -66,22 +67,24 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
   commands->addStretch();
   layout->addLayout(commands);
 
-  auto* audience = new QHBoxLayout();
+  auto* titles = new QHBoxLayout();
   m_titlesWhileVoting = new QCheckBox(tr("Show titles while voting"), this);
   m_titlesAfterVote = new QCheckBox(tr("Show title and author after the vote"), this);
+  titles->addWidget(m_titlesWhileVoting);
+  titles->addWidget(m_titlesAfterVote);
+  titles->addStretch();
+  layout->addLayout(titles);
+  auto* audience = new QHBoxLayout();
   m_screen = new QComboBox(this);
-  audience->addWidget(m_titlesWhileVoting);
-  audience->addWidget(m_titlesAfterVote);
-  audience->addStretch();
+  m_screen->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_screen->setMinimumContentsLength(16);
   audience->addWidget(new QLabel(tr("Audience screen:"), this));
-  audience->addWidget(m_screen);
-  layout->addLayout(audience);
+  audience->addWidget(m_screen, 1);
 
   auto* close = new QPushButton(tr("Close"), this);
-  auto* closeRow = new QHBoxLayout();
-  closeRow->addStretch();
-  closeRow->addWidget(close);
-  layout->addLayout(closeRow);
+  audience->addStretch();
+  audience->addWidget(close);
+  layout->addLayout(audience);
 
   Competition& competition = m_session.GetCompetition();
   AudienceShow& show = m_session.Show();
@@ -106,32 +109,11 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
 
   competition.OnChange([this] { Refresh(); });
   show.OnChange([this, &show] { m_blackout->setChecked(show.Slide().blackout); });
-  resize(860, 560);
   ListChanged();
 }
 
 void EntriesWindow::ShowBesideConsole() {
-  if (!isVisible()) {
-    // Beside the console where its screen has room (right, left, below, above), so that none of its
-    // controls are covered; else as far down and right on that screen as it fits.
-    const QRect console = m_console.frameGeometry();
-    const QScreen* screen = m_console.screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    resize(size().boundedTo(area.size()));
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    const QPoint places[] = {QPoint(console.right() + 1, console.top()),
-                             QPoint(console.left() - frame.width(), console.top()),
-                             QPoint(console.left(), console.bottom() + 1),
-                             QPoint(console.left(), console.top() - frame.height())};
-    QPoint at(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
-    for (const QPoint& place : places) {
-      if (area.contains(QRect(place, frame))) {
-        at = place;
-        break;
-      }
-    }
-    move(at);
-  }
+  if (!isVisible()) PlaceBesideConsole(*this, m_console, QSize(860, 560), QSize(420, 300));
   show();
   raise();
 }
