@@ -84,14 +84,15 @@ void AudienceWindow::paintEvent(QPaintEvent*) {
 
 void AudienceWindow::PaintEntry(QPainter& painter, const AudienceSlide& slide) {
   const std::vector<Entry>& entries = m_competition.List().entries;
+  QRectF frame = rect();
   if (slide.entry < entries.size()) {
     const Entry& entry = entries[slide.entry];
     switch (m_pictures.StateOf(slide.entry)) {
       case PictureCache::State::kReady: {
         const QImage picture = m_pictures.Picture(slide.entry);
         const QSizeF size = QSizeF(picture.size()) / devicePixelRatioF();
-        const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-        painter.drawImage(target, picture);
+        frame = QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.drawImage(frame, picture);
         m_paintedPicture = true;
         break;
       }
@@ -102,9 +103,11 @@ void AudienceWindow::PaintEntry(QPainter& painter, const AudienceSlide& slide) {
       case PictureCache::State::kNotKept:
         break;  // black until it is decoded
     }
-    if (slide.titleShown) PaintTitle(painter, entry);
+    // A picture too small for the corners' texts has them in the window's corners.
+    if (frame.width() < width() * 0.45 || frame.height() < height() * 0.45) frame = rect();
+    if (slide.titleShown) PaintTitle(painter, entry, frame);
   }
-  if (slide.decided) PaintScore(painter, slide);
+  if (slide.decided) PaintScore(painter, slide, frame);
 }
 
 void AudienceWindow::PaintPlaceholder(QPainter& painter, const Entry& entry) {
@@ -171,7 +174,7 @@ void AudienceWindow::PaintStrip(QPainter& painter, const AudienceSlide& slide) {
   }
 }
 
-void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide) {
+void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide, const QRectF& frame) {
   const qreal h = height();
   const qreal margin = h * 0.03;
   const QString score = ToQt(slide.score);
@@ -188,8 +191,8 @@ void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide) {
   const qreal boxWidth = std::max(scoreWidth, judgesWidth) + 2 * pad;
   const qreal scoreHeight = bigMetrics.ascent() + bigMetrics.descent() * 0.3;
   const qreal judgesHeight = judgeLine.isEmpty() ? 0 : smallMetrics.height() + pad * 0.5;
-  const QRectF box(width() - margin - boxWidth, h - margin - scoreHeight - judgesHeight - 2 * pad, boxWidth,
-                   scoreHeight + judgesHeight + 2 * pad);
+  const QRectF box(frame.right() - margin - boxWidth, frame.bottom() - margin - scoreHeight - judgesHeight - 2 * pad,
+                   boxWidth, scoreHeight + judgesHeight + 2 * pad);
   Panel(painter, box);
   painter.setPen(Qt::white);
   painter.setFont(big);
@@ -201,7 +204,7 @@ void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide) {
                    Qt::AlignCenter, judgeLine);
 }
 
-void AudienceWindow::PaintTitle(QPainter& painter, const Entry& entry) {
+void AudienceWindow::PaintTitle(QPainter& painter, const Entry& entry, const QRectF& frame) {
   const qreal h = height();
   const qreal margin = h * 0.03;
   const qreal pad = h * 0.018;
@@ -209,13 +212,14 @@ void AudienceWindow::PaintTitle(QPainter& painter, const Entry& entry) {
   const QFont authorFont = Font(static_cast<int>(h * 0.035), false);
   const QFontMetricsF titleMetrics(titleFont);
   const QFontMetricsF authorMetrics(authorFont);
-  const qreal maxWidth = width() * 0.4;  // clear of the judges' strip in the middle
+  const qreal maxWidth = frame.width() * 0.45;  // clear of the score in the other corner
   const QString title = titleMetrics.elidedText(ToQt(entry.title), Qt::ElideRight, maxWidth);
   const QString author = authorMetrics.elidedText(ToQt(entry.author), Qt::ElideRight, maxWidth);
   if (title.isEmpty() && author.isEmpty()) return;
   const qreal textWidth = std::max(titleMetrics.horizontalAdvance(title), authorMetrics.horizontalAdvance(author));
   const qreal textHeight = (title.isEmpty() ? 0 : titleMetrics.height()) + (author.isEmpty() ? 0 : authorMetrics.height());
-  const QRectF box(margin, h - margin - textHeight - 2 * pad, textWidth + 2 * pad, textHeight + 2 * pad);
+  const QRectF box(frame.left() + margin, frame.bottom() - margin - textHeight - 2 * pad, textWidth + 2 * pad,
+                   textHeight + 2 * pad);
   Panel(painter, box);
   qreal y = box.top() + pad;
   if (!title.isEmpty()) {

@@ -34,8 +34,10 @@ class AudienceWindow : public QWidget {
   void PaintPlaceholder(QPainter& painter, const Entry& entry);
   void PaintSpecial(QPainter& painter, const AudienceSlide& slide);
   void PaintStrip(QPainter& painter, const AudienceSlide& slide);
-  void PaintScore(QPainter& painter, const AudienceSlide& slide);
-  void PaintTitle(QPainter& painter, const Entry& entry);
+  // The score and the title go in the lower corners of the picture (frame: where it shows, or the
+  // whole window when the picture is too small to hold them).
+  void PaintScore(QPainter& painter, const AudienceSlide& slide, const QRectF& frame);
+  void PaintTitle(QPainter& painter, const Entry& entry, const QRectF& frame);
   // A picture of the slide's entry was decoded.
   void PictureReady(EntryIndex entry);
 
