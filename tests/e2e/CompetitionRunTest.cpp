@@ -52,14 +52,25 @@ class CompetitionRunTest : public ConsoleTest {
     server_ = new XvfbServer(std::to_string(2 * kMonitorWidth) + "x" + std::to_string(kMonitorHeight) + "x24");
     if (!server_->Running()) return;
     const std::string display = server_->Display();
-    for (const std::string monitor : {"LEFT 1280/338x1024/270+0+0 screen", "RIGHT 1280/338x1024/270+1280+0 none"})
-      monitorsSet_ &= std::system(("DISPLAY=" + display + " xrandr --setmonitor " + monitor + " > /dev/null 2>&1").c_str()) == 0;
+    monitorsSet_ = SetMonitors(true);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     static int argc = 1;
     static char name[] = "e2e_tests";
     static char* argv[] = {name, nullptr};
     app_ = new QApplication(argc, argv);
+  }
+
+  // Two monitors, or back to the one screen (a projector plugged in, or out).
+  static bool SetMonitors(bool two) {
+    const std::string xrandr = "DISPLAY=" + server_->Display() + " xrandr ";
+    const auto run = [&](const std::string& arguments) {
+      return std::system((xrandr + arguments + " > /dev/null 2>&1").c_str()) == 0;
+    };
+    if (two)
+      return run("--setmonitor LEFT 1280/338x1024/270+0+0 screen") &&
+             run("--setmonitor RIGHT 1280/338x1024/270+1280+0 none");
+    return run("--delmonitor RIGHT") && run("--delmonitor LEFT");
   }
 
   void SetUp() override {
@@ -207,7 +218,7 @@ class CompetitionRunTest : public ConsoleTest {
            std::to_string(entry) + ".jpg," + results + "\r\n";
   }
 
-  static inline bool monitorsSet_ = true;
+  static inline bool monitorsSet_ = false;
   int judge_[3] = {};
   int operator_ = 0;
   X11Desktop::Window main_;
@@ -296,6 +307,45 @@ TEST_F(CompetitionRunTest, SixEntriesOnTheSecondMonitorThroughARevokeAndAKill) {
   EXPECT_EQ(Content("night-results.csv"),
             header + ResultLine(1, "8.0,7,8,9") + ResultLine(2, "5.3,5,5,6") + ResultLine(3, "9.0,9,9,9") +
                 ResultLine(4, "7.0,6,7,8") + ResultLine(5, "8.3,8,8,9") + ResultLine(6, "6.0,4,5,9"));
+}
+
+TEST_F(CompetitionRunTest, AProjectorPluggedInLateAndOutAgainIsFollowed) {
+  WriteSettings(3, false);
+  ASSERT_TRUE(SetMonitors(false));
+  ASSERT_NO_FATAL_FAILURE(StartConsole());
+  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+  ASSERT_TRUE(options) << Console().Transcript();
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  const auto main = desktop_->WaitFor(kMainTitle, kWait);
+  ASSERT_TRUE(main) << Console().Transcript();
+  const auto placedAs = [this](const std::function<bool(const QRect&)>& expected) {
+    for (int i = 0; i < 100; ++i) {
+      const auto audience = desktop_->Find(kAudienceTitle);
+      if (audience && expected(audience->rect)) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  };
+  // One screen: an ordinary window beside the console, not over it.
+  EXPECT_TRUE(placedAs([&](const QRect& r) { return r.width() < kMonitorWidth && !r.intersects(main->rect); }));
+  Screenshot("competition-8-one-screen");
+  ASSERT_TRUE(SetMonitors(true));
+  const int consoleMonitor = main->rect.center().x() < kMonitorWidth ? 0 : 1;
+  const QRect other((1 - consoleMonitor) * kMonitorWidth, 0, kMonitorWidth, kMonitorHeight);
+  EXPECT_TRUE(placedAs([&](const QRect& r) { return r == other; })) << "full-screen on the monitor plugged in";
+  // The console and the entry list (titles, authors) leave the audience's monitor.
+  std::this_thread::sleep_for(300ms);
+  for (const char* title : {kMainTitle, kEntriesTitle}) {
+    const auto window = desktop_->Find(title);
+    ASSERT_TRUE(window) << title;
+    EXPECT_FALSE(window->rect.intersects(other)) << title << " on the audience's monitor";
+  }
+  Screenshot("competition-9-projector-in");
+  const QRect console = desktop_->Find(kMainTitle)->rect;
+  ASSERT_TRUE(SetMonitors(false));
+  EXPECT_TRUE(placedAs([&](const QRect& r) { return r.width() < kMonitorWidth && !r.intersects(console); }))
+      << "back beside the console";
+  ASSERT_TRUE(SetMonitors(true));  // as the suite's other tests expect
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -163,6 +167,7 @@ void CompetitionSession::Opened() {
   if (!m_audience) {
     m_audience = std::make_unique<AudienceWindow>(m_show, m_competition, m_pictures);
     m_screens = std::make_unique<AudienceScreens>(*m_audience, m_console, m_audienceScreen);
+    connect(m_screens.get(), &AudienceScreens::Placed, this, &CompetitionSession::KeepOperatorOffAudience);
   }
   m_screens->Place();
   if (m_entries) m_entries->ListChanged();
@@ -188,6 +193,21 @@ void CompetitionSession::KeepNearCursor() {
   for (EntryIndex entry : {m_show.Slide().entry, cursor, next, m_competition.LastVoted(), afterNext})
     if (entry != kNoEntry && std::find(keep.begin(), keep.end(), entry) == keep.end()) keep.push_back(entry);
   m_pictures.Keep(keep);
+}
+
+void CompetitionSession::KeepOperatorOffAudience() {
+  if (!m_screens || m_screens->Chosen() < 0) return;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (m_screens->Chosen() >= screens.size()) return;
+  const QRect audience = screens[m_screens->Chosen()]->geometry();
+  const QRect console = m_console.frameGeometry();
+  if (console.intersects(audience) && m_console.screen()) {
+    const QRect area = m_console.screen()->availableGeometry();
+    const QPoint at(std::clamp(console.left(), area.left(), std::max(area.left(), area.right() + 1 - console.width())),
+                    std::clamp(console.top(), area.top(), std::max(area.top(), area.bottom() + 1 - console.height())));
+    m_console.move(at);
+  }
+  if (m_entries && m_entries->isVisible() && m_entries->frameGeometry().intersects(audience)) m_entries->PlaceAgain();
 }
 
 void CompetitionSession::Tell(const QString& text, unsigned type) {

@@ -67,6 +67,9 @@ class CompetitionSession : public QObject {
   // Keeps decoded the pictures that the audience may see next: the slide's, the cursor's, the next
   // two without a result, and the last voted (a revoke goes back to it).
   void KeepNearCursor();
+  // The audience window fills a screen: the console and the entry list (which shows titles and
+  // authors) move off it, onto the console's own screen.
+  void KeepOperatorOffAudience();
   void Tell(const QString& text, unsigned type);
   // The results file beside the history file, while a competition is open.
   std::optional<CompanionFile> ResultsFile(const std::string& historyPath) const;

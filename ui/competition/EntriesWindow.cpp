@@ -113,10 +113,12 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
 }
 
 void EntriesWindow::ShowBesideConsole() {
-  if (!isVisible()) PlaceBesideConsole(*this, m_console, QSize(860, 560), QSize(420, 300));
+  if (!isVisible()) PlaceAgain();
   show();
   raise();
 }
+
+void EntriesWindow::PlaceAgain() { PlaceBesideConsole(*this, m_console, QSize(860, 560), QSize(420, 300)); }
 
 void EntriesWindow::ListChanged() {
   const EntryList& list = m_session.GetCompetition().List();

@@ -28,6 +28,8 @@ class EntriesWindow : public QDialog {
 
   // Shows the window beside the console (not over its controls), raised.
   void ShowBesideConsole();
+  // Places it beside the console again (the audience took the screen it was on).
+  void PlaceAgain();
   // Another list was opened (or taken up): everything is read again.
   void ListChanged();
 
