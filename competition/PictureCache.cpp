@@ -38,6 +38,7 @@ void PictureCache::Forget() {
     const std::lock_guard<std::mutex> lock(m_wanted->mutex);
     m_wanted->generation = m_generation;
     m_wanted->entries.clear();
+    m_wanted->started.clear();  // what is under way now is for the old files or box
   }
   // What was kept is decoded again for the new files or box.
   Keep(std::vector<EntryIndex>(kept.begin(), kept.end()));
@@ -54,12 +55,19 @@ void PictureCache::Keep(const std::vector<EntryIndex>& entries) {
       it = m_pictures.erase(it);
     }
   }
-  for (auto it = m_decoding.begin(); it != m_decoding.end();) it = kept.count(*it) ? std::next(it) : m_decoding.erase(it);
+  // Decodes not started yet are asked for again below, in the new order; one under way for an entry
+  // still kept goes on.
+  m_worker.clear();
   m_kept = kept;
+  std::set<EntryIndex> started;
   {
     const std::lock_guard<std::mutex> lock(m_wanted->mutex);
     m_wanted->entries = kept;
+    started = m_wanted->started;
   }
+  m_decoding.clear();
+  for (EntryIndex entry : started)
+    if (kept.count(entry) && !m_pictures.contains(entry)) m_decoding.insert(entry);
   if (m_box.isEmpty()) return;
   for (EntryIndex entry : entries) {
     if (entry >= m_paths.size() || m_pictures.contains(entry) || m_decoding.count(entry)) continue;
@@ -77,6 +85,7 @@ void PictureCache::Keep(const std::vector<EntryIndex>& entries) {
       {
         const std::lock_guard<std::mutex> lock(wanted->mutex);
         if (wanted->generation != generation || wanted->entries.count(entry) == 0) return;
+        wanted->started.insert(entry);
       }
       const DecodedPicture decoded = DecodePicture(path, box);
       // Handed back on the cache's thread; a cache destroyed meanwhile drops it.
@@ -88,7 +97,12 @@ void PictureCache::Keep(const std::vector<EntryIndex>& entries) {
 }
 
 void PictureCache::Deliver(EntryIndex entry, quint64 generation, const QImage& image) {
-  if (generation != m_generation || m_decoding.erase(entry) == 0) return;
+  {
+    const std::lock_guard<std::mutex> lock(m_wanted->mutex);
+    m_wanted->started.erase(entry);
+  }
+  if (generation != m_generation || m_kept.count(entry) == 0 || m_pictures.contains(entry)) return;
+  m_decoding.erase(entry);
   m_pictures.insert(entry, Held{image, image.isNull()});
   emit Ready(entry);
 }

@@ -34,7 +34,8 @@ class PictureCache : public QObject {
   void SetBox(const QSize& box);
   QSize Box() const { return m_box; }
 
-  // Keeps these entries and forgets every other; those not decoded yet are decoded, in this order.
+  // Keeps these entries and forgets every other; those not decoded yet are decoded, in this order
+  // (before any asked for earlier that has not started).
   void Keep(const std::vector<EntryIndex>& entries);
 
   enum class State { kNotKept, kDecoding, kReady, kFailed };
@@ -69,6 +70,7 @@ class PictureCache : public QObject {
     std::mutex mutex;
     quint64 generation = 0;
     std::set<EntryIndex> entries;
+    std::set<EntryIndex> started;  // being decoded now
   };
   std::shared_ptr<Wanted> m_wanted;
   QThreadPool m_worker;
