@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdlib>
+
 namespace jurex::test {
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
