@@ -51,6 +51,8 @@ void AudienceScreens::Place() {
     }
     m_audience.show();
   }
+  // No pointer over the audience's picture; an ordinary window on the operator's screen keeps it.
+  m_audience.setCursor(chosen >= 0 ? Qt::BlankCursor : Qt::ArrowCursor);
   m_screen = screen;
   if (chosen != m_chosen) {
     m_chosen = chosen;

@@ -40,7 +40,6 @@ AudienceWindow::AudienceWindow(const AudienceShow& show, const Competition& comp
   setWindowTitle(tr("Vantor Judging System - Audience"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
-  setCursor(Qt::BlankCursor);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

@@ -156,10 +156,11 @@ void EntriesWindow::Refresh() {
   const EntryList& list = competition.List();
   const RunningOrder& order = competition.Order();
   const bool shuffled = order != ListedOrder(order.size());
-  m_heading->setText(tr("%1 entries from %2, in the order %3.")
+  m_heading->setText((shuffled ? tr("%1 entries from %2, in a shuffled order (no author twice in a row where "
+                                    "possible).")
+                                 : tr("%1 entries from %2, in the listed order."))
                          .arg(list.entries.size())
-                         .arg(FromUtf8(list.source))
-                         .arg(shuffled ? tr("shuffled (no author twice in a row where possible)") : tr("as listed")));
+                         .arg(FromUtf8(list.source)));
   const EntryIndex selected =
       m_list->currentItem() ? m_list->currentItem()->data(kPlace, Qt::UserRole).value<qulonglong>() : kNoEntry;
   if (m_list->topLevelItemCount() != static_cast<int>(order.size())) {
