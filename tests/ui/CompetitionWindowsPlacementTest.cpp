@@ -62,6 +62,7 @@ TEST(CompetitionWindowsPlacement, BesideTheConsoleOnOneScreen) {
         << "x" << window->frameGeometry().height() << " min " << window->minimumSizeHint().width() << "x"
         << window->minimumSizeHint().height();
   }
+  EXPECT_FALSE(session.Entries()->frameGeometry().intersects(session.Audience()->frameGeometry()));
   // Asked for the console's own screen, it stays a window: it would cover the console.
   session.Screens()->SetAsked(0);
   EXPECT_EQ(session.Screens()->Chosen(), -1);

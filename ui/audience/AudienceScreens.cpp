@@ -60,6 +60,8 @@ void AudienceScreens::Place() {
   }
 }
 
-void AudienceScreens::PlaceBesideConsole() { jurex::PlaceBesideConsole(m_audience, m_console, QSize(640, 360), QSize(320, 180)); }
+void AudienceScreens::PlaceBesideConsole() {
+  jurex::PlaceBesideConsole(m_audience, m_console, QSize(640, 360), QSize(320, 180), {m_keepClearOf.data()});
+}
 
 }  // namespace jurex

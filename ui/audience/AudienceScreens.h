@@ -26,6 +26,8 @@ class AudienceScreens : public QObject {
   int Chosen() const { return m_chosen; }
   // Places and shows the window as the screens are now.
   void Place();
+  // An ordinary window beside the console keeps clear of this one too (the operator's entry list).
+  void KeepClearOf(const QWidget* window) { m_keepClearOf = window; }
 
  signals:
   // The window was placed again (screens changed, or a choice).
@@ -41,6 +43,7 @@ class AudienceScreens : public QObject {
   int m_chosen = -2;  // not placed yet
   QPointer<QScreen> m_screen;
   bool m_watchingConsole = false;
+  QPointer<const QWidget> m_keepClearOf;
 };
 
 }  // namespace jurex

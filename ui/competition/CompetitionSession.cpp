@@ -176,7 +176,10 @@ void CompetitionSession::Opened() {
 
 void CompetitionSession::ShowEntries() {
   if (!m_competition.IsOpen()) return;
-  if (!m_entries) m_entries = std::make_unique<EntriesWindow>(*this, m_console);
+  if (!m_entries) {
+    m_entries = std::make_unique<EntriesWindow>(*this, m_console);
+    if (m_screens) m_screens->KeepClearOf(m_entries.get());
+  }
   m_entries->ShowBesideConsole();
 }
 

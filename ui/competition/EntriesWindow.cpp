@@ -16,6 +16,7 @@
 
 #include "competition/CompetitionTexts.h"
 #include "ui/audience/AudienceScreens.h"
+#include "ui/audience/AudienceWindow.h"
 #include "ui/audience/BesideConsole.h"
 #include "ui/competition/CompetitionSession.h"
 
@@ -48,7 +49,8 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
   m_list->setUniformRowHeights(true);
   m_list->setIconSize(kThumbnail);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_list->header()->setStretchLastSection(true);
+  m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_list->header()->setStretchLastSection(false);
   layout->addWidget(m_list, 3);
 
   m_problemsHeading = new QLabel(this);
@@ -118,7 +120,10 @@ void EntriesWindow::ShowBesideConsole() {
   raise();
 }
 
-void EntriesWindow::PlaceAgain() { PlaceBesideConsole(*this, m_console, QSize(860, 560), QSize(420, 300)); }
+void EntriesWindow::PlaceAgain() {
+  // Clear of the audience window too, when it is an ordinary window beside the console.
+  PlaceBesideConsole(*this, m_console, QSize(860, 560), QSize(420, 300), {m_session.Audience()});
+}
 
 void EntriesWindow::ListChanged() {
   const EntryList& list = m_session.GetCompetition().List();
