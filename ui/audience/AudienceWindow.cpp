@@ -178,12 +178,12 @@ void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide, c
   const qreal margin = h * 0.03;
   const QString score = ToQt(slide.score);
   const QFont big = Font(static_cast<int>(h * 0.17), true);
-  const QFont small = Font(static_cast<int>(h * 0.045), false);
+  const QFont judgesFont = Font(static_cast<int>(h * 0.045), false);
   QStringList judges;
   for (const std::string& judge : slide.judgeScores) judges << ToQt(judge);
   const QString judgeLine = judges.join(QStringLiteral("   "));
   const QFontMetricsF bigMetrics(big);
-  const QFontMetricsF smallMetrics(small);
+  const QFontMetricsF smallMetrics(judgesFont);
   const qreal pad = h * 0.02;
   const qreal scoreWidth = bigMetrics.horizontalAdvance(score);
   const qreal judgesWidth = judgeLine.isEmpty() ? 0 : smallMetrics.horizontalAdvance(judgeLine);
@@ -198,7 +198,7 @@ void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide, c
   painter.drawText(QRectF(box.left(), box.top() + pad, box.width(), scoreHeight), Qt::AlignCenter, score);
   if (judgeLine.isEmpty()) return;
   painter.setPen(QColor(220, 220, 220));
-  painter.setFont(small);
+  painter.setFont(judgesFont);
   painter.drawText(QRectF(box.left(), box.top() + pad + scoreHeight + pad * 0.5, box.width(), smallMetrics.height()),
                    Qt::AlignCenter, judgeLine);
 }
