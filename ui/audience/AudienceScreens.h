@@ -5,11 +5,11 @@
 // chooses another screen.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <optional>
 
 class QScreen;
-class QWidget;
 
 namespace jurex {
 
