@@ -33,6 +33,16 @@ struct Options {
       "An address of this machine to serve the phone page on; may be given more than once. Without it "
       "the page is served on the loopback and local-network addresses only, never on a public one.",
       "address"};
+  QCommandLineOption entries{
+      "entries",
+      "A competition evening: opens the entry list at path, a CSV file (.csv) with a header row or a "
+      "folder of pictures, and shows each entry on the audience screen as it is voted.",
+      "path"};
+  QCommandLineOption audienceScreen{
+      "audience-screen",
+      "The screen the audience window fills, counted from 0. Without it: a second screen if there is "
+      "one, else a window beside the console.",
+      "n"};
 };
 
 // --web-keypads takes its port after "=" only: a bare --web-keypads means the default port.
@@ -57,6 +67,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
   parser.addOption(options.input);
   parser.addOption(options.webKeypads);
   parser.addOption(options.webKeypadsAddress);
+  parser.addOption(options.entries);
+  parser.addOption(options.audienceScreen);
 }
 
 }  // namespace
@@ -102,6 +114,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return result;
     }
     result.webKeypadsAddresses.push_back(address.toStdString());
+  }
+  if (parser.isSet(options.entries)) {
+    result.entries = parser.value(options.entries);
+    if (result.entries.isEmpty()) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "No entry list after '--entries'.";
+      return result;
+    }
+  }
+  if (parser.isSet(options.audienceScreen)) {
+    bool number = false;
+    const QString value = parser.value(options.audienceScreen);
+    const int screen = value.toInt(&number);
+    if (!number || screen < 0 || value.startsWith('+')) {
+      result.action = CommandLine::Action::Refuse;
+      result.error = "Unknown screen '" + value.toStdString() + "' for '--audience-screen': use 0, 1, 2, ...";
+      return result;
+    }
+    result.audienceScreen = screen;
   }
   // Help and version only for a command line that is sound as a whole.
   if (parser.isSet(options.help)) {

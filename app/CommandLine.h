@@ -1,6 +1,7 @@
 #pragma once
-// The command line, read before any window exists: --help, --version, --input=x11|evdev|onscreen
-// and the judges' phones: --web-keypads[=PORT] and --web-keypads-address=ADDRESS.
+// The command line, read before any window exists: --help, --version, --input=x11|evdev|onscreen,
+// the judges' phones: --web-keypads[=PORT] and --web-keypads-address=ADDRESS, and a competition:
+// --entries=PATH (its entry list) and --audience-screen=N.
 // A display is needed only to run: --help and --version work without one.
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QString>
 #include <QStringList>
 
 namespace jurex {
@@ -29,13 +31,18 @@ struct CommandLine {
   // --web-keypads-address=ADDRESS, as often as wanted: the addresses of this machine to serve the
   // phones on; none: its loopback and local-network addresses.
   std::vector<std::string> webKeypadsAddresses;
+  // --entries: the entry list (a .csv file or a folder of pictures) opened at start; empty: none.
+  QString entries;
+  // --audience-screen: the screen of the audience window, 0-based in QGuiApplication::screens()
+  // order; none: the console chooses.
+  std::optional<int> audienceScreen;
   // Refuse: what is wrong with the command line, one sentence.
   std::string error;
 };
 
 // arguments[0] is the program itself. An unknown option, a stray argument, a missing or unknown
-// --input value, a port that is no number from 0 to 65535 or an address that is no IP address refuse
-// the command line.
+// --input value, a port that is no number from 0 to 65535, an address that is no IP address, an
+// empty --entries and an --audience-screen that is not a whole number from 0 refuse the command line.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // "Usage: jurex [options]", the description and every option.

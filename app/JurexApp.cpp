@@ -85,6 +85,8 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
   m_inputOption = commandLine.input;
   m_webKeypadsPort = commandLine.webKeypadsPort;
   m_webKeypadsAddresses = commandLine.webKeypadsAddresses;
+  m_entriesOption = commandLine.entries;
+  m_audienceScreenOption = commandLine.audienceScreen;
   return std::nullopt;
 }
 
@@ -174,7 +176,9 @@ bool CJurexApp::InitInstance() {
       phonesWindow.raise();
       phonesWindow.activateWindow();
     };
-    CJurexDlg dialog(keyboards, hooks);
+    hooks.entriesPath = m_entriesOption;
+    hooks.audienceScreen = m_audienceScreenOption;
+    CJurexDlg dialog(keyboards, std::move(hooks));
     lock.SetFrontRequestHandler([&dialog] { BringConsoleToFront(&dialog); });
     RunLog runLog;
     dialog.Core().Events().Join(runLog);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QString>
 #include <QStringList>
 
 #include "platform/KeyboardSources.h"
@@ -28,9 +29,12 @@ class CJurexApp {
   // exit status when the program ends here: 0 after --help or --version (printed on stdout),
   // kExitUsage for a command line it refuses (the reason and the usage on stderr), kExitNoDisplay
   // when there is no display to open a window on (one line on stderr). Otherwise nothing, and
-  // --input=x11|evdev|onscreen and the web keypads' options are kept for InitInstance.
+  // --input=x11|evdev|onscreen, the web keypads' options, --entries and --audience-screen are kept
+  // for InitInstance.
   std::optional<int> ParseCommandLine(const QStringList& arguments);
   const std::string& InputOption() const { return m_inputOption; }
+  const QString& EntriesOption() const { return m_entriesOption; }
+  std::optional<int> AudienceScreenOption() const { return m_audienceScreenOption; }
 
   // Needs a QApplication. Names the application (organisation, version, desktop file), takes the
   // console's lock (one console per user: a second start says so, asks the running console to show
@@ -57,6 +61,8 @@ class CJurexApp {
   std::string m_inputOption;
   std::optional<std::uint16_t> m_webKeypadsPort;
   std::vector<std::string> m_webKeypadsAddresses;
+  QString m_entriesOption;
+  std::optional<int> m_audienceScreenOption;
   int m_exitCode = 0;
   KeyboardSourceMaker m_makeKeyboard = CreateKeyboardSource;
 };

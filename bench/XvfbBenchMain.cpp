@@ -9,8 +9,8 @@
 
 namespace jurex::bench {
 
-int RunBenchmarksOnXvfb(int argc, char** argv, jurex::testing::XvfbServer*& server) {
-  jurex::testing::XvfbServer xvfb;
+int RunBenchmarksOnXvfb(int argc, char** argv, jurex::testing::XvfbServer*& server, const std::string& screen) {
+  jurex::testing::XvfbServer xvfb(screen);
   if (!xvfb.Running()) {
     std::fprintf(stderr, "%s: no Xvfb: %s\n", argv[0], xvfb.Error().c_str());
     return 1;

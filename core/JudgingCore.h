@@ -88,6 +88,9 @@ class JudgingCore {
   // pressed on an unbound keyboard binds it to the lowest-numbered missing judge, else to the
   // operator; that key's press, repeats and release only bind and are not typed.
   DecodedMessages MessagesOf(const KeyboardEvent& event);
+  // Whether the operator's blackout key of the audience screen is decoded (UWM_KEYPAD_BLACKOUT): on
+  // only while a competition is open, so a run without one decodes every key as before.
+  void SetBlackoutKey(bool decoded) { m_blackoutKey = decoded; }
 
   // Vote control commands: the reset button, the operator's space bar (UWM_KEYPAD_SPACE), the
   // numeric and IN/OUT mode switches.
@@ -116,6 +119,11 @@ class JudgingCore {
   std::uint16_t JudgeMask() const { return m_judgeMask; }
   const std::array<DeviceHandle, 5>& JudgeDevices() const { return m_judgeDevice; }
   DeviceHandle MainKeyboardDevice() const { return m_mainKeyboardDevice; }
+  // True for the operator's keyboard while it is bound (never for the null handle).
+  bool IsOperatorKeyboard(DeviceHandle device) const {
+    return device != kNoDevice && device == m_mainKeyboardDevice;
+  }
+  bool BlackoutKeyDecoded() const { return m_blackoutKey; }
   // What each judge has typed of the open vote, or his decided score once it is shown.
   const std::array<std::string, 5>& JudgeEntries() const { return m_judgeEntry; }
   std::uint16_t VotedMask() const { return m_votedMask; }
@@ -167,6 +175,7 @@ class JudgingCore {
   KeypadIncidents m_incidents;
   // The picture number that the next StartRun continues with, after a resume.
   std::optional<std::uint16_t> m_resumedPicture;
+  bool m_blackoutKey = false;
 
   IConsoleHost& m_host;
   std::array<ILabel*, 5> m_panels;

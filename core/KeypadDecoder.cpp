@@ -54,12 +54,14 @@ bool IsNumLockOffKeypadKey(std::uint16_t vkey) {
 }
 
 DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
-                                    bool numericMode) {
+                                    bool numericMode, bool blackoutKey) {
   DecodedMessages out;
   if (event.type != kRimTypeKeyboard) return out;
 
   // Keypad assignment counts ordinary keys at their release only.
   if (setupActive && event.flags == kRiKeyBreak) out.Add({UWM_KEYPAD_SETUP, event.device, 0});
+  // So does the blackout key: held down it does not flicker the screen.
+  if (blackoutKey && event.flags == kRiKeyBreak && event.vkey == kVkB) out.Add({UWM_KEYPAD_BLACKOUT, event.device, 0});
 
   // Voting acts on ordinary keys at their release and on extended (E0) keys at their press, so the
   // keypad's Enter acts when pressed and repeats while held.

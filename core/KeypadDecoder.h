@@ -26,6 +26,7 @@ constexpr std::uint16_t kVkRight = 0x27;
 constexpr std::uint16_t kVkDown = 0x28;
 constexpr std::uint16_t kVkInsert = 0x2D;
 constexpr std::uint16_t kVkDelete = 0x2E;
+constexpr std::uint16_t kVkB = 0x42;  // the blackout key of the audience screen
 constexpr std::uint16_t kVkNumpad0 = 0x60;
 constexpr std::uint16_t kVkNumpad9 = 0x69;
 constexpr std::uint16_t kVkSubtract = 0x6D;
@@ -43,8 +44,8 @@ KeypadCode InOutModeCode(std::uint16_t vkey);
 bool IsNumLockOffKeypadKey(std::uint16_t vkey);
 
 // The messages of one event, in the order in which they are to be posted: at most one of each
-// kind (setup, key, space). Setup and voting are never active together in a run, so in practice an
-// event yields at most two.
+// kind (setup, key, space, blackout). Setup and voting are never active together in a run, and
+// space and blackout are different keys, so in practice an event yields at most two.
 class DecodedMessages {
  public:
   void Add(const PostedMessage& message) { items_[count_++] = message; }
@@ -55,11 +56,13 @@ class DecodedMessages {
   const PostedMessage* end() const { return items_.data() + count_; }
 
  private:
-  std::array<PostedMessage, 3> items_{};
+  std::array<PostedMessage, 4> items_{};
   std::size_t count_ = 0;
 };
 
+// blackoutKey: B released posts UWM_KEYPAD_BLACKOUT (from any device; the receiver takes it only
+// from the operator's keyboard), in any state of the run.
 DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
-                                    bool numericMode);
+                                    bool numericMode, bool blackoutKey = false);
 
 }  // namespace jurex

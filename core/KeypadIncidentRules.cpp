@@ -97,7 +97,8 @@ void JudgingCore::OnKeyboardDeviceChange(const KeyboardDeviceChange& change) {
 
 DecodedMessages JudgingCore::MessagesOf(const KeyboardEvent& event) {
   if (TakeBindingKey(event)) return {};
-  return DecodeKeyboardEvent(event, m_keypadSetupActive != 0, m_votingActive != 0, m_numericMode != 0);
+  return DecodeKeyboardEvent(event, m_keypadSetupActive != 0, m_votingActive != 0, m_numericMode != 0,
+                             m_blackoutKey);
 }
 
 bool JudgingCore::TakeBindingKey(const KeyboardEvent& event) {

@@ -51,6 +51,8 @@ constexpr std::uint32_t UWM_POSTINIT = kWmUser + 1;
 constexpr std::uint32_t UWM_KEYPAD_SETUP = kWmUser + 2;
 constexpr std::uint32_t UWM_KEYPAD_KEY = kWmUser + 3;
 constexpr std::uint32_t UWM_KEYPAD_SPACE = kWmUser + 4;
+// The operator's blackout key of the audience screen; decoded only while a competition is open.
+constexpr std::uint32_t UWM_KEYPAD_BLACKOUT = kWmUser + 5;
 
 // One posted private message: (message, wParam, lParam).
 struct PostedMessage {

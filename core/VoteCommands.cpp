@@ -15,7 +15,7 @@ void JudgingCore::OnResetVote() { OpenVote(); }
 int JudgingCore::OnKeypadSpace(DeviceHandle device) {
   // Only the operator's space bar resets; a judge's keypad space does nothing here, and neither
   // does a space without a device while the operator's keyboard is unplugged.
-  if (device != m_mainKeyboardDevice || device == kNoDevice) return 1;
+  if (!IsOperatorKeyboard(device)) return 1;
   m_host.ActivateResetButton();
   m_host.ShowResetButtonPressed(kResetPressMs);
   OpenVote();

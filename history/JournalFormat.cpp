@@ -108,6 +108,10 @@ std::string EncodeBody(const JournalRecord& r) {
       break;
     case JournalRecordType::kRowRevoked:
       break;
+    case JournalRecordType::kCompetitionEntries:
+    case JournalRecordType::kCompetitionProgress:
+      w.Text(r.payload);
+      break;
   }
   return std::move(w.Bytes());
 }
@@ -149,6 +153,11 @@ std::optional<JournalRecord> DecodeBody(std::string_view body) {
     case static_cast<std::uint8_t>(JournalRecordType::kRowRevoked):
       r.type = JournalRecordType::kRowRevoked;
       break;
+    case static_cast<std::uint8_t>(JournalRecordType::kCompetitionEntries):
+    case static_cast<std::uint8_t>(JournalRecordType::kCompetitionProgress):
+      r.type = static_cast<JournalRecordType>(type);
+      r.payload = in.Text();
+      break;
     default:
       return std::nullopt;
   }
@@ -181,7 +190,7 @@ bool WholeRecordAfter(std::string_view bytes, std::size_t from) {
     if (size < kMinBodySize || size > kMaxBodySize || bytes.size() - at - 8 < size) continue;
     const auto type = static_cast<std::uint8_t>(bytes[at + 4]);
     if (type < static_cast<std::uint8_t>(JournalRecordType::kOptions) ||
-        type > static_cast<std::uint8_t>(JournalRecordType::kRowRevoked))
+        type > static_cast<std::uint8_t>(JournalRecordType::kLast))
       continue;
     if (budget < size) return true;
     budget -= size;
@@ -224,6 +233,20 @@ JournalRecord JournalRecord::RowRevoked() {
   return r;
 }
 
+JournalRecord JournalRecord::CompetitionEntries(std::string payload) {
+  JournalRecord r;
+  r.type = JournalRecordType::kCompetitionEntries;
+  r.payload = std::move(payload);
+  return r;
+}
+
+JournalRecord JournalRecord::CompetitionProgress(std::string payload) {
+  JournalRecord r;
+  r.type = JournalRecordType::kCompetitionProgress;
+  r.payload = std::move(payload);
+  return r;
+}
+
 bool ApplyJournalRecord(JournalState& state, const JournalRecord& record) {
   switch (record.type) {
     case JournalRecordType::kOptions:
@@ -248,6 +271,12 @@ bool ApplyJournalRecord(JournalState& state, const JournalRecord& record) {
       if (state.rows.empty() || state.pictureNumber <= 1) return false;
       state.rows.pop_back();
       state.pictureNumber -= 1;
+      return true;
+    case JournalRecordType::kCompetitionEntries:
+      state.competitionEntries = record.payload;
+      return true;
+    case JournalRecordType::kCompetitionProgress:
+      state.competitionProgress = record.payload;
       return true;
   }
   return false;
@@ -281,6 +310,12 @@ std::string EncodeJournal(const JournalState& state, std::int64_t time) {
     JournalRecord added = JournalRecord::RowAdded(row.picture, row.special, row.cells, row.line);
     added.time = row.castAt;
     bytes += EncodeJournalRecord(added);
+  }
+  for (JournalRecord competition : {JournalRecord::CompetitionEntries(state.competitionEntries),
+                                    JournalRecord::CompetitionProgress(state.competitionProgress)}) {
+    if (competition.payload.empty()) continue;
+    competition.time = time;
+    bytes += EncodeJournalRecord(competition);
   }
   JournalRecord voteState = JournalRecord::VoteState(state.numericMode, state.pictureNumber);
   voteState.time = time;

@@ -7,6 +7,8 @@
 //   header  "JUREXJNL", u16 format version, u16 0, u32 CRC-32 of the 12 bytes before it
 //   record  u32 body size, body, u32 CRC-32 of the body
 //   body    u8 type, i64 time written (seconds since 1970, UTC), then the fields of the type
+// A competition evening adds two records of its own, each a text that the competition encodes and
+// reads (competition/CompetitionRecords.h); a run without entries never writes them.
 // Records are only ever appended, each synced before the next, so only the last one can be torn.
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,9 @@ enum class JournalRecordType : std::uint8_t {
   kVoteState = 2,   // the mode and the picture number, after a switch between numeric and IN/OUT
   kRowAdded = 3,    // a finished vote: its list texts and its file line
   kRowRevoked = 4,  // the last row taken back
+  kCompetitionEntries = 5,   // the competition's entries, list and running order (replaces any before)
+  kCompetitionProgress = 6,  // the competition's cursor and the entry of each row (replaces any before)
+  kLast = kCompetitionProgress,  // the highest type a record can have
 };
 
 struct JournalRecord {
@@ -36,12 +41,15 @@ struct JournalRecord {
   bool special = false;             // kRowAdded: an IN/OUT vote
   std::vector<std::string> cells;   // kRowAdded: picture, score, one per judge in use, as listed
   std::string line;                 // kRowAdded: the history file line, without its line end
+  std::string payload;              // kCompetitionEntries, kCompetitionProgress: the competition's text
 
   static JournalRecord Options(const JudgingSettings& settings);
   static JournalRecord VoteState(std::uint32_t numericMode, std::uint16_t pictureNumber);
   static JournalRecord RowAdded(std::uint16_t picture, bool special, std::vector<std::string> cells,
                                 std::string line);
   static JournalRecord RowRevoked();
+  static JournalRecord CompetitionEntries(std::string payload);
+  static JournalRecord CompetitionProgress(std::string payload);
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
 };
 
@@ -60,6 +68,9 @@ struct JournalState {
   std::uint32_t numericMode = 1;
   std::uint16_t pictureNumber = 1;  // the number the next vote takes
   std::vector<JournalRow> rows;
+  // The competition of the run, as its last records left it; both empty without one.
+  std::string competitionEntries;
+  std::string competitionProgress;
   friend bool operator==(const JournalState&, const JournalState&) = default;
 };
 
@@ -70,7 +81,8 @@ bool ApplyJournalRecord(JournalState& state, const JournalRecord& record);
 
 std::string EncodeJournalHeader(std::uint16_t version = kJournalFormatVersion);
 std::string EncodeJournalRecord(const JournalRecord& record);
-// A whole journal for a state: header, options, the rows (each with its own time), mode and picture.
+// A whole journal for a state: header, options, the rows (each with its own time), the competition's
+// records when there is one, mode and picture.
 std::string EncodeJournal(const JournalState& state, std::int64_t time);
 
 struct JournalContents {

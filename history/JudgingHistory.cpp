@@ -158,13 +158,23 @@ void JudgingHistory::OnSaveHistoryClicked() {
 
 bool JudgingHistory::WriteHistoryFile(const std::string& path, const std::string& name) {
   const std::size_t rows = static_cast<std::size_t>(m_historyList.GetItemCount());
-  const SaveOutcome outcome = m_writer.Save(path, BuildHistoryFileContent(m_historyLines, rows));
-  m_lastSaveFailed = !outcome.saved;
-  if (outcome.saved) {
-    m_savedRows = m_historyCount;
-    m_savedPath = path;
-    return true;
+  m_lastSaveFailed = !WriteFile(path, name, BuildHistoryFileContent(m_historyLines, rows));
+  if (m_lastSaveFailed) return false;
+  m_savedRows = m_historyCount;
+  m_savedPath = path;
+  // The files written with the history follow it; the history file itself is saved either way.
+  for (const CompanionSource& source : m_companions) {
+    if (const std::optional<CompanionFile> file = source(path)) {
+      const std::size_t slash = file->path.find_last_of("/\\");
+      WriteFile(file->path, slash == std::string::npos ? file->path : file->path.substr(slash + 1), file->content);
+    }
   }
+  return true;
+}
+
+bool JudgingHistory::WriteFile(const std::string& path, const std::string& name, const std::string& content) {
+  const SaveOutcome outcome = m_writer.Save(path, content);
+  if (outcome.saved) return true;
   // One message at a time: a save that fails while it is open has nothing new to tell.
   if (!m_writeErrorOpen) {
     m_writeErrorOpen = true;
@@ -174,6 +184,8 @@ bool JudgingHistory::WriteHistoryFile(const std::string& path, const std::string
   }
   return false;
 }
+
+void JudgingHistory::AddCompanionFile(CompanionSource source) { m_companions.push_back(std::move(source)); }
 
 JudgingHistory::FileAsk JudgingHistory::AskForHistoryFile(SaveFileChoice& choice, bool& restored) {
   if (!m_keyboard.Register(0)) return FileAsk::kNoDialog;

@@ -8,6 +8,7 @@
 // window owns one and forwards its commands. The vote journal is a listener of its own (RunJournal).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,17 @@
 
 namespace jurex {
 
+// A file written with the history file at each of its saves (the competition's results).
+struct CompanionFile {
+  std::string path;
+  std::string content;
+};
+
 class JudgingHistory : public IRunListener {
  public:
+  // Gives the file to write beside the history file at historyPath, or none.
+  using CompanionSource = std::function<std::optional<CompanionFile>(const std::string& historyPath)>;
+
   JudgingHistory(JudgingCore& core, IConsoleHost& host, ILabel& header, ILabel& statusLine,
                  IHistoryListView& list, KeyboardSource& keyboard, IHistoryFileWriter& writer);
 
@@ -69,6 +79,10 @@ class JudgingHistory : public IRunListener {
   // was saved counts for nothing.
   std::size_t UnsavedVotes() const;
 
+  // Every save of the history file that succeeds also writes the source's file, through the same
+  // save with backup; a file that cannot be written is told as the history file would be.
+  void AddCompanionFile(CompanionSource source);
+
   const std::vector<std::string>& HistoryLines() const { return m_historyLines; }
   std::uint16_t HistoryCount() const { return m_historyCount; }
 
@@ -81,9 +95,12 @@ class JudgingHistory : public IRunListener {
 
   // OnSaveHistory's work; true when the file was written.
   bool SaveHistory();
-  // Writes the rows to path. On failure shows "File Write Error" with name, the folder and the
-  // reason, unless that message is open already; returns whether the file was written.
+  // Writes the rows to path, then the companion files beside it. On failure shows "File Write Error"
+  // with name, the folder and the reason, unless that message is open already; returns whether the
+  // history file was written.
   bool WriteHistoryFile(const std::string& path, const std::string& name);
+  // Writes one file with its backup; on failure shows "File Write Error" as above. True when written.
+  bool WriteFile(const std::string& path, const std::string& name, const std::string& content);
 
   enum class FileAsk { kNoDialog, kCancelled, kChosen };
   // The save-as dialog, with ordinary key events let through to it so that a name can be typed;
@@ -108,6 +125,7 @@ class JudgingHistory : public IRunListener {
   std::size_t m_savedRows = 0;
   // "File Write Error" is open.
   bool m_writeErrorOpen = false;
+  std::vector<CompanionSource> m_companions;
 };
 
 }  // namespace jurex

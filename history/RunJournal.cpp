@@ -18,6 +18,7 @@ void RunJournal::OnRunEvent(const RunEvent& event) {
     state.settings = m_core.Settings();
     state.numericMode = m_core.NumericMode() ? 1 : 0;
     state.pictureNumber = started->picture;
+    if (m_companion) m_companion(state);
     Journaled(m_journal.Start(state));
   } else if (const auto* decided = std::get_if<VoteDecided>(&event)) {
     // Written before the vote is shown, so that a result on the screen is on the disk as well.
@@ -45,8 +46,11 @@ void RunJournal::OnRunEvent(const RunEvent& event) {
 void RunJournal::Resume(const JournalState& saved) {
   JournalState state = saved;
   state.settings = m_core.Settings();
+  if (m_companion) m_companion(state);
   Journaled(m_journal.Start(state));
 }
+
+void RunJournal::SetCompanion(std::function<void(JournalState&)> addState) { m_companion = std::move(addState); }
 
 void RunJournal::Record(JournalRecord record) { Journaled(m_journal.Record(std::move(record))); }
 

@@ -4,6 +4,7 @@
 // journal as it happens, and the journal goes when the run is cleared, or when it ends with every
 // vote in a saved history file (otherwise it stays for the next start to offer). The first failure
 // to write is told to the operator once in a run. Free of Qt.
+#include <functional>
 #include <string>
 
 #include "core/ConsoleHost.h"
@@ -25,8 +26,13 @@ class RunJournal : public IRunListener {
   // the options now in force.
   void Resume(const JournalState& saved);
 
- private:
+  // A companion of the run (the competition) keeps records of its own in the journal: addState puts
+  // its state into every journal that starts (with the run, or when a run is taken up), and Record
+  // appends each change of it. A failure is told as any other.
+  void SetCompanion(std::function<void(JournalState&)> addState);
   void Record(JournalRecord record);
+
+ private:
   // Tells the operator, once in a run, that the journal cannot be written.
   void Journaled(bool written);
 
@@ -35,6 +41,7 @@ class RunJournal : public IRunListener {
   VoteJournal& m_journal;
   std::string m_logPath;
   bool m_failureShown = false;
+  std::function<void(JournalState&)> m_companion;
 };
 
 }  // namespace jurex

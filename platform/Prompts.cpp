@@ -51,6 +51,22 @@ class QtPrompts : public IPrompts {
     return SaveFileChoice{info.absoluteFilePath().toStdString(),
                           info.fileName().toStdString()};
   }
+
+  std::optional<std::string> ShowOpenDialog(QWidget* owner, const OpenRequest& request) override {
+    QFileDialog dialog(owner, QString::fromLocal8Bit(request.title.c_str()));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (request.folder) {
+      dialog.setFileMode(QFileDialog::Directory);
+      dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      dialog.setNameFilter(QString::fromLocal8Bit(ToQtNameFilter(request.filter).c_str()));
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return QFileInfo(files.first()).absoluteFilePath().toLocal8Bit().toStdString();
+  }
 };
 
 QtPrompts& QtPromptsInstance() {
@@ -124,6 +140,11 @@ class GuardedPrompts : public IPrompts {
       Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), kNameTooLongCaption,
                                  kMbOk | kMbIconWarning);
     }
+  }
+
+  std::optional<std::string> ShowOpenDialog(QWidget* owner, const OpenRequest& request) override {
+    const OpenPrompt open;
+    return Installed().ShowOpenDialog(owner, request);
   }
 };
 

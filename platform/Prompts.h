@@ -20,6 +20,13 @@ struct SaveFileRequest {
   std::string backupSuffix;
 };
 
+// A file or a folder to open.
+struct OpenRequest {
+  std::string title;   // e.g. "Open Entry List"
+  std::string filter;  // Windows form, as for saving; unused for a folder
+  bool folder = false;
+};
+
 struct SaveFileChoice {
   std::string path;  // full path
   std::string name;  // file name with extension, without the folder
@@ -33,6 +40,13 @@ class IPrompts {
                          unsigned type) = 0;
   // Empty when the operator cancelled.
   virtual std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) = 0;
+  // The full path of the file or folder chosen; empty when the operator cancelled (and in prompts
+  // that open nothing).
+  virtual std::optional<std::string> ShowOpenDialog(QWidget* owner, const OpenRequest& request) {
+    (void)owner;
+    (void)request;
+    return std::nullopt;
+  }
 };
 
 // The prompts in force: the Qt ones unless a test installed others.

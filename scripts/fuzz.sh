@@ -5,7 +5,7 @@
 # (fuzz/corpus/<target>). What a run adds to the corpus is kept in the build folder, so that the
 # checked-in seeds stay small; an input that fails is written to <build-folder>/findings/.
 # Usage: scripts/fuzz.sh [seconds per target [target...]]   (default: 60 s, every target; 0: build only)
-#   targets: key_stream settings_file journal_reader raw_input evdev_stream web_messages
+#   targets: key_stream settings_file journal_reader raw_input evdev_stream web_messages competition_records
 #   JUREX_FUZZ_BUILD: the build folder (default build-fuzz); JUREX_FUZZ_ARGS: more libFuzzer options
 #   (e.g. -jobs=2 -workers=2 for a long run on two cores).
 # Prints each target's executions, time and findings; exits non-zero when a target found something.
@@ -15,7 +15,8 @@ root=$(pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(key_stream settings_file journal_reader raw_input evdev_stream web_messages)
+[ ${#targets[@]} -gt 0 ] || targets=(key_stream settings_file journal_reader raw_input evdev_stream web_messages
+                                    competition_records)
 out=$(realpath -m "${JUREX_FUZZ_BUILD:-build-fuzz}")
 
 bash scripts/setup.sh --packages-only
@@ -32,7 +33,7 @@ export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 declare -A max_len=([key_stream]=4096 [settings_file]=4096 [journal_reader]=4096 [raw_input]=512 [evdev_stream]=2048
-                   [web_messages]=12288)
+                   [web_messages]=12288 [competition_records]=4096)
 failed=()
 for target in "${targets[@]}"; do
   seeds="$root/fuzz/corpus/$target"

@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqrencode-dev
+  qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqrencode-dev qt6-image-formats-plugins
   libx11-dev libxi-dev libxtst-dev libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   chromium
 )
 

@@ -73,14 +73,14 @@ FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
 LINUX_ONLY_SOURCES='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.cpp$'
 # Headers that only Linux builds include; they are still checked on their own.
 LINUX_ONLY_HEADERS='^platform/(x11|evdev|udev)/|^platform/keymap/EvdevKeymap\.h$|^tests/(e2e|platform/xvfb|platform/umockdev)/'
-mapfile -t sources < <(find core history settings platform res ui app -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_SOURCES")
+mapfile -t sources < <(find core history competition settings platform res ui app -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_SOURCES")
 # And every test source of a Windows build (tests/windows checks the Windows API values that the
 # project spells its own way): all but the suites that tests/*/CMakeLists.txt keep to Linux.
 LINUX_ONLY_TESTS='^tests/(e2e|platform/xvfb|platform/umockdev)/|^tests/platform/(X11KeyboardSource|KeyTranslation)Test\.cpp$|'\
 '^tests/settings/(SettingsStore|StartupOptionsDlg)Test\.cpp$|^tests/res/RenderDialogs\.cpp$|^tests/app/CommandLineTest\.cpp$'
 mapfile -t test_sources < <(find tests -name '*.cpp' | sort | grep -Ev "$LINUX_ONLY_TESTS")
 sources+=("${test_sources[@]}")
-mapfile -t headers < <(find core history settings platform ui app res tests bench -name '*.h' | sort)
+mapfile -t headers < <(find core history competition settings platform ui app res tests bench -name '*.h' | sort)
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -91,7 +91,7 @@ printf '#include <windows.h>\n' > "$out/probes/windows.cpp"
 printf '#include <bits/stdc++.h>\n' > "$out/probes/std.cpp"
 macros() { "$CXX" -std=c++20 -DUNICODE -D_UNICODE -dM -E "$1" | awk '{ sub(/\(.*/, "", $2); print $2 }' | sort -u; }
 comm -23 <(macros "$out/probes/windows.cpp") <(macros "$out/probes/std.cpp") > "$out/windows-macros.txt"
-mapfile -t all_sources < <(find core history settings platform ui app res tests bench \( -name '*.h' -o -name '*.cpp' \) | sort)
+mapfile -t all_sources < <(find core history competition settings platform ui app res tests bench \( -name '*.h' -o -name '*.cpp' \) | sort)
 name_report=$(perl -e '
   my %macro;
   open(my $m, "<", shift @ARGV) or die;

@@ -279,6 +279,46 @@ WEB_DICT = [s.encode() for s in ["join ", "resume ", "key ", "enter", "back", "\
                                   "Content-Length: ", "Transfer-Encoding: ", "GET /ws HTTP/1.1", "HTTP/1.0"]]
 
 
+# --- competition_records ------------------------------------------------------------------------
+def items(*texts):
+    out = b""
+    for t in texts:
+        t = t if isinstance(t, bytes) else str(t).encode()
+        out += str(len(t)).encode() + b":" + t
+    return out
+
+
+def entries_record(entries, order, folder=0):
+    body = items("entries/1", "/club/entries.csv", folder, "digest", len(entries))
+    for row, (id_, title, author, file_) in enumerate(entries, 2):
+        body += items(id_, title, author, "Club", "Open", file_, "/club/" + file_, row)
+    body += items(1, 5, "Entry E2: the file \"x.jpg\" does not exist.", len(order), *order)
+    return body
+
+
+def progress_record(cursor, rows):
+    body = items("progress/1", cursor, len(rows))
+    for special, entry in rows:
+        body += items(special, entry)
+    return body
+
+
+def competition_seed(rows, first_special, entries, progress):
+    return bytes([len(entries) & 0xFF, rows | first_special << 4]) + struct.pack("<H", len(entries)) + entries + progress
+
+
+ENTRIES = [("E1", "Dawn", "Ann", "e1.jpg"), ("E2", "Dusk, late", "Bo \"B\"", "e2.jpg"), ("E3", "Noon", "Ann", "e3.jpg")]
+COMPETITION_SEEDS = {
+    "opened": competition_seed(0, 0, entries_record(ENTRIES, [0, 1, 2]), progress_record(0, [])),
+    "voted-shuffled": competition_seed(3, 1, entries_record(ENTRIES, [2, 0, 1]),
+                                       progress_record(1, [(1, "-"), (0, 2), (0, 0)])),
+    "vote-after-progress": competition_seed(3, 0, entries_record(ENTRIES, [0, 1, 2]), progress_record(1, [(0, 0)])),
+    "revoke-after-progress": competition_seed(1, 0, entries_record(ENTRIES, [0, 1, 2]),
+                                              progress_record(2, [(0, 0), (0, 1)])),
+    "no-progress": competition_seed(2, 0, entries_record(ENTRIES, [0, 1, 2]), b""),
+}
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, target)
     os.makedirs(folder, exist_ok=True)
@@ -300,6 +340,7 @@ write("journal_reader", JOURNAL_SEEDS)
 write("raw_input", RAW_SEEDS)
 write("evdev_stream", EVDEV_SEEDS)
 write("web_messages", WEB_SEEDS)
+write("competition_records", COMPETITION_SEEDS)
 write_dict(os.path.join(HERE, "..", "key_stream.dict"), KEY_DICT)
 write_dict(os.path.join(HERE, "..", "settings_file.dict"), SETTINGS_DICT)
 write_dict(os.path.join(HERE, "..", "web_messages.dict"), WEB_DICT)

@@ -85,6 +85,34 @@ TEST(CommandLineParse, WebKeypadsPortAndAddresses) {
   EXPECT_NE(UsageText().find("--web-keypads <port>"), std::string::npos);
 }
 
+TEST(CommandLineParse, EntriesAndAudienceScreen) {
+  struct Case {
+    QStringList arguments;
+    Action action;
+    QString entries;
+    std::optional<int> screen;
+    std::string error;  // part of the reason
+  };
+  const Case cases[] = {
+      {{"--entries=/club/night.csv", "--audience-screen=1"}, Action::Run, "/club/night.csv", 1, ""},
+      {{"--entries", "pictures folder"}, Action::Run, "pictures folder", std::nullopt, ""},
+      {{"--audience-screen=0"}, Action::Run, "", 0, ""},
+      {{"--entries="}, Action::Refuse, "", std::nullopt, "No entry list after '--entries'"},
+      {{"--audience-screen=-1"}, Action::Refuse, "", std::nullopt, "Unknown screen '-1'"},
+      {{"--audience-screen=two"}, Action::Refuse, "", std::nullopt, "Unknown screen 'two'"},
+      {{"--audience-screen=+1"}, Action::Refuse, "", std::nullopt, "Unknown screen '+1'"},
+      {{"--audience-screen"}, Action::Refuse, "", std::nullopt, "Missing value after '--audience-screen'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLine line = ParseCommandLine(QStringList{"jurex"} + c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.entries, c.entries);
+    EXPECT_EQ(line.audienceScreen, c.screen);
+    EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
+  }
+}
+
 TEST(CommandLineParse, DisplayIsAnyOfXWaylandOrANamedPlatform) {
   struct Case {
     const char* name;  // the one variable set, or none

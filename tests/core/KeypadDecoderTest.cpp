@@ -116,6 +116,29 @@ TEST(KeypadDecoder, SetupAndVotingTogetherYieldEveryMessageInOrder) {
   EXPECT_EQ(Decode(kVkSpace, kRelease, true, true, false), (std::vector<PostedMessage>{kSetup, Key(0), kSpace}));
 }
 
+TEST(KeypadDecoder, BlackoutKeyOnlyWhenAskedForAndAtItsRelease) {
+  const auto decode = [](std::uint16_t vkey, std::uint16_t flags, bool setup, bool voting, bool numeric,
+                         bool blackout) {
+    KeyboardEvent event{kRimTypeKeyboard, kDevice, flags, vkey};
+    const DecodedMessages decoded = DecodeKeyboardEvent(event, setup, voting, numeric, blackout);
+    return std::vector<PostedMessage>(decoded.begin(), decoded.end());
+  };
+  const PostedMessage blackout{UWM_KEYPAD_BLACKOUT, kDevice, 0};
+  // Without a competition B is what it always was: nothing in numeric votes, code 0 in IN/OUT votes.
+  EXPECT_TRUE(decode(kVkB, kRelease, false, true, true, false).empty());
+  EXPECT_EQ(decode(kVkB, kRelease, false, true, false, false), std::vector<PostedMessage>{Key(0)});
+  // With one, its release blacks the screen out, before voting and in either mode as well.
+  EXPECT_EQ(decode(kVkB, kRelease, false, false, true, true), std::vector<PostedMessage>{blackout});
+  EXPECT_EQ(decode(kVkB, kRelease, false, true, true, true), std::vector<PostedMessage>{blackout});
+  EXPECT_EQ(decode(kVkB, kRelease, false, true, false, true), (std::vector<PostedMessage>{blackout, Key(0)}));
+  EXPECT_EQ(decode(kVkB, kRelease, true, false, true, true), (std::vector<PostedMessage>{kSetup, blackout}));
+  // Pressed, held or extended, and other keys: nothing of it.
+  EXPECT_TRUE(decode(kVkB, kPress, false, true, true, true).empty());
+  EXPECT_TRUE(decode(kVkB, kExtendedRelease, false, true, true, true).empty());
+  EXPECT_EQ(decode(kVkSpace, kRelease, false, true, true, true), std::vector<PostedMessage>{kSpace});
+  EXPECT_TRUE(decode('N', kRelease, false, true, true, true).empty());
+}
+
 TEST(KeypadDecoder, NumLockOffKeypadInBothModes) {
   // With NumLock off the keypad's 0 and point report Insert and Delete, its 1 reports End: in
   // numeric mode that is told, at the key's release; the extended navigation keys mean nothing.

@@ -219,6 +219,30 @@ TEST_F(KeypadIncidents, TheOperatorKeyboardIsBoundAgainByItsFirstKey) {
   EXPECT_EQ(host.activations, 1);
 }
 
+TEST_F(KeypadIncidents, TheBlackoutKeyIsTheOperatorsOnlyWithACompetitionAndNeverTheBindingKey) {
+  StartVoting(Settings(2));
+  Announce(2);
+  const auto released = [this](DeviceHandle device) {
+    const DecodedMessages m = core.MessagesOf({kRimTypeKeyboard, device, kRiKeyBreak, kVkB});
+    return std::vector<PostedMessage>(m.begin(), m.end());
+  };
+  EXPECT_TRUE(released(kMainKeyboard).empty()) << "no competition: B means nothing";
+  core.SetBlackoutKey(true);
+  EXPECT_EQ(released(kMainKeyboard), (std::vector<PostedMessage>{{UWM_KEYPAD_BLACKOUT, kMainKeyboard, 0}}));
+  EXPECT_TRUE(core.IsOperatorKeyboard(kMainKeyboard));
+  EXPECT_FALSE(core.IsOperatorKeyboard(kKeypad1));
+  EXPECT_FALSE(core.IsOperatorKeyboard(kNoDevice));
+
+  // The operator's keyboard unplugged and another bound by its first key, B: that key only binds.
+  Remove(kMainKeyboard);
+  EXPECT_FALSE(core.IsOperatorKeyboard(kMainKeyboard));
+  Arrive(kStranger);
+  EXPECT_TRUE(core.MessagesOf({kRimTypeKeyboard, kStranger, kRiKeyMake, kVkB}).empty());
+  EXPECT_TRUE(released(kStranger).empty());
+  EXPECT_TRUE(core.IsOperatorKeyboard(kStranger));
+  EXPECT_EQ(released(kStranger), (std::vector<PostedMessage>{{UWM_KEYPAD_BLACKOUT, kStranger, 0}}));
+}
+
 TEST_F(KeypadIncidents, ANewcomerThatLeavesAgainNoLongerAsksForAKey) {
   StartVoting(Settings(3));
   Announce(3);

@@ -82,6 +82,24 @@ std::string ConsoleTest::FileText(const std::string& file) {
   return f.readAll().toStdString();
 }
 
+void ConsoleTest::TypeIntoFileDialog(const std::string& name) {
+  const auto save = desktop_->WaitFor(kSaveTitle, kWait);
+  ASSERT_TRUE(save) << console_->Transcript();
+  // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
+  desktop_->MoveTo(save->rect.center());
+  std::this_thread::sleep_for(500ms);
+  for (char c : name) TypeCore({Letter(c)});
+  TypeCore({Key(KEY_ENTER)});
+  ASSERT_TRUE(desktop_->WaitGone(kSaveTitle, kWait));
+}
+
+unsigned Letter(char c) {
+  static constexpr std::uint16_t kLetters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
+                                               KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
+                                               KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+  return Key(kLetters[c - 'a']);
+}
+
 unsigned KeypadDigit(int digit) {
   static constexpr std::uint16_t kCodes[] = {KEY_KP0, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KP4,
                                              KEY_KP5, KEY_KP6, KEY_KP7, KEY_KP8, KEY_KP9};

@@ -40,6 +40,8 @@ inline constexpr char kExitQuestion[] = "\n  Are you sure you want to exit?  \n\
 // X keycodes of the keys typed: a key by its Linux (evdev) code, a digit of the keypad.
 inline unsigned Key(std::uint16_t evdevCode) { return XTestKeyboards::Keycode(evdevCode); }
 unsigned KeypadDigit(int digit);
+// The X keycode of a lower-case letter.
+unsigned Letter(char c);
 
 class ConsoleTest : public ::testing::Test {
  protected:
@@ -94,6 +96,8 @@ class ConsoleTest : public ::testing::Test {
   // Save History with no file yet: the save dialog opens, the name is typed into it (keys of the
   // server's own keyboard) and Enter saves.
   void SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name, const std::string& file);
+  // A name typed into the open file dialog (letters only), confirmed with Enter.
+  void TypeIntoFileDialog(const std::string& name);
   // The bytes of a file in the test's folder.
   std::string FileText(const std::string& file);
 

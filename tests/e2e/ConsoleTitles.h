@@ -5,6 +5,9 @@ namespace jurex::testing {
 inline constexpr char kMainTitle[] = "Vantor Judging System - K42 V1.0";
 inline constexpr char kOptionsTitle[] = "Vantor Judging System Startup Options";
 inline constexpr char kSaveTitle[] = "Save History as a CSV File";
+// The competition's windows: the audience screen and the operator's entry list.
+inline constexpr char kAudienceTitle[] = "Vantor Judging System - Audience";
+inline constexpr char kEntriesTitle[] = "Entries";
 // The on-screen keypads' window.
 inline constexpr char kKeypadsTitle[] = "Keypads";
 

@@ -46,13 +46,6 @@ constexpr int kExitAlreadyRunning = 3;
 const std::string kFirstFile = "1, 8.0, 7, 8, 9\r\n2, 6.7, 10, 5, 5\r\n3, 4.0, 4, 4, 4\r\nS1, IN, I, O, I\r\n";
 const std::string kSecondFile = "S1, OUT, O, O, I\r\n1, 6.0, 5, 6, 7\r\n";
 
-unsigned Letter(char c) {
-  static constexpr std::uint16_t kLetters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
-                                               KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
-                                               KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
-  return Key(kLetters[c - 'a']);
-}
-
 class JournalRunTest : public ConsoleTest {
  protected:
   void SetUp() override {
@@ -71,18 +64,6 @@ class JournalRunTest : public ConsoleTest {
     return file.readAll().toStdString();
   }
   QString JournalPath() const { return QDir(DataFolder()).filePath("votes.journal"); }
-
-  // A name typed into the open file dialog, confirmed with Enter.
-  void TypeIntoFileDialog(const std::string& name) {
-    const auto save = desktop_->WaitFor(kSaveTitle, kWait);
-    ASSERT_TRUE(save) << Console().Transcript();
-    // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
-    desktop_->MoveTo(save->rect.center());
-    std::this_thread::sleep_for(500ms);
-    for (char c : name) TypeCore({Letter(c)});
-    TypeCore({Key(KEY_ENTER)});
-    ASSERT_TRUE(desktop_->WaitGone(kSaveTitle, kWait));
-  }
 
   // The first start: the history file night.csv chosen with "..." in the startup options.
   void StartWithTheFileChosen() {

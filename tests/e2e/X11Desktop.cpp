@@ -157,20 +157,26 @@ bool X11Desktop::IsAbove(unsigned long upper, unsigned long lower) const {
 
 bool X11Desktop::SaveScreen(const std::string& path) const {
   if (!display_) return false;
-  const ::Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display_, root, &attributes)) return false;
-  XImage* shot = XGetImage(display_, root, 0, 0, static_cast<unsigned>(attributes.width),
-                           static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (!shot) return false;
-  QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
-  for (int y = 0; y < attributes.height; ++y)
-    for (int x = 0; x < attributes.width; ++x) {
+  if (!XGetWindowAttributes(display_, DefaultRootWindow(display_), &attributes)) return false;
+  const QImage image = Grab(QRect(0, 0, attributes.width, attributes.height));
+  return !image.isNull() && image.save(QString::fromStdString(path));
+}
+
+QImage X11Desktop::Grab(const QRect& area) const {
+  if (!display_ || area.isEmpty()) return {};
+  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                           static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                           ZPixmap);
+  if (!shot) return {};
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x) {
       const unsigned long pixel = XGetPixel(shot, x, y);
       image.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (pixel & 0xFFFFFFu)));
     }
   XDestroyImage(shot);
-  return image.save(QString::fromStdString(path));
+  return image;
 }
 
 int X11Desktop::MasterOf(int slaveDevice) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 
@@ -50,6 +51,8 @@ class X11Desktop {
 
   // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
   bool SaveScreen(const std::string& path) const;
+  // What the screen shows in an area (root coordinates); a null image on failure.
+  QImage Grab(const QRect& area) const;
 
   // The master keyboard that a slave keyboard (an XTEST keyboard) is attached to, or -1.
   int MasterOf(int slaveDevice) const;

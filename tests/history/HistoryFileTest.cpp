@@ -497,5 +497,31 @@ TEST_F(HistoryFile, WithoutAFailureSaveHistorySavesWithoutAsking) {
 
 #endif  // !_WIN32
 
+// A file written with the history: at every save beside the history file, with its own backup; a
+// failure to write it is told, and the history file is saved all the same.
+TEST_F(HistoryFile, CompanionFilesAreWrittenWithEverySave) {
+  std::string companionName = "show-extra.csv";
+  int version = 0;
+  history.AddCompanionFile([&](const std::string& historyPath) -> std::optional<CompanionFile> {
+    EXPECT_EQ(historyPath, PathOf("show.csv"));
+    return CompanionFile{folder + "/" + companionName, "version " + std::to_string(++version) + "\r\n"};
+  });
+  history.AddCompanionFile([](const std::string&) -> std::optional<CompanionFile> { return std::nullopt; });
+  Begin(Options(3, true), "show.csv");
+  Votes(3);  // the autosave
+  EXPECT_EQ(ReadFile(PathOf("show-extra.csv")), "version 1\r\n");
+  history.OnSaveHistory();
+  EXPECT_EQ(ReadFile(PathOf("show-extra.csv")), "version 2\r\n");
+  EXPECT_EQ(ReadFile(PathOf("show-extra.csv.backup")), "version 1\r\n");
+
+  companionName = "no-such-folder/show-extra.csv";
+  history.OnSaveHistory();
+  ASSERT_EQ(host.messageBoxes.size(), 1u);
+  EXPECT_EQ(host.messageBoxes[0].caption, "File Write Error");
+  EXPECT_EQ(host.messageBoxes[0].text.rfind("\n  Could not access file show-extra.csv when saving", 0), 0u);
+  EXPECT_EQ(LineCount(ReadFile(PathOf("show.csv"))), 3);
+  EXPECT_EQ(header.fill, kHeaderSaved) << "the history file itself was saved";
+}
+
 }  // namespace
 }  // namespace jurex::test

@@ -116,6 +116,9 @@ TEST(JournalReader, TornDamagedAndForeignFiles) {
   lastSizePastTheEnd[lastStart + 2] ^= 0x01;
   std::string sizeInside = run;  // the third record's size field shrunk
   sizeInside[ends[1]] ^= 0x04;
+  // The last row's size field past the end, and only a competition's record after it.
+  std::string competitionAfter = run + EncodeJournalRecord(JournalRecord::CompetitionProgress("progress"));
+  competitionAfter[lastStart + 2] ^= 0x01;
 
   // bad: nothing taken; damaged: the records before the damage taken, the file kept aside.
   struct Case {
@@ -138,6 +141,7 @@ TEST(JournalReader, TornDamagedAndForeignFiles) {
       {"a record damaged before the last", middleDamaged, false, true, 2, false},
       {"a size field past the end, records after it", sizePastTheEnd, false, true, 2, false},
       {"a size field too small, records after it", sizeInside, false, true, 2, false},
+      {"a size field past the end, a competition's record after it", competitionAfter, false, true, 6, false},
       {"garbage after the records", run + "garbage that is not a record", false, true, 7, false},
       {"a CSV file", "1, 7.3, 7, 8, 7\r\n2, 8.0, 8, 8, 8\r\n", true, false, 0, false},
       {"another program's binary file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true, false, 0, false},
@@ -341,6 +345,28 @@ TEST(JournalTexts, RecoveredFileNames) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RecoveredFileName(c.historyFileName, "2026-12-14-2105", c.attempt), c.expected) << c.historyFileName;
+}
+
+// A competition's two records: a whole journal holds them after the rows, and of each kind the
+// last one written stands.
+TEST(JournalFormat, CompetitionRecordsReadBackAndTheLastOfEachKindStands) {
+  JournalState run = ExampleRun();
+  run.competitionEntries = std::string("entries\0with any bytes", 22);
+  run.competitionProgress = "progress";
+  const JournalContents whole = ReadJournal(EncodeJournal(run, 1300));
+  EXPECT_FALSE(whole.bad);
+  EXPECT_EQ(whole.records, 7u);
+  EXPECT_EQ(whole.state, run);
+
+  std::string bytes = WrittenRun();
+  for (JournalRecord record : {JournalRecord::CompetitionEntries("first list"), JournalRecord::CompetitionProgress("p1"),
+                               JournalRecord::CompetitionEntries("second list"), JournalRecord::CompetitionProgress("p2")})
+    bytes += EncodeJournalRecord(record);
+  const JournalContents appended = ReadJournal(bytes);
+  ASSERT_FALSE(appended.bad);
+  EXPECT_EQ(appended.state.competitionEntries, "second list");
+  EXPECT_EQ(appended.state.competitionProgress, "p2");
+  EXPECT_EQ(appended.state.rows, ExampleRun().rows);
 }
 
 }  // namespace

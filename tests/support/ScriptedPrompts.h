@@ -39,17 +39,29 @@ class ScriptedPrompts : public IPrompts {
     return choice;
   }
 
+  std::optional<std::string> ShowOpenDialog(QWidget*, const OpenRequest& request) override {
+    openRequests.push_back(request);
+    if (whileOpen) whileOpen();
+    if (opened.empty()) return std::nullopt;
+    std::optional<std::string> choice = opened.front();
+    opened.pop_front();
+    return choice;
+  }
+
   // Answers for the next message boxes, in order; afterwards yes/no questions get defaultYesNo.
   std::deque<int> answers;
   int defaultYesNo = kIdYes;
   // Choices for the next file dialogs; std::nullopt (or an empty queue) cancels.
   std::deque<std::optional<SaveFileChoice>> files;
+  // Choices for the next open dialogs (full paths); std::nullopt (or an empty queue) cancels.
+  std::deque<std::optional<std::string>> opened;
 
   // Runs while each box or dialog is open, as what its modal loop handles would.
   std::function<void()> whileOpen;
 
   std::vector<Asked> messages;
   std::vector<SaveFileRequest> fileRequests;
+  std::vector<OpenRequest> openRequests;
 };
 
 // Installs scripted prompts for the lifetime of the object.

@@ -137,11 +137,12 @@ TEST_F(MainWindowTest, AboutFromContextMenuAndLogo) {
   StartUp();
   QMenu* menu = dlg->SystemMenu();
   ASSERT_NE(menu, nullptr);
+  // The separator and the About item close the menu (the competition's commands come before them).
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 2);
-  EXPECT_TRUE(actions[0]->isSeparator());
-  EXPECT_EQ(actions[1]->text().toStdString(), "&About Jurex...");
-  actions[1]->trigger();
+  ASSERT_GE(actions.size(), 2);
+  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(actions.back()->text().toStdString(), "&About Jurex...");
+  actions.back()->trigger();
   EXPECT_EQ(journal.back(), "about");
 
   // A click on the logo (a static with kSsNotify) reaches the same About box.

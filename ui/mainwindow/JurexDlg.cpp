@@ -25,6 +25,7 @@
 #include "res/StringTable.h"
 #include "settings/StartupOptionsDlg.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/competition/CompetitionSession.h"
 #include "ui/mainwindow/CaptionTrace.h"
 
 namespace jurex {
@@ -72,6 +73,9 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   // The journal hears each event first: what is on the screen or in the list is on the disk.
   m_core.Events().Join(m_runJournal);
   m_core.Events().Join(*m_history);
+  // The competition joins after them: a vote is on the disk and in the list before it goes to its entry.
+  m_competition = std::make_unique<CompetitionSession>(m_core, *this, m_runJournal, *m_history, m_keyboard, *this,
+                                                       m_hooks.audienceScreen);
   ConnectCommands(*this, [this](int id) { OnCommand(id); });
 
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
@@ -82,6 +86,10 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
       if (PromptOpen()) return 1;
       return m_core.Dispatch(PostedMessage{message, w, l});
     });
+  m_messageMap.Add(UWM_KEYPAD_BLACKOUT, [this](std::uintptr_t w, std::intptr_t) {
+    if (!PromptOpen()) m_competition->OnBlackoutKey(w);
+    return 1;
+  });
 
   m_resetRelease = new QTimer(this);
   m_resetRelease->setSingleShot(true);
@@ -137,6 +145,8 @@ bool CJurexDlg::OnInitDialog() {
     m_systemMenu->addSeparator();
     QAction* item = m_systemMenu->addAction(QString::fromLocal8Bit(about.c_str()));
     connect(item, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    // Above them, the competition's commands: opening entries moves none of the window's controls.
+    m_competition->AddMenuItems(*m_systemMenu);
   }
 
   setWindowIcon(m_hIcon);
@@ -213,6 +223,8 @@ void CJurexDlg::TakeUpSavedRun(const JournalState& saved) {
                                    .arg(saved.rows.size())
                                    .arg(saved.pictureNumber);
   m_history->Restore(saved);
+  // The competition first, so the journal written afresh holds it as it is taken up.
+  m_competition->Restore(saved);
   m_runJournal.Resume(saved);
   if (auto* numeric = qobject_cast<QAbstractButton*>(GetDlgItem(*this, IDC_NUMERIC)))
     numeric->setChecked(m_core.NumericMode());
@@ -246,6 +258,7 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   BuildPanelFonts();
   FitToDesktop();
   m_keyboard.PlaceBesideConsole(*this);
+  if (!m_hooks.entriesPath.isEmpty()) m_competition->OpenAtStart(m_hooks.entriesPath);
   return 0;
 }
 

@@ -36,6 +36,7 @@ class QTimer;
 
 namespace jurex {
 
+class CompetitionSession;
 class QtHistoryListView;
 
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
@@ -60,6 +61,10 @@ struct JurexDlgHooks {
   // Shows the window of the judges' phones (their switch, address, join code); empty: the context
   // menu has no item for it.
   std::function<void()> showWebKeypads;
+  // A competition's entry list opened once the window is up (--entries); empty: none.
+  QString entriesPath;
+  // The screen of the audience window (--audience-screen); none: the console chooses.
+  std::optional<int> audienceScreen;
 };
 
 class CJurexDlg : public QDialog, public IConsoleHost {
@@ -106,6 +111,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
 
   JudgingCore& Core() { return m_core; }
   JudgingHistory& History() { return *m_history; }
+  // The competition evening: entries, audience screen (nothing of it shows without entries).
+  CompetitionSession& Competition() { return *m_competition; }
   CLabel& JudgePanel(int judge);
   CLabel& Display() { return m_display; }
   CLabel& StatusLine() { return m_statusLine; }
@@ -156,6 +163,7 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   JudgingCore m_core;
   RunJournal m_runJournal;
   std::unique_ptr<JudgingHistory> m_history;
+  std::unique_ptr<CompetitionSession> m_competition;
   LayoutRects m_layout;
 
   PlatformKeyboardSource& m_keyboard;

@@ -8,7 +8,8 @@ namespace jurex::testing {
 
 class XvfbServer {
  public:
-  XvfbServer();
+  // screen: the one screen's size and depth, "1280x1024x24" unless a test needs another.
+  explicit XvfbServer(const std::string& screen = "1280x1024x24");
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,0 +1,66 @@
+#include "competition/CompetitionTexts.h"
+
+namespace jurex::texts {
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+std::string EmptyList() { return "The list holds no entries."; }
+std::string NoFileColumn() { return "The header row has no File column, so no entry has a picture."; }
+std::string NoTitleColumn() { return "The header row has no Title column, so no entry has a title."; }
+std::string ColumnTwice(const std::string& column) {
+  return "The header row names the column " + column + " twice; the first one is used.";
+}
+std::string NoPictures() { return "The folder holds no pictures (JPEG, PNG, TIFF or WebP files)."; }
+std::string UnclosedQuote() { return "A quoted field is not closed before the end of the list."; }
+std::string NotUtf8() { return "The row holds text that is not UTF-8; it shows with replacement marks."; }
+std::string TooManyFields(std::size_t fields, std::size_t columns) {
+  return "The row has " + std::to_string(fields) + " fields but the header row only " + std::to_string(columns) +
+         "; the extra fields are left out.";
+}
+std::string NoFile(const std::string& entryId) { return "Entry " + entryId + " names no file."; }
+std::string FileMissing(const std::string& entryId, const std::string& file) {
+  return "Entry " + entryId + ": the file " + Quoted(file) + " does not exist.";
+}
+std::string FileUnreadable(const std::string& entryId, const std::string& file) {
+  return "Entry " + entryId + ": the file " + Quoted(file) + " cannot be read as a picture.";
+}
+std::string FileTwice(const std::string& entryId, const std::string& file, std::size_t firstRow) {
+  return "Entry " + entryId + ": the file " + Quoted(file) + " is also the picture of row " +
+         std::to_string(firstRow) + ".";
+}
+std::string IdTwice(const std::string& entryId, std::size_t firstRow) {
+  return "The entry id " + entryId + " is also the id of row " + std::to_string(firstRow) + ".";
+}
+std::string NoTitle(const std::string& entryId) { return "Entry " + entryId + " has no title."; }
+std::string NameOffPattern(const std::string& file) {
+  return "The name " + Quoted(file) + " does not fit NN_Title_Author, Title_Author or Title.";
+}
+
+std::string ProblemLine(std::size_t row, const std::string& text) {
+  if (row == 0) return text;
+  return "Row " + std::to_string(row) + ": " + text;
+}
+
+const char* const kRestoredCaption = "Competition";
+
+std::string ListChangedSince(const std::string& source) {
+  return "\n  The entry list " + source + "  \n  has changed since this run was saved.  \n\n"
+         "  The run goes on with the entries as they were then,  \n"
+         "  so that every score stays with its picture.  \n"
+         "  Open the list again after the evening to see the changes.  \n\n";
+}
+
+std::string ListGoneSince(const std::string& source) {
+  return "\n  The entry list " + source + "  \n  cannot be read any more.  \n\n"
+         "  The run goes on with the entries as they were when it was saved.  \n\n";
+}
+
+std::string CompetitionNotRestored() {
+  return "\n  The competition of this run could not be taken up from its journal.  \n"
+         "  The votes are restored; open the entries again to go on with them.  \n\n";
+}
+
+}  // namespace jurex::texts

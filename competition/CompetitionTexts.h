@@ -1,0 +1,35 @@
+#pragma once
+// The texts of the competition that its Qt-free rules build: the problems of an entry list and the
+// messages about a competition taken up from the journal. The windows' own texts are in their Qt code.
+#include <cstddef>
+#include <string>
+
+namespace jurex::texts {
+
+// Problems of an entry list.
+std::string EmptyList();
+std::string NoFileColumn();
+std::string NoTitleColumn();
+std::string ColumnTwice(const std::string& column);
+std::string NoPictures();
+std::string UnclosedQuote();
+std::string NotUtf8();
+std::string TooManyFields(std::size_t fields, std::size_t columns);
+std::string NoFile(const std::string& entryId);
+std::string FileMissing(const std::string& entryId, const std::string& file);
+std::string FileUnreadable(const std::string& entryId, const std::string& file);
+std::string FileTwice(const std::string& entryId, const std::string& file, std::size_t firstRow);
+std::string IdTwice(const std::string& entryId, std::size_t firstRow);
+std::string NoTitle(const std::string& entryId);
+std::string NameOffPattern(const std::string& file);
+
+// How a problem is listed: "Row 4: ..." or the text alone for the list as a whole.
+std::string ProblemLine(std::size_t row, const std::string& text);
+
+// Message boxes about a competition taken up from the journal (caption, then the texts).
+extern const char* const kRestoredCaption;
+std::string ListChangedSince(const std::string& source);
+std::string ListGoneSince(const std::string& source);
+std::string CompetitionNotRestored();
+
+}  // namespace jurex::texts

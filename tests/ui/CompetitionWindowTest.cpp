@@ -1,0 +1,186 @@
+// The competition in the main window: opened from the context menu, its windows, the operator's
+// blackout key, the results file written with the history, and a run taken up from its journal
+// with the list changed on the disk since. A run without entries has none of it.
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "competition/Competition.h"
+#include "tests/competition/TestPictures.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/audience/AudienceWindow.h"
+#include "ui/competition/CompetitionSession.h"
+#include "ui/competition/EntriesWindow.h"
+
+namespace jurex::test {
+namespace {
+
+constexpr DeviceHandle kOperator = 0x99;
+constexpr std::uint16_t kVkNumpad0 = 0x60;
+constexpr std::uint16_t kB = 0x42;
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(no " + path.toStdString() + ")";
+}
+
+class CompetitionWindow : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(WriteSolidPicture(Path(QString("e%1.jpg").arg(i)), QColor(60 * i, 90, 30)));
+    ASSERT_TRUE(WriteBytes(Path("entries.csv"), kList));
+  }
+  QString Path(const QString& name) const { return folder.filePath(name); }
+
+  // Keypads 0x21.. for the judges and the operator's keyboard, then Start Voting.
+  void BindAndStart() {
+    dlg->Core().OnSetupKeypads();
+    for (int k = 0; k < settings.numJudges; ++k) Release(static_cast<DeviceHandle>(0x21 + k), kVkNumpad0 + 1);
+    Release(kOperator, 0x20);
+    dlg->OnCommand(IDC_START_VOTING);
+  }
+  void Vote(std::initializer_list<int> scores) {
+    DeviceHandle device = 0x21;
+    for (int score : scores) Release(device++, static_cast<std::uint16_t>(kVkNumpad0 + score));
+  }
+  QAction* MenuItem(const QString& text) {
+    for (QAction* action : dlg->SystemMenu()->actions())
+      if (action->text() == text) return action;
+    return nullptr;
+  }
+  CompetitionSession& Session() { return dlg->Competition(); }
+
+  static constexpr char kList[] =
+      "Entry,Title,Author,Club,Category,File\r\n"
+      "A1,Dawn,Ann,North,Open,e1.jpg\r\n"
+      "A2,Dusk,Bo,South,Open,e2.jpg\r\n"
+      "A3,Noon,Cy,North,Open,e3.jpg\r\n"
+      "A4,Gone,Di,South,Open,missing.jpg\r\n";
+  QTemporaryDir folder;
+};
+
+TEST_F(CompetitionWindow, ARunWithoutEntriesHasNoneOfIt) {
+  settings.historyFilePath = Path("night.csv").toStdString();
+  settings.historyFileName = "night.csv";
+  StartUp();
+  BindAndStart();
+  Release(kOperator, kB);
+  Vote({7, 8, 9});
+  dlg->History().OnSaveHistory();
+  EXPECT_EQ(Session().Audience(), nullptr);
+  EXPECT_EQ(Session().Entries(), nullptr);
+  EXPECT_FALSE(dlg->Core().BlackoutKeyDecoded());
+  EXPECT_TRUE(QFile::exists(Path("night.csv")));
+  EXPECT_FALSE(QFile::exists(Path("night-results.csv")));
+  // The context menu: the entries' commands above the separator and the About item.
+  const QList<QAction*> actions = dlg->SystemMenu()->actions();
+  ASSERT_EQ(actions.size(), 6);
+  EXPECT_EQ(actions[0]->text().toStdString(), "Open Entry &List...");
+  EXPECT_EQ(actions[1]->text().toStdString(), "Open Entries &Folder...");
+  EXPECT_TRUE(actions[4]->isSeparator());
+  emit dlg->SystemMenu()->aboutToShow();
+  EXPECT_FALSE(actions[2]->isEnabled()) << "Show Entries needs entries";
+  EXPECT_FALSE(actions[3]->isEnabled()) << "so does the blackout";
+}
+
+TEST_F(CompetitionWindow, OpenedFromTheMenuTheEveningRunsWithItsWindowsKeyAndResultsFile) {
+  settings.historyFilePath = Path("night.csv").toStdString();
+  settings.historyFileName = "night.csv";
+  StartUp();
+  prompts.opened.push_back(Path("entries.csv").toLocal8Bit().toStdString());
+  const std::size_t registrations = keyboard.RegisterCalls().size();
+  MenuItem("Open Entry &List...")->trigger();
+  ASSERT_EQ(prompts.openRequests.size(), 1u);
+  EXPECT_FALSE(prompts.openRequests[0].folder);
+  // Ordinary keys reach the dialog while it is open.
+  EXPECT_EQ(std::vector<std::uint32_t>(keyboard.RegisterCalls().begin() + static_cast<std::ptrdiff_t>(registrations),
+                                       keyboard.RegisterCalls().end()),
+            (std::vector<std::uint32_t>{0, kRidevNoLegacy}));
+
+  ASSERT_NE(Session().Audience(), nullptr);
+  EXPECT_TRUE(Session().Audience()->isVisible());
+  EXPECT_EQ(Session().Audience()->windowTitle().toStdString(), "Vantor Judging System - Audience");
+  ASSERT_NE(Session().Entries(), nullptr);
+  EntriesWindow& entries = *Session().Entries();
+  EXPECT_TRUE(entries.isVisible());
+  EXPECT_EQ(entries.List().topLevelItemCount(), 4);
+  ASSERT_EQ(entries.Problems().count(), 1);
+  EXPECT_EQ(entries.Problems().item(0)->text().toStdString(), "Row 5: Entry A4: the file \"missing.jpg\" does not exist.");
+
+  BindAndStart();
+  EXPECT_EQ(Session().Show().Slide().entry, 0u);
+  Release(kOperator, kB);
+  EXPECT_TRUE(Session().Show().Slide().blackout) << "the operator's B";
+  EXPECT_TRUE(entries.BlackoutButton().isChecked());
+  Release(0x21, kB);
+  EXPECT_TRUE(Session().Show().Slide().blackout) << "a judge's B does nothing";
+  prompts.whileOpen = [this] { Release(kOperator, kB); };
+  dlg->ShowMessageBox("\n  A box.  \n\n", "Box", kMbOk);
+  prompts.whileOpen = nullptr;
+  EXPECT_TRUE(Session().Show().Slide().blackout) << "not while a box is open";
+  entries.BlackoutButton().click();
+  EXPECT_FALSE(Session().Show().Slide().blackout);
+
+  Vote({7, 8, 9});
+  Release(kOperator, 0x20);
+  // The operator votes A3 before A2.
+  entries.List().setCurrentItem(entries.List().topLevelItem(2));
+  entries.PickButton().click();
+  EXPECT_EQ(Session().GetCompetition().Cursor(), 2u);
+  Vote({5, 5, 6});
+  EXPECT_FALSE(entries.ShuffleButton().isEnabled()) << "results exist";
+  EXPECT_EQ(entries.List().topLevelItem(2)->text(6).toStdString(), "5.3");
+  dlg->History().OnSaveHistory();
+  EXPECT_EQ(ReadAll(Path("night.csv")), "1, 8.0, 7, 8, 9\r\n2, 5.3, 5, 5, 6\r\n");
+  EXPECT_EQ(ReadAll(Path("night-results.csv")),
+            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3\r\n"
+            "A1,Dawn,Ann,North,Open,e1.jpg,8.0,7,8,9\r\n"
+            "A2,Dusk,Bo,South,Open,e2.jpg,,,,\r\n"
+            "A3,Noon,Cy,North,Open,e3.jpg,5.3,5,5,6\r\n"
+            "A4,Gone,Di,South,Open,missing.jpg,,,,\r\n");
+}
+
+TEST_F(CompetitionWindow, AListThatCannotBeOpenedIsToldAndOpensNothing) {
+  StartUp();
+  ASSERT_TRUE(WriteBytes(Path("empty.csv"), "File,Title\r\n"));
+  for (const QString& path : {Path("nothing.csv"), Path("empty.csv")}) {
+    prompts.messages.clear();
+    EXPECT_FALSE(Session().OpenEntries(path));
+    ASSERT_EQ(prompts.messages.size(), 1u) << path.toStdString();
+    EXPECT_EQ(prompts.messages[0].caption, "Competition");
+  }
+  EXPECT_NE(prompts.messages[0].text.find("The list holds no entries."), std::string::npos);
+  EXPECT_EQ(Session().Audience(), nullptr);
+  EXPECT_FALSE(dlg->Core().BlackoutKeyDecoded());
+}
+
+TEST_F(CompetitionWindow, ARunTakenUpKeepsItsEntriesAndTellsAListChangedSince) {
+  StartUp();
+  ASSERT_TRUE(Session().OpenEntries(Path("entries.csv")));
+  BindAndStart();
+  Vote({7, 8, 9});
+  // The console dies here: the journal is what is left.
+  dlg.reset();
+  ASSERT_TRUE(WriteBytes(Path("entries.csv"), QByteArray(kList).replace("Dusk", "Night")));
+
+  prompts.messages.clear();
+  StartUp();  // the restore question is answered Yes
+  ASSERT_TRUE(Session().GetCompetition().IsOpen());
+  ASSERT_GE(prompts.messages.size(), 2u);
+  EXPECT_NE(prompts.messages[1].text.find("has changed since this run was saved"), std::string::npos)
+      << prompts.messages[1].text;
+  const Competition& competition = Session().GetCompetition();
+  EXPECT_EQ(competition.List().entries[1].title, "Dusk") << "the entries as they were";
+  EXPECT_EQ(competition.Cursor(), 1u);
+  ASSERT_NE(competition.ResultOf(0), nullptr);
+  EXPECT_EQ(competition.ResultOf(0)->cells[1], "8.0");
+  ASSERT_NE(Session().Audience(), nullptr);
+  EXPECT_TRUE(dlg->Core().BlackoutKeyDecoded());
+}
+
+}  // namespace
+}  // namespace jurex::test

@@ -1,0 +1,239 @@
+#include "ui/audience/AudienceWindow.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "competition/PictureDecoder.h"
+
+namespace jurex {
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont Font(int pixels, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(pixels, 8));
+  font.setBold(bold);
+  return font;
+}
+
+// A dark, half-transparent panel behind text over a picture.
+void Panel(QPainter& painter, const QRectF& rect) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 190));
+  const qreal radius = rect.height() * 0.12;
+  painter.drawRoundedRect(rect, radius, radius);
+}
+
+const QColor kDone(0x5C, 0xFF, 0x5C);  // the console's green: cast, IN
+const QColor kOut(0xFF, 0x5C, 0x5C);   // the console's red: OUT
+
+}  // namespace
+
+AudienceWindow::AudienceWindow(const AudienceShow& show, const Competition& competition, PictureCache& pictures)
+    : QWidget(nullptr), m_show(show), m_competition(competition), m_pictures(pictures) {
+  setWindowTitle(tr("Vantor Judging System - Audience"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  resize(800, 450);
+  connect(&m_pictures, &PictureCache::Ready, this, &AudienceWindow::PictureReady);
+}
+
+void AudienceWindow::SlideChanged() { update(); }
+
+void AudienceWindow::PictureReady(EntryIndex entry) {
+  const AudienceSlide& slide = m_show.Slide();
+  if (slide.kind == AudienceSlide::Kind::kEntry && slide.entry == entry) update();
+}
+
+void AudienceWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_pictures.SetBox(event->size() * devicePixelRatioF());
+}
+
+void AudienceWindow::paintEvent(QPaintEvent*) {
+  ++m_paints;
+  m_paintedPicture = false;
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  const AudienceSlide& slide = m_show.Slide();
+  if (slide.blackout) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  switch (slide.kind) {
+    case AudienceSlide::Kind::kDark:
+      return;
+    case AudienceSlide::Kind::kEntry:
+      PaintEntry(painter, slide);
+      break;
+    case AudienceSlide::Kind::kSpecial:
+      PaintSpecial(painter, slide);
+      break;
+  }
+  if (slide.voteOpen) PaintStrip(painter, slide);
+}
+
+void AudienceWindow::PaintEntry(QPainter& painter, const AudienceSlide& slide) {
+  const std::vector<Entry>& entries = m_competition.List().entries;
+  QRectF frame = rect();
+  if (slide.entry < entries.size()) {
+    const Entry& entry = entries[slide.entry];
+    switch (m_pictures.StateOf(slide.entry)) {
+      case PictureCache::State::kReady: {
+        const QImage picture = m_pictures.Picture(slide.entry);
+        const QSizeF size = QSizeF(picture.size()) / devicePixelRatioF();
+        frame = QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.drawImage(frame, picture);
+        m_paintedPicture = true;
+        break;
+      }
+      case PictureCache::State::kFailed:
+        PaintPlaceholder(painter, entry);
+        break;
+      case PictureCache::State::kDecoding:
+      case PictureCache::State::kNotKept:
+        break;  // black until it is decoded
+    }
+    // A picture too small for the corners' texts has them in the window's corners.
+    if (frame.width() < width() * 0.45 || frame.height() < height() * 0.45) frame = rect();
+    if (slide.titleShown) PaintTitle(painter, entry, frame);
+  }
+  if (slide.decided) PaintScore(painter, slide, frame);
+}
+
+void AudienceWindow::PaintPlaceholder(QPainter& painter, const Entry& entry) {
+  const int h = height();
+  const QSize fitted = FittedSize(QSize(3, 2), size() * 0.8);
+  const QRectF frame(QPointF((width() - fitted.width()) / 2.0, (h - fitted.height()) / 2.0), QSizeF(fitted));
+  painter.fillRect(frame, QColor(45, 45, 45));
+  painter.setPen(QPen(QColor(75, 75, 75), 2));
+  painter.drawLine(frame.topLeft(), frame.bottomRight());
+  painter.drawLine(frame.topRight(), frame.bottomLeft());
+  painter.setPen(QPen(QColor(110, 110, 110), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame);
+
+  const QRectF label(frame.left(), frame.center().y() - h * 0.12, frame.width(), h * 0.24);
+  Panel(painter, label.adjusted(frame.width() * 0.2, 0, -frame.width() * 0.2, 0));
+  painter.setPen(Qt::white);
+  painter.setFont(Font(static_cast<int>(h * 0.09), true));
+  painter.drawText(label.adjusted(0, 0, 0, -label.height() * 0.38), Qt::AlignHCenter | Qt::AlignBottom,
+                   tr("Entry %1").arg(ToQt(entry.id)));
+  painter.setPen(QColor(200, 200, 200));
+  painter.setFont(Font(static_cast<int>(h * 0.035), false));
+  painter.drawText(label.adjusted(0, label.height() * 0.64, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   tr("Picture not available"));
+}
+
+void AudienceWindow::PaintSpecial(QPainter& painter, const AudienceSlide& slide) {
+  const int h = height();
+  painter.fillRect(rect(), QColor(28, 30, 36));
+  painter.setPen(QColor(220, 220, 220));
+  painter.setFont(Font(static_cast<int>(h * 0.09), true));
+  painter.drawText(QRectF(0, h * 0.18, width(), h * 0.2), Qt::AlignCenter, tr("Special Vote %1").arg(slide.special));
+  if (!slide.decided) return;
+  painter.setPen(slide.score == "OUT" ? kOut : kDone);
+  painter.setFont(Font(static_cast<int>(h * 0.3), true));
+  painter.drawText(QRectF(0, h * 0.42, width(), h * 0.4), Qt::AlignCenter, ToQt(slide.score));
+}
+
+void AudienceWindow::PaintStrip(QPainter& painter, const AudienceSlide& slide) {
+  std::vector<int> judges;
+  for (int k = 1; k <= 5; ++k)
+    if ((slide.judgesInUse & (1u << (k - 1))) != 0) judges.push_back(k);
+  if (judges.empty()) return;
+  const qreal h = height();
+  const qreal d = h * 0.035;
+  const qreal gap = d * 0.9;
+  const qreal labelHeight = h * 0.026;
+  const qreal width = static_cast<qreal>(judges.size()) * d + static_cast<qreal>(judges.size() - 1) * gap;
+  const QRectF strip((this->width() - width) / 2 - gap, h - h * 0.03 - d - labelHeight - gap, width + 2 * gap,
+                     d + labelHeight + gap);
+  Panel(painter, strip);
+  painter.setFont(Font(static_cast<int>(labelHeight * 0.8), false));
+  qreal x = strip.left() + gap;
+  for (int judge : judges) {
+    const bool done = (slide.judgesDone & (1u << (judge - 1))) != 0;
+    const QRectF dot(x, strip.top() + gap * 0.5, d, d);
+    painter.setPen(QPen(done ? kDone : QColor(150, 150, 150), d * 0.12));
+    painter.setBrush(done ? QBrush(kDone) : Qt::NoBrush);
+    painter.drawEllipse(dot.adjusted(d * 0.06, d * 0.06, -d * 0.06, -d * 0.06));
+    painter.setPen(QColor(210, 210, 210));
+    painter.drawText(QRectF(x - gap / 2, dot.bottom(), d + gap, labelHeight), Qt::AlignCenter,
+                     tr("J%1").arg(judge));
+    x += d + gap;
+  }
+}
+
+void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide, const QRectF& frame) {
+  const qreal h = height();
+  const qreal margin = h * 0.03;
+  const QString score = ToQt(slide.score);
+  const QFont big = Font(static_cast<int>(h * 0.17), true);
+  const QFont judgesFont = Font(static_cast<int>(h * 0.045), false);
+  QStringList judges;
+  for (const std::string& judge : slide.judgeScores) judges << ToQt(judge);
+  const QString judgeLine = judges.join(QStringLiteral("   "));
+  const QFontMetricsF bigMetrics(big);
+  const QFontMetricsF smallMetrics(judgesFont);
+  const qreal pad = h * 0.02;
+  const qreal scoreWidth = bigMetrics.horizontalAdvance(score);
+  const qreal judgesWidth = judgeLine.isEmpty() ? 0 : smallMetrics.horizontalAdvance(judgeLine);
+  const qreal boxWidth = std::max(scoreWidth, judgesWidth) + 2 * pad;
+  const qreal scoreHeight = bigMetrics.ascent() + bigMetrics.descent() * 0.3;
+  const qreal judgesHeight = judgeLine.isEmpty() ? 0 : smallMetrics.height() + pad * 0.5;
+  const QRectF box(frame.right() - margin - boxWidth, frame.bottom() - margin - scoreHeight - judgesHeight - 2 * pad,
+                   boxWidth, scoreHeight + judgesHeight + 2 * pad);
+  Panel(painter, box);
+  painter.setPen(Qt::white);
+  painter.setFont(big);
+  painter.drawText(QRectF(box.left(), box.top() + pad, box.width(), scoreHeight), Qt::AlignCenter, score);
+  if (judgeLine.isEmpty()) return;
+  painter.setPen(QColor(220, 220, 220));
+  painter.setFont(judgesFont);
+  painter.drawText(QRectF(box.left(), box.top() + pad + scoreHeight + pad * 0.5, box.width(), smallMetrics.height()),
+                   Qt::AlignCenter, judgeLine);
+}
+
+void AudienceWindow::PaintTitle(QPainter& painter, const Entry& entry, const QRectF& frame) {
+  const qreal h = height();
+  const qreal margin = h * 0.03;
+  const qreal pad = h * 0.018;
+  const QFont titleFont = Font(static_cast<int>(h * 0.05), true);
+  const QFont authorFont = Font(static_cast<int>(h * 0.035), false);
+  const QFontMetricsF titleMetrics(titleFont);
+  const QFontMetricsF authorMetrics(authorFont);
+  const qreal maxWidth = frame.width() * 0.45;  // clear of the score in the other corner
+  const QString title = titleMetrics.elidedText(ToQt(entry.title), Qt::ElideRight, maxWidth);
+  const QString author = authorMetrics.elidedText(ToQt(entry.author), Qt::ElideRight, maxWidth);
+  if (title.isEmpty() && author.isEmpty()) return;
+  const qreal textWidth = std::max(titleMetrics.horizontalAdvance(title), authorMetrics.horizontalAdvance(author));
+  const qreal textHeight = (title.isEmpty() ? 0 : titleMetrics.height()) + (author.isEmpty() ? 0 : authorMetrics.height());
+  const QRectF box(frame.left() + margin, frame.bottom() - margin - textHeight - 2 * pad, textWidth + 2 * pad,
+                   textHeight + 2 * pad);
+  Panel(painter, box);
+  qreal y = box.top() + pad;
+  if (!title.isEmpty()) {
+    painter.setPen(Qt::white);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(box.left() + pad, y, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     title);
+    y += titleMetrics.height();
+  }
+  if (!author.isEmpty()) {
+    painter.setPen(QColor(210, 210, 210));
+    painter.setFont(authorFont);
+    painter.drawText(QRectF(box.left() + pad, y, textWidth, authorMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     author);
+  }
+}
+
+}  // namespace jurex

@@ -1,0 +1,225 @@
+#include "ui/competition/CompetitionSession.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include "competition/CompetitionTexts.h"
+#include "competition/EntryListReader.h"
+#include "competition/ResultsFile.h"
+#include "platform/Prompts.h"
+#include "ui/audience/AudienceScreens.h"
+#include "ui/audience/AudienceWindow.h"
+#include "ui/competition/EntriesWindow.h"
+
+namespace jurex {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Message texts are given in the console's form: a line break and two blanks first, two blanks and
+// a blank line last.
+QString Boxed(const QString& text) { return QStringLiteral("\n  ") + text + QStringLiteral("  \n\n"); }
+
+}  // namespace
+
+CompetitionSession::CompetitionSession(JudgingCore& core, IConsoleHost& host, RunJournal& journal,
+                                       JudgingHistory& history, KeyboardSource& keyboard, QWidget& console,
+                                       std::optional<int> audienceScreen)
+    : m_core(core),
+      m_host(host),
+      m_keyboard(keyboard),
+      m_console(console),
+      m_audienceScreen(audienceScreen),
+      m_competition(core),
+      m_show(core, m_competition) {
+  // After the journal and the history: a vote is on the disk and in the list before it goes to
+  // its entry; the audience follows the competition's cursor.
+  core.Events().Join(m_competition);
+  core.Events().Join(m_show);
+  m_competition.SetRecorder([&journal](JournalRecord record) { journal.Record(std::move(record)); });
+  journal.SetCompanion([this](JournalState& state) { m_competition.AddTo(state); });
+  history.AddCompanionFile([this](const std::string& path) { return ResultsFile(path); });
+  m_competition.OnChange([this] { KeepNearCursor(); });
+  m_show.OnChange([this] {
+    KeepNearCursor();
+    if (m_audience) m_audience->SlideChanged();
+  });
+}
+
+CompetitionSession::~CompetitionSession() {
+  m_core.Events().Leave(m_show);
+  m_core.Events().Leave(m_competition);
+}
+
+void CompetitionSession::AddMenuItems(QMenu& menu) {
+  QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().first();
+  const auto add = [&](const QString& text, auto slot) {
+    auto* action = new QAction(text, &menu);
+    connect(action, &QAction::triggered, this, slot);
+    menu.insertAction(first, action);
+    return action;
+  };
+  add(tr("Open Entry &List..."), [this] { AskForEntryList(false); });
+  add(tr("Open Entries &Folder..."), [this] { AskForEntryList(true); });
+  QAction* entries = add(tr("Show &Entries"), [this] { ShowEntries(); });
+  QAction* blackout = add(tr("&Blackout Audience Screen (B)"), [this] { m_show.ToggleBlackout(); });
+  // What needs entries is there once they are open.
+  connect(&menu, &QMenu::aboutToShow, this, [this, entries, blackout] {
+    entries->setEnabled(m_competition.IsOpen());
+    blackout->setEnabled(m_competition.IsOpen());
+  });
+}
+
+void CompetitionSession::AskForEntryList(bool folder) {
+  OpenRequest request;
+  request.folder = folder;
+  request.title = (folder ? tr("Open a Folder of Entries") : tr("Open an Entry List")).toLocal8Bit().toStdString();
+  request.filter = tr("CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||").toLocal8Bit().toStdString();
+  // Ordinary keys reach the dialog while it is open, so that a name can be typed.
+  const bool registered = m_keyboard.IsRegistered();
+  if (registered) m_keyboard.Register(0);
+  const std::optional<std::string> chosen = Prompts().ShowOpenDialog(&m_console, request);
+  if (registered) m_keyboard.Register(kRidevNoLegacy);
+  if (chosen) OpenEntries(QString::fromLocal8Bit(chosen->c_str()));
+}
+
+bool CompetitionSession::OpenEntries(const QString& path) {
+  const EntryListRead read = ReadEntryList(path);
+  if (!read.error.isEmpty()) {
+    Tell(read.error, kMbOk | kMbIconWarning);
+    return false;
+  }
+  if (read.list.entries.empty()) {
+    QStringList problems;
+    for (const EntryProblem& problem : read.list.problems)
+      problems << FromUtf8(texts::ProblemLine(problem.row, problem.text));
+    Tell(tr("%1 holds no entries to vote:").arg(path) + QStringLiteral("  \n  ") +
+             problems.join(QStringLiteral("  \n  ")),
+         kMbOk | kMbIconWarning);
+    return false;
+  }
+  if (m_competition.HasResults() &&
+      m_host.ShowMessageBox(Boxed(tr("Entries with results are open. Open %1 in their place?  \n"
+                                     "  The history keeps every vote; the results of the entries open now "
+                                     "are no longer shown.")
+                                      .arg(path))
+                                .toLocal8Bit()
+                                .toStdString(),
+                            tr("Competition").toLocal8Bit().toStdString(), kMbYesNo | kMbIconQuestion) != kIdYes)
+    return false;
+  const std::size_t count = read.list.entries.size();
+  if (!m_competition.Open(read.list, ListedOrder(count))) {
+    Tell(tr("%1 holds too many entries for one evening.").arg(path), kMbOk | kMbIconWarning);
+    return false;
+  }
+  Opened();
+  ShowEntries();
+  return true;
+}
+
+void CompetitionSession::OpenAtStart(const QString& path) {
+  if (!m_competition.IsOpen()) {
+    OpenEntries(path);
+    return;
+  }
+  const std::string source = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toUtf8().toStdString();
+  if (source != m_competition.List().source)
+    Tell(tr("The run taken up goes on with its own entries from %1;  \n  %2 is not opened.")
+             .arg(FromUtf8(m_competition.List().source), path),
+         kMbOk | kMbIconInformation);
+}
+
+bool CompetitionSession::Restore(const JournalState& saved) {
+  switch (m_competition.Restore(saved)) {
+    case Competition::Restored::kNone:
+      return false;
+    case Competition::Restored::kDamaged:
+      Tell(FromUtf8(texts::CompetitionNotRestored()).trimmed(), kMbOk | kMbIconWarning);
+      return false;
+    case Competition::Restored::kRestored:
+      break;
+  }
+  const EntryList& list = m_competition.List();
+  const std::optional<std::string> digest = EntryListDigest(list.source, list.folder);
+  if (!digest) {
+    Tell(FromUtf8(texts::ListGoneSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
+  } else if (*digest != list.digest) {
+    Tell(FromUtf8(texts::ListChangedSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
+  }
+  Opened();
+  return true;
+}
+
+void CompetitionSession::Opened() {
+  std::vector<QString> paths;
+  for (const Entry& entry : m_competition.List().entries) paths.push_back(FromUtf8(entry.path));
+  m_pictures.SetFiles(paths);
+  m_core.SetBlackoutKey(true);
+  if (!m_audience) {
+    m_audience = std::make_unique<AudienceWindow>(m_show, m_competition, m_pictures);
+    m_screens = std::make_unique<AudienceScreens>(*m_audience, m_console, m_audienceScreen);
+    connect(m_screens.get(), &AudienceScreens::Placed, this, &CompetitionSession::KeepOperatorOffAudience);
+  }
+  m_screens->Place();
+  if (m_entries) m_entries->ListChanged();
+  KeepNearCursor();
+}
+
+void CompetitionSession::ShowEntries() {
+  if (!m_competition.IsOpen()) return;
+  if (!m_entries) {
+    m_entries = std::make_unique<EntriesWindow>(*this, m_console);
+    if (m_screens) m_screens->KeepClearOf(m_entries.get());
+  }
+  m_entries->ShowBesideConsole();
+}
+
+void CompetitionSession::OnBlackoutKey(DeviceHandle device) {
+  if (m_competition.IsOpen() && m_core.IsOperatorKeyboard(device)) m_show.ToggleBlackout();
+}
+
+void CompetitionSession::KeepNearCursor() {
+  if (!m_competition.IsOpen()) return;
+  const EntryIndex cursor = m_competition.Cursor();
+  const EntryIndex next = m_competition.NextWithoutResult(cursor);
+  const EntryIndex afterNext = next == kNoEntry ? kNoEntry : m_competition.NextWithoutResult(next);
+  std::vector<EntryIndex> keep;
+  for (EntryIndex entry : {m_show.Slide().entry, cursor, next, m_competition.LastVoted(), afterNext})
+    if (entry != kNoEntry && std::find(keep.begin(), keep.end(), entry) == keep.end()) keep.push_back(entry);
+  m_pictures.Keep(keep);
+}
+
+void CompetitionSession::KeepOperatorOffAudience() {
+  if (!m_screens || m_screens->Chosen() < 0) return;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (m_screens->Chosen() >= screens.size()) return;
+  const QRect audience = screens[m_screens->Chosen()]->geometry();
+  const QRect console = m_console.frameGeometry();
+  if (console.intersects(audience) && m_console.screen()) {
+    const QRect area = m_console.screen()->availableGeometry();
+    const QPoint at(std::clamp(console.left(), area.left(), std::max(area.left(), area.right() + 1 - console.width())),
+                    std::clamp(console.top(), area.top(), std::max(area.top(), area.bottom() + 1 - console.height())));
+    m_console.move(at);
+  }
+  if (m_entries && m_entries->isVisible() && m_entries->frameGeometry().intersects(audience)) m_entries->PlaceAgain();
+}
+
+void CompetitionSession::Tell(const QString& text, unsigned type) {
+  m_host.ShowMessageBox(Boxed(text).toLocal8Bit().toStdString(), tr("Competition").toLocal8Bit().toStdString(), type);
+}
+
+std::optional<CompanionFile> CompetitionSession::ResultsFile(const std::string& historyPath) const {
+  if (!m_competition.IsOpen()) return std::nullopt;
+  return CompanionFile{ResultsFilePath(historyPath), ResultsFileContent(m_competition, m_core.Settings().numJudges)};
+}
+
+}  // namespace jurex
