@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/SplashDialog.h"
 #include "platform/LegacyKeyFilter.h"
+#include "platform/Prompts.h"
 #include "res/Branding.h"
 #include "ui/mainwindow/JurexDlg.h"
 
@@ -86,15 +87,21 @@ bool CJurexApp::InitInstance() {
     return false;
   }
 
-  // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
-  LegacyKeyFilter legacyKeys(*keyboard);
-  QCoreApplication::instance()->installEventFilter(&legacyKeys);
-
   {
     CJurexDlg dialog(*keyboard, MainWindowHooks());
+    // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach the windows
+    // only from the operator's keyboard (any keyboard before keypad setup), never from a judge's.
+    LegacyKeyFilter legacyKeys(*keyboard);
+    // Under the history file dialog (flags 0) every keyboard but a judge's keypad types.
+    legacyKeys.SetGate([&dialog](DeviceHandle device, std::uint16_t vkey, bool underFileDialog) {
+      const JudgingCore& core = dialog.Core();
+      if (underFileDialog) return !core.IsJudgeKeypad(device);
+      return core.OrdinaryKeyReachesWindows(device, vkey, PromptOpen());
+    });
+    QCoreApplication::instance()->installEventFilter(&legacyKeys);
     dialog.DoModal();
+    QCoreApplication::instance()->removeEventFilter(&legacyKeys);
   }
-  QCoreApplication::instance()->removeEventFilter(&legacyKeys);
   return false;
 }
 

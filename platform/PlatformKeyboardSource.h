@@ -3,8 +3,10 @@
 // and the stream of events) plus what a source may need from the main window or show beside it.
 // Each of these does nothing by default; a source overrides only what concerns it.
 #include <cstdint>
+#include <optional>
 
 #include "core/KeyboardSource.h"
+#include "platform/KeyOrigins.h"
 
 class QWidget;
 
@@ -23,6 +25,15 @@ class PlatformKeyboardSource : public KeyboardSource {
   // Places the source's own window beside the console, moving the console where the two would
   // overlap. Sources without a window do nothing.
   virtual void PlaceBesideConsole(QWidget& /*console*/) {}
+
+  // The raw event of an ordinary key event that the window system handed to one of the
+  // application's windows (see KeyOrigins): which keyboard typed it. None when the source cannot
+  // tell.
+  virtual std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& /*key*/) { return std::nullopt; }
+  // True when the keyboards the source reads type no ordinary key events at all (the on-screen
+  // keypads are buttons): every ordinary key event then comes from the machine's own keyboard,
+  // which is the operator's and means nothing to the judging rules.
+  virtual bool ReadsNoOrdinaryKeyboard() const { return false; }
 };
 
 }  // namespace jurex

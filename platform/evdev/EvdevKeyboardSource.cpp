@@ -129,10 +129,32 @@ void EvdevKeyboardSource::AnnouncePresentDevices() {
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
   libevdev* evdev = device->evdev;
+  // The code of the input event read last: the key of the event that the state hands on next.
+  std::uint16_t code = 0;
   const bool readable = device->state->ReadEvents(
-      [evdev](unsigned flags, input_event& ev) { return libevdev_next_event(evdev, flags, &ev); },
-      [this](const KeyboardEvent& event) { Deliver(event); });
+      [evdev, &code](unsigned flags, input_event& ev) {
+        const int status = libevdev_next_event(evdev, flags, &ev);
+        code = ev.code;
+        return status;
+      },
+      [this, &code](const KeyboardEvent& event) {
+        // The display server hands evdev key code + 8 on as the key's code (X and Wayland alike).
+        origins_.Add(event, code + 8u, std::nullopt);
+        Deliver(event);
+      });
   if (!readable) CloseDevice(device, true);  // unplugged (ENODEV) or unreadable
+}
+
+std::optional<KeyboardEvent> EvdevKeyboardSource::RawEventOf(const OrdinaryKeyEvent& key) {
+  // The kernel hands a key to the display server and to this source at once: by the time the
+  // window system's event for it arrives, its raw event waits in the device to be read.
+  return origins_.Find(key, [this](int attempt) {
+    if (attempt > 0) return false;
+    std::vector<Device*> devices;
+    for (const auto& device : devices_) devices.push_back(device.get());
+    for (Device* device : devices) ReadDevice(device);
+    return true;
+  });
 }
 
 void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {

@@ -27,6 +27,9 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   ~OnScreenKeyboardSource() override;
 
   std::string Name() const override { return "on-screen"; }
+  // The keypads are buttons: the machine's own keyboard, which types the ordinary key events, is
+  // the operator's.
+  bool ReadsNoOrdinaryKeyboard() const override { return true; }
 
   // Shows keypads 1..count (1 to 5); the default is 5.
   void SetKeypadCount(int count);

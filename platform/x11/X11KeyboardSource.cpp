@@ -150,6 +150,7 @@ void X11KeyboardSource::ReadEvents() {
     if (cookie->type != GenericEvent || cookie->extension != xiOpcode_ || !XGetEventData(display_, cookie)) continue;
     int device = 0;
     unsigned keycode = 0;
+    unsigned long time = 0;
     bool released = false;
     bool take = false;
     bool hierarchy = false;
@@ -161,6 +162,7 @@ void X11KeyboardSource::ReadEvents() {
       device = raw->sourceid;
       keycode = static_cast<unsigned>(raw->detail);
       released = cookie->evtype == XI_RawKeyRelease;
+      time = raw->time;
     } else if (cookie->evtype == XI_HierarchyChanged) {
       const auto* change = static_cast<const XIHierarchyEvent*>(cookie->data);
       for (int i = 0; i < change->num_info; ++i) {
@@ -179,11 +181,11 @@ void X11KeyboardSource::ReadEvents() {
     if (hierarchy) FollowKeyboards();
     for (int id : arrived) Arrived(id);
     arrived.clear();
-    if (take) HandleKey(device, keycode, released);
+    if (take) HandleKey(device, keycode, released, time);
   }
 }
 
-void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
+void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released, unsigned long time) {
   const auto code = EvdevCodeOfX11Keycode(keycode);
   bool numLock = true;
   if (code && IsNumLockDependentKey(*code)) {
@@ -191,7 +193,19 @@ void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
     numLock = it != numLock_.end() ? it->second : QueryNumLock(device);
   }
   const TranslatedKey key = code ? TranslateEvdevKey(*code, numLock) : TranslatedKey{kUnknownVirtualKey, 0};
-  Deliver(MakeKeyEvent(static_cast<DeviceHandle>(device), key, released));
+  const KeyboardEvent event = MakeKeyEvent(static_cast<DeviceHandle>(device), key, released);
+  origins_.Add(event, keycode, static_cast<std::uint32_t>(time));
+  Deliver(event);
+}
+
+std::optional<KeyboardEvent> X11KeyboardSource::RawEventOf(const OrdinaryKeyEvent& key) {
+  if (!notifier_) return std::nullopt;
+  return origins_.Find(key, [this](int attempt) {
+    if (attempt > 1) return false;
+    if (attempt == 1) XSync(display_, False);
+    ReadEvents();
+    return true;
+  });
 }
 
 void X11KeyboardSource::FollowKeyboards() {
