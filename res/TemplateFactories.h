@@ -23,6 +23,12 @@ inline ControlTemplate Control(int id, ControlKind kind, std::string text, std::
   return c;
 }
 
+// The same control, whose mnemonic focuses the control buddy.
+inline ControlTemplate WithBuddy(ControlTemplate control, int buddy) {
+  control.buddy = buddy;
+  return control;
+}
+
 DialogTemplate MakeAboutTemplate();
 DialogTemplate MakeMainWindowTemplate();
 DialogTemplate MakeSplashTemplate();

@@ -16,6 +16,7 @@
 
 #include "res/Resources.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/builder/KeyboardNavigation.h"
 
 namespace jurex {
 
@@ -83,7 +84,7 @@ int TextRoomBesideIndicator(const QAbstractButton& button, bool radio) {
 // out with, so a long text beside an indicator can overrun its control by a few pixels. Such
 // a text is set a little tighter (at most 0.2 pixel per letter) so that it shows whole.
 void TightenTextToFit(QAbstractButton& button, bool radio) {
-  const QString text = button.text();
+  const QString text = WithoutMnemonic(button.text());
   if (text.isEmpty()) return;
   const int overrun = QFontMetrics(button.font()).horizontalAdvance(text) -
                       TextRoomBesideIndicator(button, radio);
