@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -27,6 +28,17 @@ QString ButtonName(int keypad, const char* keyName) {
 }
 
 constexpr char kPlugButtonName[] = "plug";
+
+// NumLock on shows as a keypad's lit LED: a green key with black text, the same in every theme;
+// off, the key looks like the others.
+void ShowNumLock(QPushButton& button) {
+  QPalette palette = button.parentWidget() ? button.parentWidget()->palette() : QPalette();
+  if (button.isChecked()) {
+    palette.setColor(QPalette::Button, QColor(0x5C, 0xFF, 0x5C));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+  }
+  button.setPalette(palette);
+}
 
 }  // namespace
 
@@ -123,8 +135,11 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
     if (numLockKey) {
       button->setCheckable(true);
       button->setChecked(numLock_[static_cast<std::size_t>(keypad - 1)]);
-      QObject::connect(button, &QPushButton::toggled,
-                       [this, keypad](bool on) { numLock_[static_cast<std::size_t>(keypad - 1)] = on; });
+      ShowNumLock(*button);
+      QObject::connect(button, &QPushButton::toggled, [this, keypad, button](bool on) {
+        numLock_[static_cast<std::size_t>(keypad - 1)] = on;
+        ShowNumLock(*button);
+      });
     }
     const OnScreenKey* entry = &key;
     QObject::connect(button, &QPushButton::pressed, [this, keypad, entry] { Send(keypad, *entry, false); });

@@ -22,7 +22,6 @@ namespace {
 constexpr int kFlashPeriodMs = 500;
 constexpr int kGradientBands = 100;
 
-ColorRef ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
 
 std::string ToLocal8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -32,9 +31,7 @@ QString FromLocal8Bit(const std::string& text) {
 
 }  // namespace
 
-CLabel::CLabel()
-    : m_textColour(ToColorRef(QApplication::palette().color(QPalette::WindowText))),
-      m_defaultBackground(ButtonFaceColour()) {
+CLabel::CLabel() {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   RebuildFont();
@@ -361,7 +358,7 @@ void DrawEdgeRing(QPainter& painter, QRect& outline, const QColor& topLeft, cons
 // edge and a face-coloured ring), the border, the static edge, the sunken client edge.
 void CLabel::PaintFrame(QPainter& painter) const {
   QRect outline = rect();
-  const QPalette& colours = QApplication::palette();
+  const QPalette& colours = palette();
   if (m_exStyle & kWsExDlgModalFrame) {
     DrawEdgeRing(painter, outline, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
     DrawEdgeRing(painter, outline, colours.color(QPalette::Light), colours.color(QPalette::Dark));
@@ -384,13 +381,15 @@ void CLabel::PaintClient(QPainter& surface, int width, int height) const {
   const QString text = m_caption;
   const QRect client(0, 0, width, height);
   surface.setFont(m_font);
-  surface.setPen(ToQColor(m_textColour));
+  // Text and background come from one source: a label the console gives no colours takes both from
+  // its palette (the button face and the window text, as the system colours of a dialog).
+  surface.setPen(m_textColour ? ToQColor(*m_textColour) : palette().color(QPalette::WindowText));
 
   if (!m_transparent) {
     if (m_gradient) {
       GradientFill(surface, client, m_fillColour, m_secondColour, kGradientBands);
     } else {
-      surface.fillRect(client, ToQColor(m_fillBrush.value_or(m_defaultBackground)));
+      surface.fillRect(client, m_fillBrush ? ToQColor(*m_fillBrush) : palette().color(QPalette::Button));
     }
   }
 
@@ -464,8 +463,7 @@ void CLabel::timerEvent(QTimerEvent* event) {
 
 void CLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) {
-    // The default background follows the system's button colour; the text colour stays.
-    m_defaultBackground = ButtonFaceColour();
+    // The default background and a text colour never set follow the palette; a colour set stays.
     Repaint();
   }
   QWidget::changeEvent(event);

@@ -133,9 +133,8 @@ class CLabel : public QWidget, public ILabel {
   void PaintFrame(QPainter& painter) const;
   void OnLinkClicked();
 
-  ColorRef m_textColour;
+  std::optional<ColorRef> m_textColour;  // none: the palette's window text
   ColorRef m_highlightColour = kWhite;
-  ColorRef m_defaultBackground;
   std::optional<ColorRef> m_fillBrush;  // colour of the solid fill brush, when there is one
   LogFont m_logFont;
   QFont m_font;
