@@ -1,5 +1,7 @@
 #include "ui/label/CLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -31,7 +33,40 @@ QString FromLocal8Bit(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// What a screen reader learns of a label: the name its window gives it ("Judge 1", "Status line")
+// or, without one, its text; and the text it shows as its value. A link label is a link.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(CLabel* label)
+      : QAccessibleWidget(label, label->IsLink() ? QAccessible::Link : QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* label = static_cast<const CLabel*>(widget());
+    const QString shown = label->Caption().isEmpty() ? label->WindowText() : label->Caption();
+    switch (t) {
+      case QAccessible::Name: return label->accessibleName().isEmpty() ? shown : label->accessibleName();
+      case QAccessible::Value: return shown;
+      case QAccessible::Description: return label->accessibleDescription();
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+QAccessibleInterface* LabelAccessibility(const QString& className, QObject* object) {
+  if (className == QLatin1String("jurex::CLabel") && object && object->isWidgetType())
+    return new LabelAccessible(static_cast<CLabel*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 CLabel::CLabel() {
+  static const bool accessible = [] {
+    QAccessible::installFactory(LabelAccessibility);
+    return true;
+  }();
+  (void)accessible;
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   RebuildFont();
@@ -107,8 +142,15 @@ CLabel& CLabel::SetTextColour(ColorRef colour) {
 
 CLabel& CLabel::SetCaption(const std::string& caption) {
   if (!IsWindow()) return *this;
-  m_caption = FromLocal8Bit(caption);
+  const QString text = FromLocal8Bit(caption);
+  const bool changed = text != m_caption;
+  m_caption = text;
   Repaint();
+  // A screen reader hears the new text (the status line's prompt, a judge's "CAST").
+  if (changed && QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, m_caption);
+    QAccessible::updateAccessibility(&event);
+  }
   return *this;
 }
 

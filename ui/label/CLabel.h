@@ -85,6 +85,7 @@ class CLabel : public QWidget, public ILabel {
   void ChangeWindowText(const QString& text);
 
   QString Caption() const { return m_caption; }
+  bool IsLink() const { return m_linkKind != 0; }
   const LogFont& GetLogFont() const { return m_logFont; }
   const QFont& GetFont() const { return m_font; }
   std::uint32_t GetStyle() const { return m_style; }

@@ -108,6 +108,13 @@ void CJurexDlg::DoDataExchange() {
   m_display.Attach(GetDlgItem(*this, IDC_DISPLAY));
   m_statusLine.Attach(GetDlgItem(*this, IDC_STATUS_LINE));
   m_historyHeader.Attach(GetDlgItem(*this, IDC_HISTORY_HEADER));
+  // What a screen reader calls the painted panels; their text is their value.
+  int judge = 1;
+  for (CLabel* panel : {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5})
+    panel->setAccessibleName(tr("Judge %1 panel").arg(judge++));
+  m_display.setAccessibleName(tr("Score display"));
+  m_statusLine.setAccessibleName(tr("Status line"));
+  m_historyHeader.setAccessibleName(tr("History file"));
 }
 
 bool CJurexDlg::OnInitDialog() {
