@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "res/Branding.h"
 
@@ -12,19 +13,19 @@ constexpr char kProgram[] = "jurex";
 const QStringList kInputSources = {"x11", "evdev", "onscreen"};
 
 struct Options {
-  QCommandLineOption help{{"h", "help"}, "Shows this help and exits."};
-  QCommandLineOption version{{"v", "version"}, "Shows the version and exits."};
+  QCommandLineOption help{{"h", "help"}, QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
+  QCommandLineOption version{{"v", "version"}, QCoreApplication::translate("CommandLine", "Shows the version and exits.")};
   QCommandLineOption input{
       "input",
-      "Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland "
-      "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
-      "first that can tell keypads apart.",
-      "source"};
+      QCoreApplication::translate("CommandLine", "Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland "
+           "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
+           "first that can tell keypads apart."),
+      QCoreApplication::translate("CommandLine", "source")};
 };
 
 void Configure(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription(
-      "Judging console for scored competitions: every judge scores on a numeric keypad of his own.");
+      QCoreApplication::translate("CommandLine", "Judging console for scored competitions: every judge scores on a numeric keypad of his own."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(options.help);
   parser.addOption(options.version);
@@ -40,19 +41,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
   if (!parser.parse(arguments)) {
     result.action = CommandLine::Action::Refuse;
-    result.error = parser.errorText().toStdString();
+    result.error = parser.errorText().toLocal8Bit().toStdString();
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {
     result.action = CommandLine::Action::Refuse;
-    result.error = "Unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+    result.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()).toLocal8Bit().toStdString();
     return result;
   }
   if (parser.isSet(options.input)) {
     const QString source = parser.value(options.input);
     if (!kInputSources.contains(source)) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "Unknown keyboard source '" + source.toStdString() + "': use x11, evdev or onscreen.";
+      result.error = QCoreApplication::translate("CommandLine", "Unknown keyboard source '%1': use x11, evdev or onscreen.").arg(source).toLocal8Bit().toStdString();
       return result;
     }
     result.input = source.toStdString();
@@ -72,8 +73,8 @@ std::string UsageText() {
   Configure(parser, options);
   // Without an application object Qt cannot know the program's name for the first line.
   QString text = parser.helpText();
-  text = QStringLiteral("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
-  return text.toStdString();
+  text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QLatin1String(kProgram)) + text.mid(text.indexOf('\n'));
+  return text.toLocal8Bit().toStdString();
 }
 
 std::string VersionText() { return std::string(kProgram) + " " + branding::kVersionNumber; }

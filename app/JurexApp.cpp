@@ -44,9 +44,11 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
       break;
   }
   if (!HasDisplay(Environment)) {
-    std::fputs("jurex: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
-               "(start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)\n",
-               stderr);
+    const QString text = QCoreApplication::translate(
+        "JurexApp",
+        "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+        "(start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)");
+    std::fprintf(stderr, "jurex: %s\n", text.toLocal8Bit().constData());
     return kExitNoDisplay;
   }
   m_inputOption = commandLine.input;

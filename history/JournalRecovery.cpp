@@ -1,5 +1,6 @@
 #include "history/JournalRecovery.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ std::optional<JournalState> OfferJournalRestore(JournalFile& file, IConsoleHost&
   const JournalContents contents = bytes ? ReadJournal(*bytes) : JournalContents{true, {}, 0, false};
   if (contents.bad) {
     const QString setAside = file.SetAside();
-    host.ShowMessageBox(BadJournalText(Local8Bit(QDir::toNativeSeparators(setAside))), kJournalCaption,
+    host.ShowMessageBox(BadJournalText(Local8Bit(QDir::toNativeSeparators(setAside))), Tr("JournalTexts", kJournalCaption),
                         kMbOk | kMbIconWarning);
     return std::nullopt;
   }
@@ -48,8 +49,8 @@ std::optional<JournalState> OfferJournalRestore(JournalFile& file, IConsoleHost&
     return std::nullopt;
   }
   const QString lastCast = QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt)
-                               .toString(QStringLiteral("yyyy-MM-dd 'at' HH:mm"));
-  if (host.ShowMessageBox(RestoreQuestionText(saved.rows.size(), Local8Bit(lastCast)), kRestoreCaption,
+                               .toString(QCoreApplication::translate("JournalRecovery", "yyyy-MM-dd 'at' HH:mm"));
+  if (host.ShowMessageBox(RestoreQuestionText(saved.rows.size(), Local8Bit(lastCast)), Tr("JournalTexts", kRestoreCaption),
                           kMbIconQuestion | kMbYesNo) == kIdYes)
     return saved;
   SaveUnrestoredVotes(saved, file, host);
@@ -71,10 +72,10 @@ void SaveUnrestoredVotes(const JournalState& saved, JournalFile& file, IConsoleH
   if (written.isEmpty()) {
     const QString keptAt = file.SetAside();
     host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), Local8Bit(QDir::toNativeSeparators(keptAt))),
-                        kRecoveredCaption, kMbOk | kMbIconWarning);
+                        Tr("JournalTexts", kRecoveredCaption), kMbOk | kMbIconWarning);
     return;
   }
-  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), Local8Bit(written)), kRecoveredCaption,
+  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), Local8Bit(written)), Tr("JournalTexts", kRecoveredCaption),
                       kMbOk | kMbIconInformation);
   file.Remove();
 }

@@ -1,42 +1,50 @@
 #include "history/JournalTexts.h"
 
 namespace jurex {
-namespace {
-
-std::string Votes(std::size_t votes) { return std::to_string(votes) + (votes == 1 ? " vote" : " votes"); }
-
-}  // namespace
 
 std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt) {
-  const std::string held = votes == 1 ? "  Its journal holds 1 vote, cast on " + lastCastAt + ".  \n"
-                                      : "  Its journal holds " + Votes(votes) + ", the last cast on " + lastCastAt +
-                                            ".  \n";
-  return "\n  The last judging run did not end normally.  \n" + held +
-         (votes == 1 ? "\n  Restore it and continue that run?  \n\n" : "\n  Restore them and continue that run?  \n\n");
+  const int count = static_cast<int>(votes);
+  if (votes == 1)
+    return Arg(Tr("JournalTexts",
+                  "\n  The last judging run did not end normally.  \n  Its journal holds 1 vote, cast on %1.  \n"
+                  "\n  Restore it and continue that run?  \n\n"),
+               {lastCastAt});
+  return Arg(Tr("JournalTexts",
+                "\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n"
+                "\n  Restore them and continue that run?  \n\n",
+                nullptr, count),
+             {lastCastAt});
 }
 
+// The English forms of the plurals below ("1 vote that was", "2 votes that were") come from the
+// English translation.
 std::string RecoveredFileText(std::size_t votes, const std::string& path) {
-  return "\n  The " + Votes(votes) + " that were not restored are saved in  \n  " + path + "  \n\n";
+  const int count = static_cast<int>(votes);
+  return Arg(Tr("JournalTexts", "\n  The %n votes that were not restored are saved in  \n  %1  \n\n", nullptr, count),
+             {path});
 }
 
 std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt) {
-  std::string text = "\n  The " + Votes(votes) + " that were not restored could not be written to a file.  \n";
-  if (!keptAt.empty()) text += "  Their journal is kept as  \n  " + keptAt + "  \n";
+  const int count = static_cast<int>(votes);
+  std::string text = Tr("JournalTexts", "\n  The %n votes that were not restored could not be written to a file.  \n",
+                        nullptr, count);
+  if (!keptAt.empty()) text += Arg(Tr("JournalTexts", "  Their journal is kept as  \n  %1  \n"), {keptAt});
   return text + "\n";
 }
 
 std::string BadJournalText(const std::string& setAsideAs) {
-  std::string text = "\n  The vote journal of an earlier run cannot be read.  \n";
-  text += setAsideAs.empty() ? "  It could not be set aside and will be replaced.  \n"
-                             : "  It was set aside as  \n  " + setAsideAs + "  \n";
+  std::string text = Tr("JournalTexts", "\n  The vote journal of an earlier run cannot be read.  \n");
+  text += setAsideAs.empty() ? Tr("JournalTexts", "  It could not be set aside and will be replaced.  \n")
+                             : Arg(Tr("JournalTexts", "  It was set aside as  \n  %1  \n"), {setAsideAs});
   return text + "\n";
 }
 
 std::string JournalWriteFailedText(const std::string& folder) {
-  return "\n  The vote journal cannot be written in  \n  " + folder +
-         "  \n\n"
-         "  Judging goes on, but votes that are not saved in the history file  \n"
-         "  would be lost if the program or the computer stopped.  \n\n";
+  return Arg(Tr("JournalTexts",
+                "\n  The vote journal cannot be written in  \n  %1  \n\n"
+                "  Judging goes on, but votes that are not saved in the history file  \n"
+                "  would be lost if the program or the computer stopped.  \n\n"),
+             {folder});
 }
 
 std::string RecoveredFileName(const std::string& historyFileName, const std::string& stamp, int attempt) {

@@ -50,7 +50,8 @@ void RunJournal::Record(JournalRecord record) { Journaled(m_journal.Record(std::
 void RunJournal::Journaled(bool written) {
   if (written || m_failureShown) return;
   m_failureShown = true;
-  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location()), kJournalCaption, kMbOk | kMbIconWarning);
+  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location()), Tr("JournalTexts", kJournalCaption),
+                        kMbOk | kMbIconWarning);
 }
 
 }  // namespace jurex

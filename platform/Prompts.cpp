@@ -3,36 +3,55 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include "core/Texts.h"
 #include "core/Types.h"
 #include "platform/FileNames.h"
 
 namespace jurex {
 namespace {
 
+// The paragraphs of a framed text, each with its lines joined by a blank.
+QStringList Paragraphs(const QString& text) {
+  QStringList paragraphs;
+  QString current;
+  for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) {
+      if (!current.isEmpty()) paragraphs << current;
+      current.clear();
+    } else {
+      current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+    }
+  }
+  if (!current.isEmpty()) paragraphs << current;
+  return paragraphs;
+}
+
+// "--input=evdev" with non-breaking hyphens, so that a line never breaks inside an option.
+QString KeepOptionsWhole(QString text) {
+  static const QRegularExpression option(QStringLiteral("--[A-Za-z][A-Za-z0-9=_-]*"));
+  QRegularExpressionMatchIterator it = option.globalMatch(text);
+  QList<QRegularExpressionMatch> matches;
+  while (it.hasNext()) matches << it.next();
+  for (auto m = matches.crbegin(); m != matches.crend(); ++m) {
+    QString whole = m->captured();
+    whole.replace(QLatin1Char('-'), QChar(0x2011));
+    text.replace(m->capturedStart(), m->capturedLength(), whole);
+  }
+  return text;
+}
+
 class QtPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     QMessageBox box(owner);
-    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
-    box.setText(QString::fromLocal8Bit(text.c_str()));
-    switch (type & 0xF0) {
-      case kMbIconError: box.setIcon(QMessageBox::Critical); break;
-      case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
-      case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
-      case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
-      default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    if ((type & 0x0F) == kMbYesNo) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::No);
-      return box.exec() == QMessageBox::Yes ? kIdYes : kIdNo;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    FillMessageBox(box, text, caption, type);
+    const int answer = box.exec();
+    if ((type & 0x0F) == kMbYesNo) return answer == QMessageBox::Yes ? kIdYes : kIdNo;
     return kIdOk;
   }
 
@@ -62,15 +81,15 @@ int g_openPrompts = 0;
 
 IPrompts& Installed() { return g_prompts ? *g_prompts : QtPromptsInstance(); }
 
-const char* const kNameTooLongCaption = "File Name Too Long";
+std::string NameTooLongCaption() { return Tr("Prompts", "File Name Too Long"); }
 
 std::string NameTooLongText(const std::string& suffix) {
-  return "\n  This file name is too long.  \n"
-         "  A backup copy is kept beside the file, with \"" +
-         suffix +
-         "\" added to its name,  \n"
-         "  and that name would not fit in the folder.  \n\n"
-         "  Please choose a shorter name.  \n\n";
+  return Arg(Tr("Prompts",
+                "\n  This file name is too long.  \n"
+                "  A backup copy is kept beside the file, with \"%1\" added to its name,  \n"
+                "  and that name would not fit in the folder.  \n\n"
+                "  Please choose a shorter name.  \n\n"),
+             {suffix});
 }
 
 // Counts itself as open for as long as it lives.
@@ -96,13 +115,35 @@ class GuardedPrompts : public IPrompts {
       std::optional<SaveFileChoice> choice = Installed().ShowSaveFileDialog(owner, request);
       if (!choice || request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix))
         return choice;
-      Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), kNameTooLongCaption,
+      Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), NameTooLongCaption(),
                                  kMbOk | kMbIconWarning);
     }
   }
 };
 
 }  // namespace
+
+void FillMessageBox(QMessageBox& box, const std::string& text, const std::string& caption, unsigned type) {
+  box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
+  const QStringList paragraphs = Paragraphs(QString::fromLocal8Bit(text.c_str()));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(paragraphs.isEmpty() ? QString() : KeepOptionsWhole(paragraphs.first()));
+  if (paragraphs.size() > 1) box.setInformativeText(KeepOptionsWhole(paragraphs.mid(1).join(QStringLiteral("\n\n"))));
+  switch (type & 0xF0) {
+    case kMbIconError: box.setIcon(QMessageBox::Critical); break;
+    case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  if ((type & 0x0F) == kMbYesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+}
 
 IPrompts& Prompts() {
   static GuardedPrompts guarded;

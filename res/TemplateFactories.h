@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the individual dialog templates, and a shorthand for one control line.
 // Internal to res/: callers use FindDialogTemplate.
+#include "core/Texts.h"
 #include "res/DialogTemplate.h"
 
 namespace jurex::templates {

@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "core/Texts.h"
+
 #include "settings/SettingsRules.h"
 
 #ifdef _WIN32
@@ -75,7 +77,7 @@ std::string WhyNotWritable(const QString& path) {
   QFile file(path);
   if (QFileInfo::exists(path) && !file.open(QIODevice::ReadWrite))
     return file.errorString().toLocal8Bit().toStdString();
-  return "Unknown error";
+  return Tr("SettingsStore", "Unknown error");
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ int ReadSettingValue(const char* name, std::uint32_t /*type*/, void* data, std::
 
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
   // The file holds 32-bit numbers only.
-  if (type != kRegDword || size != sizeof(std::uint32_t)) return WriteFailed("Not a 32-bit number");
+  if (type != kRegDword || size != sizeof(std::uint32_t)) return WriteFailed(Tr("SettingsStore", "Not a 32-bit number"));
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::uint32_t value = 0;
   for (unsigned i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
@@ -119,7 +121,7 @@ int WriteSettingValue(const char* name, std::uint32_t type, const void* data, st
   if (folderError) return WriteFailed(folderError.message());
   // QSettings would open whatever is there, and a FIFO's open() waits for a writer for ever.
   const QFileInfo file(path);
-  if (file.exists() && !file.isFile()) return WriteFailed("Not a regular file");
+  if (file.exists() && !file.isFile()) return WriteFailed(Tr("SettingsStore", "Not a regular file"));
 
   QSettings store(path, QSettings::IniFormat);
   if (store.status() != QSettings::NoError) return WriteFailed(WhyNotWritable(path));

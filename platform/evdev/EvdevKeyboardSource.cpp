@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Texts.h"
 #include "platform/evdev/EvdevAccess.h"
 #include "platform/evdev/EvdevKeyState.h"
 #include "platform/udev/InputPort.h"
@@ -80,7 +81,8 @@ std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& mess
   message = DescribeEvdevProblem(reports, dir);
   if (!message.empty()) return nullptr;
   source->StartHotplug();
-  message = "evdev: reading " + std::to_string(source->DeviceCount()) + " keyboard device(s) in " + dir + ".";
+  const int count = static_cast<int>(source->DeviceCount());
+  message = Arg(Tr("EvdevKeyboardSource", "evdev: reading %n keyboard device(s) in %1.", nullptr, count), {dir});
   const std::string unreadable = DescribeUnreadableKeyboards(reports);
   source->someKeyboardsUnreadable_ = !unreadable.empty();
   if (source->someKeyboardsUnreadable_) message += " " + unreadable;

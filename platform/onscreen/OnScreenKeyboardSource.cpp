@@ -1,5 +1,6 @@
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ OnScreenKeyboardSource::OnScreenKeyboardSource() : window_(std::make_unique<QWid
   // The window never takes the keyboard focus: keys typed elsewhere must not press its buttons.
   window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
-  window_->setWindowTitle(QStringLiteral("Keypads"));
+  window_->setWindowTitle(QCoreApplication::translate("OnScreenKeyboardSource", "Keypads"));
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(6, 6, 6, 6);
   Rebuild();
@@ -89,7 +90,8 @@ void OnScreenKeyboardSource::ShowPlugged(int keypad) {
   if (box == nullptr) return;
   for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
     if (button->objectName() == plugName) {
-      button->setText(plugged ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+      button->setText(plugged ? QCoreApplication::translate("OnScreenKeyboardSource", "Unplug")
+                              : QCoreApplication::translate("OnScreenKeyboardSource", "Plug in"));
     } else {
       button->setEnabled(plugged);
     }
@@ -114,7 +116,8 @@ void OnScreenKeyboardSource::Rebuild() {
 }
 
 QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
-  auto* box = new QGroupBox(keypad == 0 ? QStringLiteral("Operator keyboard") : QStringLiteral("Keypad %1").arg(keypad));
+  auto* box = new QGroupBox(keypad == 0 ? QCoreApplication::translate("OnScreenKeyboardSource", "Operator keyboard")
+                                        : QCoreApplication::translate("OnScreenKeyboardSource", "Keypad %1").arg(keypad));
   box->setObjectName(PadName(keypad));
   auto* grid = new QGridLayout(box);
   grid->setSpacing(2);
@@ -124,7 +127,7 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   for (const OnScreenKey& key : keypad == 0 ? OperatorKeys() : KeypadKeys()) {
     rows = std::max(rows, key.row + key.rowSpan);
     columns = std::max(columns, key.column + key.columnSpan);
-    auto* button = new QPushButton(QString::fromLatin1(key.label), box);
+    auto* button = new QPushButton(QCoreApplication::translate("OnScreenKeys", key.label), box);
     button->setObjectName(ButtonName(keypad, key.name));
     button->setFocusPolicy(Qt::NoFocus);
     // Compact enough that five keypads and the operator's pad fit beside each other on a

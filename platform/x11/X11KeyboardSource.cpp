@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Texts.h"
 #include "platform/keymap/EvdevKeymap.h"
 #include "platform/udev/InputPort.h"
 #include "platform/x11/X11Keymap.h"
@@ -59,32 +60,32 @@ bool HasXWaylandDevices(Display* display) {
 std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message, const char* displayName) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
   if (!name || !*name) {
-    message = "X11: no X display (DISPLAY is not set).";
+    message = Tr("X11KeyboardSource", "X11: no X display (DISPLAY is not set).");
     return nullptr;
   }
   Display* display = XOpenDisplay(name);
   if (!display) {
-    message = std::string("X11: cannot open the X display ") + name + ".";
+    message = Arg(Tr("X11KeyboardSource", "X11: cannot open the X display %1."), {name});
     return nullptr;
   }
   int opcode = 0, event = 0, error = 0;
   if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) {
     XCloseDisplay(display);
-    message = std::string("X11: the X server of ") + name + " has no XInput extension.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server of %1 has no XInput extension."), {name});
     return nullptr;
   }
   // 2.2 delivers raw events to the root window even while another client holds a grab.
   int major = 2, minor = 2;
   if (XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 2)) {
     XCloseDisplay(display);
-    message = "X11: the X server offers XInput " + std::to_string(major) + "." + std::to_string(minor) +
-              ", but per-keyboard input needs XInput 2.2.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2."),
+                  {std::to_string(major), std::to_string(minor)});
     return nullptr;
   }
   int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
   if (!XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) {
     XCloseDisplay(display);
-    message = std::string("X11: the X server of ") + name + " has no XKB extension.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server of %1 has no XKB extension."), {name});
     return nullptr;
   }
 
@@ -94,7 +95,7 @@ std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message,
                         HasXWaylandDevices(display) || (waylandDisplay && *waylandDisplay);
 
   std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xkbEvent, xwayland));
-  message = std::string("X11: XInput 2 raw key events on display ") + name + ".";
+  message = Arg(Tr("X11KeyboardSource", "X11: XInput 2 raw key events on display %1."), {name});
   return source;
 }
 

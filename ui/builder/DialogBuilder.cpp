@@ -38,7 +38,7 @@ void ApplyWindowStyle(QDialog& dialog, const DialogTemplate& t) {
     }
   }
   dialog.setWindowFlags(flags);
-  dialog.setWindowTitle(QString::fromLocal8Bit(t.caption.c_str()));
+  dialog.setWindowTitle(TemplateText(t.caption));
 }
 
 // One exclusive group per kWsGroup span that holds radio buttons.

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/JurexDlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -27,12 +28,7 @@ namespace jurex {
 
 namespace {
 
-constexpr char kHelpMissingText[] =
-    "\n  The help page cannot be found.  \n  Install the console again, or start it from its source folder.  \n\n";
-constexpr char kHelpNotOpenedText[] =
-    "\n  The help page cannot be opened.  \n  No program to show it was found (xdg-open, from xdg-utils).  \n\n";
-constexpr char kHelpCaption[] = "Help";
-constexpr char kRegistrationFailedCaption[] = "Keyboard Input";
+std::string Local8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 QTreeWidget& HistoryTree(QDialog& dialog) {
   if (auto* tree = qobject_cast<QTreeWidget*>(GetDlgItem(dialog, IDC_HISTORY_LIST))) return *tree;
@@ -111,10 +107,10 @@ void CJurexDlg::DoDataExchange() {
   // What a screen reader calls the painted panels; their text is their value.
   int judge = 1;
   for (CLabel* panel : {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5})
-    panel->setAccessibleName(tr("Judge %1 panel").arg(judge++));
-  m_display.setAccessibleName(tr("Score display"));
-  m_statusLine.setAccessibleName(tr("Status line"));
-  m_historyHeader.setAccessibleName(tr("History file"));
+    panel->setAccessibleName(QCoreApplication::translate("CJurexDlg", "Judge %1 panel").arg(judge++));
+  m_display.setAccessibleName(QCoreApplication::translate("CJurexDlg", "Score display"));
+  m_statusLine.setAccessibleName(QCoreApplication::translate("CJurexDlg", "Status line"));
+  m_historyHeader.setAccessibleName(QCoreApplication::translate("CJurexDlg", "History file"));
 }
 
 bool CJurexDlg::OnInitDialog() {
@@ -130,7 +126,7 @@ bool CJurexDlg::OnInitDialog() {
   if (!about.empty()) {
     m_systemMenu = new QMenu(this);
     m_systemMenu->addSeparator();
-    QAction* item = m_systemMenu->addAction(QString::fromLocal8Bit(about.c_str()));
+    QAction* item = m_systemMenu->addAction(QCoreApplication::translate("StringTable", about.c_str()));
     connect(item, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
   }
 
@@ -145,7 +141,7 @@ bool CJurexDlg::OnInitDialog() {
       .SetFill(kWhite, 0, false)
       .FlashText(true)
       .SetBold(false)
-      .SetCaption("Plug keypads in - click 'Setup Keypads'");
+      .SetCaption(Local8Bit(QCoreApplication::translate("CJurexDlg", "Plug keypads in - click 'Setup Keypads'")));
 
   m_core.ResetForStartup();
 
@@ -210,7 +206,7 @@ void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
       .SetTextColour(kBlack)
       .SetHighlight(true, false)
       .SetHighlightColour(kHighlightGrey)
-      .SetCaption("N/A");
+      .SetCaption(Local8Bit(QCoreApplication::translate("CJurexDlg", "N/A")));
 }
 
 int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
@@ -220,10 +216,11 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
   if (!m_keyboard.Register(kRidevNoLegacy)) {
     // Without the registration no key reaches the console: the operator must know at once.
-    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() + ") could not be started:  \n"
-                       "  no keypad or keyboard key will reach the console.  \n"
-                       "  Close the console and start it again, or start it with --input=onscreen.  \n\n",
-                   kRegistrationFailedCaption, kMbOk | kMbIconError);
+    ShowMessageBox(Local8Bit(QCoreApplication::translate("CJurexDlg", "\n  The keyboard input (%1) could not be started:  \n"
+                                "  no keypad or keyboard key will reach the console.  \n"
+                                "  Close the console and start it again, or start it with --input=onscreen.  \n\n")
+                                 .arg(QString::fromLocal8Bit(m_keyboard.Name().c_str()))),
+                   Local8Bit(QCoreApplication::translate("CJurexDlg", "Keyboard Input")), kMbOk | kMbIconError);
     return 0;
   }
   CaptureLayout();
@@ -363,9 +360,13 @@ void CJurexDlg::RunAbout() {
 void CJurexDlg::OnHelpButton() {
   const std::optional<QString> page = FindHelpPage(CurrentHelpPagePlaces());
   if (!page) {
-    ShowMessageBox(kHelpMissingText, kHelpCaption, kMbOk | kMbIconWarning);
+    ShowMessageBox(Local8Bit(QCoreApplication::translate("CJurexDlg", "\n  The help page cannot be found.  \n"
+                                "  Install the console again, or start it from its source folder.  \n\n")),
+                   Local8Bit(QCoreApplication::translate("CJurexDlg", "Help")), kMbOk | kMbIconWarning);
   } else if (!ShellOpen("open", page->toLocal8Bit().toStdString())) {
-    ShowMessageBox(kHelpNotOpenedText, kHelpCaption, kMbOk | kMbIconWarning);
+    ShowMessageBox(Local8Bit(QCoreApplication::translate("CJurexDlg", "\n  The help page cannot be opened.  \n"
+                                "  No program to show it was found (xdg-open, from xdg-utils).  \n\n")),
+                   Local8Bit(QCoreApplication::translate("CJurexDlg", "Help")), kMbOk | kMbIconWarning);
   }
 }
 
