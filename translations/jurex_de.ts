@@ -260,8 +260,8 @@ starten</translation>
         <location line="+1" />
         <source>Revoke
 Last Vote</source>
-        <translation>Letzte
-zurücknehmen</translation>
+        <translation>Wertung
+streichen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -313,7 +313,7 @@ speichern</translation>
     <message>
         <location line="+16" />
         <source>&amp;Automatically save History List every three votes:</source>
-        <translation>Verlauf alle drei Wertungen &amp;automatisch speichern:</translation>
+        <translation>&amp;Alle drei Wertungen speichern:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -328,7 +328,7 @@ speichern</translation>
     <message>
         <location line="+1" />
         <source>Allow &amp;Decimal Point</source>
-        <translation>&amp;Dezimalstelle erlauben</translation>
+        <translation>Mit &amp;Komma</translation>
     </message>
     <message>
         <location line="+2" />
@@ -343,7 +343,7 @@ speichern</translation>
     <message>
         <location line="+1" />
         <source>&amp;Hide Judges Scores:</source>
-        <translation>Einzelwertungen &amp;verbergen:</translation>
+        <translation>Noten &amp;verbergen:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -363,7 +363,7 @@ speichern</translation>
     <message>
         <location line="+1" />
         <source>&amp;Location:</source>
-        <translation>Speicher&amp;ort:</translation>
+        <translation>&amp;Ort:</translation>
     </message>
     <message>
         <location line="+1" />
