@@ -1,5 +1,6 @@
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,13 +107,20 @@ void OnScreenKeyboardSource::AnnouncePresentDevices() {
 void OnScreenKeyboardSource::Rebuild() {
   delete content_;
   content_ = new QWidget(window_.get());
-  auto* row = new QHBoxLayout(content_);
-  row->setContentsMargins(0, 0, 0, 0);
-  for (int keypad = 1; keypad <= keypadCount_; ++keypad) row->addWidget(MakePad(keypad));
-  row->addWidget(MakePad(0));
+  auto* grid = new QGridLayout(content_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  // The pads left to right, the operator's last, in rows of `columns_` (0: all in one row).
+  const int columns = columns_ > 0 ? columns_ : keypadCount_ + 1;
+  int at = 0;
+  for (int keypad = 1; keypad <= keypadCount_; ++keypad, ++at) grid->addWidget(MakePad(keypad), at / columns, at % columns);
+  grid->addWidget(MakePad(0), at / columns, at % columns);
   window_->layout()->addWidget(content_);
   for (int keypad = 0; keypad <= keypadCount_; ++keypad) ShowPlugged(keypad);
-  window_->adjustSize();
+  // A child made while its window is shown stays hidden until shown: its size must count now.
+  if (window_->isVisible()) content_->show();
+  window_->layout()->activate();
+  // Shrinks as well as grows: the window takes the size the pads now need.
+  window_->resize(window_->sizeHint());
 }
 
 QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
@@ -132,7 +140,7 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
     button->setFocusPolicy(Qt::NoFocus);
     // Compact enough that five keypads and the operator's pad fit beside each other on a
     // 1280-pixel screen and below the console on a 1024-pixel one.
-    button->setMinimumSize(34, 28);
+    button->setMinimumSize(compact_ ? 26 : 34, compact_ ? 22 : 28);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const bool numLockKey = keypad != 0 && std::strcmp(key.name, kNumLockKeyName) == 0;
     if (numLockKey) {
@@ -153,7 +161,7 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   auto* plug = new QPushButton(box);
   plug->setObjectName(ButtonName(keypad, kPlugButtonName));
   plug->setFocusPolicy(Qt::NoFocus);
-  plug->setMinimumSize(34, 22);
+  plug->setMinimumSize(compact_ ? 26 : 34, compact_ ? 18 : 22);
   QObject::connect(plug, &QPushButton::clicked, [this, keypad] { SetPlugged(keypad, !Plugged(keypad)); });
   grid->addWidget(plug, rows, 0, 1, columns);
   return box;
@@ -176,8 +184,20 @@ bool OnScreenKeyboardSource::DoRegister(std::uint32_t) {
   return true;
 }
 
+void OnScreenKeyboardSource::Arrange(int columns, bool compact) {
+  if (columns == columns_ && compact == compact_) return;
+  columns_ = columns;
+  compact_ = compact;
+  QFont font = window_->font();
+  font.setPointSizeF(compact ? QApplication::font().pointSizeF() * 0.85 : QApplication::font().pointSizeF());
+  window_->setFont(font);
+  Rebuild();
+}
+
 void OnScreenKeyboardSource::PlaceBesideConsole(QWidget& console) {
-  if (placement_ == nullptr) placement_ = new KeypadsPlacement(*window_, console);
+  if (placement_ == nullptr)
+    placement_ = new KeypadsPlacement(*window_, console, [this](int columns, bool compact) { Arrange(columns, compact); },
+                                      keypadCount_ + 1);
   placement_->Place();
 }
 

@@ -40,6 +40,10 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   // window moves or changes its size later.
   void PlaceBesideConsole(QWidget& console) override;
   int KeypadCount() const { return keypadCount_; }
+  // The pads in rows of `columns` (0: one row), with smaller keys when compact.
+  void Arrange(int columns, bool compact);
+  int Columns() const { return columns_; }
+  bool Compact() const { return compact_; }
   bool NumLock(int keypad) const { return numLock_.at(static_cast<std::size_t>(keypad - 1)); }
 
   // The window (shown when the source is first registered).
@@ -77,6 +81,8 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   QWidget* content_ = nullptr;
   KeypadsPlacement* placement_ = nullptr;  // owned by window_
   int keypadCount_ = kMaxKeypads;
+  int columns_ = 0;
+  bool compact_ = false;
   std::array<bool, kMaxKeypads> numLock_{true, true, true, true, true};
   // Index 0: the operator's keyboard; 1 to 5: the keypads.
   std::array<Pad, kMaxKeypads + 1> pads_;
