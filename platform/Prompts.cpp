@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -45,11 +47,25 @@ QString KeepOptionsWhole(QString text) {
   return text;
 }
 
+// A box whose window is not on the screen yet (the restore question, the keyboard source's notice
+// before the main window opens) opens centred on the screen where that window will open, not
+// over the place the unshown window has.
+void CentreBeforeItsWindow(QMessageBox& box, const QWidget* owner) {
+  if (owner && owner->isVisible()) return;
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  box.adjustSize();
+  QRect frame(QPoint(), box.size());
+  frame.moveCenter(screen->availableGeometry().center());
+  box.move(frame.topLeft());
+}
+
 class QtPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     QMessageBox box(owner);
     FillMessageBox(box, text, caption, type);
+    CentreBeforeItsWindow(box, owner);
     const int answer = box.exec();
     if ((type & 0x0F) == kMbYesNo) return answer == QMessageBox::Yes ? kIdYes : kIdNo;
     return kIdOk;

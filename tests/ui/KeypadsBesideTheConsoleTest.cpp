@@ -6,11 +6,16 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QScreen>
+#include <QTimer>
 
 #include <functional>
 
 #include "core/ControlIds.h"
+#include "core/Types.h"
+#include "platform/Prompts.h"
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -75,6 +80,27 @@ TEST(KeypadsBesideTheConsole, NeverCoverTheConsoleOnA1920By1200Screen) {
     Settle();
     expectClear(step.what);
   }
+}
+
+// A box asked before its window is on the screen (the restore question before the main window
+// opens) is centred on the screen where that window will open.
+TEST(BoxesBeforeTheMainWindow, OpenCentredOnTheScreen) {
+  testing::QtTestApp();
+  QDialog unshown;
+  unshown.resize(875, 614);
+  QRect shownAt;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shownAt = box->frameGeometry();
+      box->close();
+    }
+  });
+  Prompts().ShowMessageBox(&unshown, "\n  The last judging run did not end normally.  \n\n", "Restore Unsaved Votes",
+                           kMbIconQuestion | kMbYesNo);
+  ASSERT_FALSE(shownAt.isEmpty());
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((shownAt.center() - centre).manhattanLength(), 4)
+      << shownAt.center().x() << "," << shownAt.center().y() << " is not the screen's centre";
 }
 
 }  // namespace
