@@ -37,6 +37,10 @@ void InstallTranslations(QCoreApplication& application) {
   Load(application, locale, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   if (locale.language() != QLocale::English && locale.language() != QLocale::C)
     Load(application, locale, QStringLiteral("jurex"), Folders());
+  TranslateCoreTexts();
+}
+
+void TranslateCoreTexts() {
   SetTranslator([](const char* context, const char* text, const char* disambiguation, int n) {
     return QCoreApplication::translate(context, text, disambiguation, n).toLocal8Bit().toStdString();
   });

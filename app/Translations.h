@@ -11,5 +11,7 @@ namespace jurex {
 // Installs the translators on the application (they live as long as it does) and hands the core
 // its translation hook.
 void InstallTranslations(QCoreApplication& application);
+// Hands the core's texts to Qt's translators (InstallTranslations does it too).
+void TranslateCoreTexts();
 
 }  // namespace jurex

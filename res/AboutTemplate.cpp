@@ -25,7 +25,8 @@ DialogTemplate MakeAboutTemplate() {
               178, 17),
       Control(IDC_STATIC, K::Static, branding::kLegalNotice, kSsCenter, 0, 39, 116, 208, 10),
       Control(IDC_STATIC, K::Static, branding::kVersion, kSsLeft, 0, 7, 180, 16, 8),
-      Control(1035, K::Static, branding::LetterSpaced(std::string("Model ") + branding::kModel),
+      // untranslated: the model is named as on the product
+      Control(1035, K::Static, branding::LetterSpaced(std::string("Model ") + branding::kModel),  // untranslated
               kTitle, 0, 93, 36, 178, 11),
       Control(IDC_STATIC, K::Static, TrNoop("Dialog", "Website:"), kSsRight, 0, 68, 136, 33, 10),
       Control(IDC_STATIC, K::Static, TrNoop("Dialog", "Email:"), kSsRight, 0, 68, 151, 33, 10),

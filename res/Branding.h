@@ -18,7 +18,7 @@ inline constexpr const char* kProductName = "Judge System";
 inline constexpr const char* kModel = "K42";
 inline constexpr const char* kVersionNumber = JUREX_VERSION;         // "1.0"
 inline constexpr const char* kVersion = "V" JUREX_VERSION;             // "V1.0"
-inline constexpr const char* kMainCaption = "Vantor Judging System - K42 V" JUREX_VERSION;
+inline constexpr const char* kMainCaption = "Vantor Judging System - K42 V" JUREX_VERSION;  // untranslated: the product
 // The desktop id: the installed .desktop file's name without ".desktop", and the icon's name.
 inline constexpr const char* kDesktopId = JUREX_DESKTOP_ID;
 inline constexpr const char* kProductAndModel = "Judge System K42";
