@@ -9,7 +9,7 @@
 
 namespace jurex::testing {
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& screen) {
   // Xvfb takes the first free display itself and, once it accepts connections, writes its number
   // to the descriptor given with -displayfd.
   int channel[2];
@@ -21,7 +21,7 @@ XvfbServer::XvfbServer() {
   if (pid_ == 0) {
     close(channel[0]);
     const std::string fd = std::to_string(channel[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0", screen.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -8,7 +8,8 @@ namespace jurex::testing {
 
 class XvfbServer {
  public:
-  XvfbServer();
+  // screen: the screen's width x height x depth.
+  explicit XvfbServer(const std::string& screen = "1280x1024x24");
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
