@@ -25,6 +25,10 @@ class PlatformKeyboardSource : public KeyboardSource {
   // Places the source's own window beside the console, moving the console where the two would
   // overlap. Sources without a window do nothing.
   virtual void PlaceBesideConsole(QWidget& /*console*/) {}
+  // The source's own window, to be docked inside the console's window where the platform lets no
+  // program place its windows (Wayland): the console takes it in at its bottom. Null where the
+  // window stands beside the console (or there is none).
+  virtual QWidget* DockedKeypads() { return nullptr; }
 
   // The raw event of an ordinary key event that the window system handed to one of the
   // application's windows (see KeyOrigins): which keyboard typed it. None when the source cannot

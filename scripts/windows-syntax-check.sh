@@ -45,7 +45,8 @@ if grep -Eh "^#define QT_FEATURE_($linux_only) 1\$|^#define QT_(REDUCE_RELOCATIO
   exit 1
 fi
 
-# What CMake hands res/'s users (res/CMakeLists.txt): the version and the desktop id.
+# What CMake hands res/'s users (res/CMakeLists.txt): the version and the desktop id; and the
+# folders it names to the tests that read files (the translations, the journal samples).
 version=$(sed -n 's/^project(jurex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 desktop_id=$(sed -n 's/^set(JUREX_DESKTOP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
 if [ -z "$version" ] || [ -z "$desktop_id" ]; then
@@ -56,6 +57,7 @@ fi
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DJUREX_VERSION="\"$version\"" -DJUREX_DESKTOP_ID="\"$desktop_id\""
        -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB
+       -DJUREX_TRANSLATIONS_DIR="\"translations\"" -DJUREX_HISTORY_TEST_DATA="\"tests/history/data\""
        -I"$root" -isystem "$out/qt-overlay" -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui"
        -isystem "$QT/QtWidgets" -isystem "$QT/QtTest" -isystem "$MKSPEC"
        -isystem "$GTEST/googletest/include" -isystem "$GTEST/googlemock/include")

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +45,8 @@ void ShowNumLock(QPushButton& button) {
 
 }  // namespace
 
-OnScreenKeyboardSource::OnScreenKeyboardSource() : window_(std::make_unique<QWidget>()) {
+OnScreenKeyboardSource::OnScreenKeyboardSource()
+    : window_(std::make_unique<QWidget>()), docked_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
   for (std::size_t pad = 0; pad < pads_.size(); ++pad) pads_[pad].device = kDeviceBase + pad;
   // The window never takes the keyboard focus: keys typed elsewhere must not press its buttons.
   window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -180,7 +182,8 @@ QAbstractButton* OnScreenKeyboardSource::Button(int keypad, const char* keyName)
 }
 
 bool OnScreenKeyboardSource::DoRegister(std::uint32_t) {
-  if (!window_->isVisible()) window_->show();
+  // Docked keypads are shown by the console that takes them in.
+  if (!docked_ && !window_->isVisible()) window_->show();
   return true;
 }
 

@@ -39,6 +39,10 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   // cover the console, the console moves up as far as the screen allows, now and whenever either
   // window moves or changes its size later.
   void PlaceBesideConsole(QWidget& console) override;
+  // Under Wayland, where a program cannot place its windows, the keypads are docked inside the
+  // console's window instead of opening somewhere on top of it.
+  QWidget* DockedKeypads() override { return docked_ ? window_.get() : nullptr; }
+  void SetDockedInConsole(bool docked) { docked_ = docked; }
   int KeypadCount() const { return keypadCount_; }
   // The pads in rows of `columns` (0: one row), with smaller keys when compact.
   void Arrange(int columns, bool compact);
@@ -82,6 +86,7 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   KeypadsPlacement* placement_ = nullptr;  // owned by window_
   int keypadCount_ = kMaxKeypads;
   int columns_ = 0;
+  bool docked_ = false;
   bool compact_ = false;
   std::array<bool, kMaxKeypads> numLock_{true, true, true, true, true};
   // Index 0: the operator's keyboard; 1 to 5: the keypads.

@@ -85,6 +85,11 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
 }
 
 CJurexDlg::~CJurexDlg() {
+  // The docked keypads belong to the keyboard source, which outlives the window.
+  if (m_dock) {
+    m_dock->hide();
+    m_dock->setParent(nullptr);
+  }
   m_keyboard.SetSink(nullptr);
   m_keyboard.SetDeviceSink(nullptr);
 }
@@ -226,7 +231,11 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
-  m_keyboard.PlaceBesideConsole(*this);
+  if (QWidget* pads = m_keyboard.DockedKeypads()) {
+    DockKeypads(*pads);
+  } else {
+    m_keyboard.PlaceBesideConsole(*this);
+  }
   return 0;
 }
 
@@ -295,7 +304,22 @@ void CJurexDlg::BuildPanelFonts() {
 
 void CJurexDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  OnSize(event->size().width(), event->size().height());
+  // The console's controls lay out above the docked keypads, which take the width at the bottom.
+  const int dock = m_dock ? m_dockHeight : 0;
+  OnSize(event->size().width(), event->size().height() - dock);
+  if (m_dock) m_dock->setGeometry(0, event->size().height() - dock, event->size().width(), dock);
+}
+
+void CJurexDlg::DockKeypads(QWidget& pads) {
+  m_dock = &pads;
+  pads.setParent(this, Qt::Widget);
+  m_dockHeight = pads.sizeHint().height();
+  pads.show();
+  // The console's part keeps its height (a larger minimum would grow the window by itself).
+  const int grown = height() + m_dockHeight;
+  setMinimumHeight(minimumHeight() + m_dockHeight);
+  resize(width(), grown);
+  pads.setGeometry(0, height() - m_dockHeight, width(), m_dockHeight);
 }
 
 bool CJurexDlg::event(QEvent* event) {
