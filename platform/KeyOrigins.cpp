@@ -14,12 +14,15 @@ bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>
 
 void KeyOrigins::Add(const KeyboardEvent& event, std::uint32_t nativeCode, std::optional<std::uint32_t> time) {
   if (event.type != kRimTypeKeyboard) return;
-  // Without times, a keyboard's earlier change of the key can no longer be told from this one.
+  const Raw added{event, nativeCode, time, false};
+  // Without times, a keyboard's earlier press (or release) of the key can no longer be told from
+  // this one: its latest press and its latest release are kept.
   if (!time)
     std::erase_if(recent_, [&](const Raw& raw) {
-      return !raw.time && raw.nativeCode == nativeCode && raw.event.device == event.device;
+      return !raw.time && raw.nativeCode == nativeCode && raw.event.device == event.device &&
+             raw.Pressed() == added.Pressed();
     });
-  recent_.push_back(Raw{event, nativeCode, time, false});
+  recent_.push_back(added);
   while (recent_.size() > kKept) recent_.pop_front();
 }
 

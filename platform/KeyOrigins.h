@@ -9,7 +9,8 @@
 //     ordinary event can match no later one (both come in the order they were typed) and go.
 //   - without (evdev, whose kernel clock the display server does not pass on): the raw key of the
 //     same code and direction that no ordinary event has claimed yet; each keyboard keeps only its
-//     latest change of a key.
+//     latest press and its latest release of a key (a quick tap is read whole before its
+//     ordinary press is matched).
 // Two keyboards that could both have typed it tell nothing. A key held down repeats without raw
 // events, and its repeats and its release come from the keyboard whose press was matched.
 #include <cstdint>

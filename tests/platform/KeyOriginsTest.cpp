@@ -59,20 +59,26 @@ TEST(KeyOrigins, TwoKeyboardsAtOnceTellNothing) {
   EXPECT_EQ(DeviceOf(untimed.Match(Ordinary(true))), kNoDevice);
 }
 
-TEST(KeyOrigins, WithoutTimesTheUnclaimedLatestChangeOfTheKey) {
+TEST(KeyOrigins, WithoutTimesTheUnclaimedLatestPressOrReleaseOfTheKey) {
   KeyOrigins origins;
-  // The operator typed A elsewhere: his press was never claimed, his release stands for it.
+  // A quick tap is read whole before its ordinary press comes.
+  origins.Add(Raw(kJudge, true), kCodeA, std::nullopt);
+  origins.Add(Raw(kJudge, false), kCodeA, std::nullopt);
+  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(true))), kJudge);
+  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(false))), kJudge);
+  // The operator typed A into another program: his press and release were never claimed.
   origins.Add(Raw(kOperator, true), kCodeA, std::nullopt);
   origins.Add(Raw(kOperator, false), kCodeA, std::nullopt);
-  // The judge presses A: his is the only press pending.
+  // The judge presses A: it could be either's, so it is nobody's (and a judge's key stays out).
   origins.Add(Raw(kJudge, true), kCodeA, std::nullopt);
-  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(true))), kJudge);
-  // The judge's release: the held key's keyboard, though the operator's old release is pending.
+  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(true))), kNoDevice);
   origins.Add(Raw(kJudge, false), kCodeA, std::nullopt);
-  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(false))), kJudge);
-  // Now the operator: his press is the one unclaimed.
+  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(false))), kNoDevice);
+  // The operator's own press now: his latest press takes the place of the old one.
   origins.Add(Raw(kOperator, true), kCodeA, std::nullopt);
   EXPECT_EQ(DeviceOf(origins.Match(Ordinary(true))), kOperator);
+  origins.Add(Raw(kOperator, false), kCodeA, std::nullopt);
+  EXPECT_EQ(DeviceOf(origins.Match(Ordinary(false))), kOperator);
 }
 
 TEST(KeyOrigins, RepeatsAndTheReleaseOfAHeldKeyComeFromItsKeyboard) {
