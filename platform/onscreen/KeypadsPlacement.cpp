@@ -101,11 +101,24 @@ void KeypadsPlacement::Position() {
   KeepConsoleClear();
 }
 
+void KeypadsPlacement::PlaceSoon() {
+  // Once, after the events that changed the console's frame have all come in.
+  if (placeSoon_) return;
+  placeSoon_ = true;
+  QTimer::singleShot(0, this, [this] {
+    placeSoon_ = false;
+    Place();
+  });
+}
+
 void KeypadsPlacement::KeepConsoleClear() {
   if (!keypads_ || !console_ || placing_) return;
   const QRect pads(keypads_->frameGeometry().topLeft(), FramedSize(*keypads_));
   const QRect console(console_->frameGeometry().topLeft(), FramedSize(*console_));
-  if (!pads.intersects(console)) return;
+  if (!pads.intersects(console)) {
+    replacements_ = 0;
+    return;
+  }
   const QRect available = AvailableArea(*console_);
   QPoint to = console.topLeft();
   if (beside_) {
@@ -114,7 +127,16 @@ void KeypadsPlacement::KeepConsoleClear() {
   } else {
     to.setY(std::max(available.top(), pads.top() - console.height()));
   }
-  if (to == console.topLeft()) return;  // as far as it goes: the screen is too small for both
+  if (to == console.topLeft()) {
+    // As far as it goes: the placement was made for another size of the console than it has now
+    // (the window manager framed or sized it since), so the keypads are placed again, a few times
+    // at most.
+    if (replacements_ < kMaxCorrections) {
+      ++replacements_;
+      PlaceSoon();
+    }
+    return;
+  }
   placing_ = true;
   console_->move(to);
   placing_ = false;
@@ -129,8 +151,7 @@ bool KeypadsPlacement::eventFilter(QObject* watched, QEvent* event) {
       if (watched == keypads_) {
         Position();
       } else if (FramedSize(*console_) != consoleFrame_) {
-        consoleFrame_ = FramedSize(*console_);
-        Place();
+        PlaceSoon();
       } else {
         KeepConsoleClear();
       }
@@ -140,8 +161,7 @@ bool KeypadsPlacement::eventFilter(QObject* watched, QEvent* event) {
         Position();
       } else if (FramedSize(*console_) != consoleFrame_) {
         // The window manager has framed the console: the room beside it is known now.
-        consoleFrame_ = FramedSize(*console_);
-        Place();
+        PlaceSoon();
       } else {
         KeepConsoleClear();
       }

@@ -34,6 +34,8 @@ class KeypadsPlacement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Place() once the events running now are handled.
+  void PlaceSoon();
   // The keypads where their arrangement puts them, the console clear of them.
   void Position();
   // Moves the console off the keypads' frame, as far as the screen allows.
@@ -51,6 +53,8 @@ class KeypadsPlacement : public QObject {
   static constexpr int kMaxCorrections = 4;
   int corrections_ = 0;
   QSize consoleFrame_;  // the console's framed size the placement was made for
+  bool placeSoon_ = false;
+  int replacements_ = 0;  // layouts made again because the console grew into the keypads
 };
 
 }  // namespace jurex

@@ -23,7 +23,17 @@ void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
 }  // namespace
 
-X11Desktop::X11Desktop(const std::string& display) : display_(OpenXInputDisplay(display)) {}
+namespace {
+
+// A window looked at may be gone by the time it is asked about (a window manager's frames come and
+// go): the request fails, and the search goes on instead of Xlib ending the process.
+int IgnoreGoneWindows(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+X11Desktop::X11Desktop(const std::string& display) : display_(OpenXInputDisplay(display)) {
+  XSetErrorHandler(IgnoreGoneWindows);
+}
 
 X11Desktop::~X11Desktop() {
   if (display_) XCloseDisplay(display_);
