@@ -3,6 +3,7 @@
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/label/FixedPalette.h"
 
 namespace jurex {
 
@@ -13,6 +14,8 @@ constexpr ColorRef kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   if (const DialogTemplate* t = FindDialogTemplate(IDD_ABOUTBOX)) {
     BuildDialog(*this, *t);
+    // The links keep the maker's blue: the whole box keeps the light colours it goes with.
+    setPalette(FixedLightPalette());
     ConnectCommands(*this, [this](int id) {
       if (id == kIdOk) done(kIdOk);
     });

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QHostAddress>
 
 #include "platform/web/WebKeypadSource.h"
@@ -14,35 +15,41 @@ constexpr char kProgram[] = "jurex";
 const QStringList kInputSources = {"x11", "evdev", "onscreen"};
 
 struct Options {
-  QCommandLineOption help{{"h", "help"}, "Shows this help and exits."};
-  QCommandLineOption version{{"v", "version"}, "Shows the version and exits."};
+  QCommandLineOption help{{"h", "help"}, QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
+  QCommandLineOption version{{"v", "version"}, QCoreApplication::translate("CommandLine", "Shows the version and exits.")};
   QCommandLineOption input{
       "input",
-      "Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland "
-      "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
-      "first that can tell keypads apart.",
-      "source"};
+      QCoreApplication::translate("CommandLine", "Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland "
+           "or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the "
+           "first that can tell keypads apart."),
+      QCoreApplication::translate("CommandLine", "source")};
   QCommandLineOption webKeypads{
       "web-keypads",
-      QString("Lets the judges' phones be keypads from the start: serves the phone page on the local network, "
-              "on the port given (default %1; 0 takes any free port).")
+      QCoreApplication::translate("CommandLine",
+                                  "Lets the judges' phones be keypads from the start: serves the phone page on the "
+                                  "local network, on the port given (default %1; 0 takes any free port).")
           .arg(WebKeypadSource::kDefaultPort),
-      "port"};
+      QCoreApplication::translate("CommandLine", "port")};
   QCommandLineOption webKeypadsAddress{
       "web-keypads-address",
-      "An address of this machine to serve the phone page on; may be given more than once. Without it "
-      "the page is served on the loopback and local-network addresses only, never on a public one.",
-      "address"};
+      QCoreApplication::translate("CommandLine",
+                                  "An address of this machine to serve the phone page on; may be given more than "
+                                  "once. Without it the page is served on the loopback and local-network addresses "
+                                  "only, never on a public one."),
+      QCoreApplication::translate("CommandLine", "address")};
   QCommandLineOption entries{
       "entries",
-      "A competition evening: opens the entry list at path, a CSV file (.csv) with a header row or a "
-      "folder of pictures, and shows each entry on the audience screen as it is voted.",
-      "path"};
+      QCoreApplication::translate("CommandLine",
+                                  "A competition evening: opens the entry list at path, a CSV file (.csv) with a "
+                                  "header row or a folder of pictures, and shows each entry on the audience screen "
+                                  "as it is voted."),
+      QCoreApplication::translate("CommandLine", "path")};
   QCommandLineOption audienceScreen{
       "audience-screen",
-      "The screen the audience window fills, counted from 0. Without it: a second screen if there is "
-      "one, else a window beside the console.",
-      "n"};
+      QCoreApplication::translate("CommandLine",
+                                  "The screen the audience window fills, counted from 0. Without it: a second "
+                                  "screen if there is one, else a window beside the console."),
+      QCoreApplication::translate("CommandLine", "n")};
 };
 
 // --web-keypads takes its port after "=" only: a bare --web-keypads means the default port.
@@ -60,7 +67,7 @@ QStringList WithDefaultPort(const QStringList& arguments) {
 
 void Configure(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription(
-      "Judging console for scored competitions: every judge scores on a numeric keypad of his own.");
+      QCoreApplication::translate("CommandLine", "Judging console for scored competitions: every judge scores on a numeric keypad of his own."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(options.help);
   parser.addOption(options.version);
@@ -85,14 +92,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty()) {
     result.action = CommandLine::Action::Refuse;
-    result.error = "Unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+    result.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()).toStdString();
     return result;
   }
   if (parser.isSet(options.input)) {
     const QString source = parser.value(options.input);
     if (!kInputSources.contains(source)) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "Unknown keyboard source '" + source.toStdString() + "': use x11, evdev or onscreen.";
+      result.error = QCoreApplication::translate("CommandLine", "Unknown keyboard source '%1': use x11, evdev or onscreen.").arg(source).toStdString();
       return result;
     }
     result.input = source.toStdString();
@@ -102,7 +109,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const uint port = parser.value(options.webKeypads).toUInt(&ok);
     if (!ok || port > 65535) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "The port of --web-keypads must be a number from 0 to 65535.";
+      result.error = QCoreApplication::translate("CommandLine", "The port of --web-keypads must be a number from 0 to 65535.")
+                         .toStdString();
       return result;
     }
     result.webKeypadsPort = static_cast<std::uint16_t>(port);
@@ -110,7 +118,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   for (const QString& address : parser.values(options.webKeypadsAddress)) {
     if (QHostAddress(address).isNull()) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "'" + address.toStdString() + "' is no IP address (--web-keypads-address).";
+      result.error = QCoreApplication::translate("CommandLine", "'%1' is no IP address (--web-keypads-address).")
+                         .arg(address)
+                         .toStdString();
       return result;
     }
     result.webKeypadsAddresses.push_back(address.toStdString());
@@ -119,7 +129,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.entries = parser.value(options.entries);
     if (result.entries.isEmpty()) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "No entry list after '--entries'.";
+      result.error = QCoreApplication::translate("CommandLine", "No entry list after '--entries'.").toStdString();
       return result;
     }
   }
@@ -129,7 +139,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const int screen = value.toInt(&number);
     if (!number || screen < 0 || value.startsWith('+')) {
       result.action = CommandLine::Action::Refuse;
-      result.error = "Unknown screen '" + value.toStdString() + "' for '--audience-screen': use 0, 1, 2, ...";
+      result.error = QCoreApplication::translate("CommandLine", "Unknown screen '%1' for '--audience-screen': use 0, 1, 2, ...")
+                         .arg(value)
+                         .toStdString();
       return result;
     }
     result.audienceScreen = screen;
@@ -149,7 +161,7 @@ std::string UsageText() {
   Configure(parser, options);
   // Without an application object Qt cannot know the program's name for the first line.
   QString text = parser.helpText();
-  text = QStringLiteral("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
+  text = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QLatin1String(kProgram)) + text.mid(text.indexOf('\n'));
   return text.toStdString();
 }
 

@@ -77,9 +77,11 @@ std::optional<int> CJurexApp::ParseCommandLine(const QStringList& arguments) {
       break;
   }
   if (!HasDisplay(Environment)) {
-    std::fputs("jurex: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
-               "(start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)\n",
-               stderr);
+    const QString text = QCoreApplication::translate(
+        "JurexApp",
+        "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+        "(start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)");
+    std::fprintf(stderr, "jurex: %s\n", text.toLocal8Bit().constData());
     return kExitNoDisplay;
   }
   m_inputOption = commandLine.input;
@@ -165,10 +167,6 @@ bool CJurexApp::InitInstance() {
       std::fprintf(stderr, "jurex: the judges' phones cannot be served everywhere asked (see their window)\n");
   }
 
-  // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach no window.
-  LegacyKeyFilter legacyKeys(keyboards);
-  QCoreApplication::instance()->installEventFilter(&legacyKeys);
-
   {
     JurexDlgHooks hooks = MainWindowHooks();
     hooks.showWebKeypads = [&phonesWindow] {
@@ -182,11 +180,21 @@ bool CJurexApp::InitInstance() {
     lock.SetFrontRequestHandler([&dialog] { BringConsoleToFront(&dialog); });
     RunLog runLog;
     dialog.Core().Events().Join(runLog);
+    // While the keyboard is registered with kRidevNoLegacy, ordinary key events reach the windows
+    // only from the operator's keyboard (any keyboard before keypad setup), never from a judge's.
+    LegacyKeyFilter legacyKeys(keyboards);
+    // Under the history file dialog (flags 0) every keyboard but a judge's keypad types.
+    legacyKeys.SetGate([&dialog](DeviceHandle device, std::uint16_t vkey, bool underFileDialog) {
+      const JudgingCore& core = dialog.Core();
+      if (underFileDialog) return !core.IsJudgeKeypad(device);
+      return core.OrdinaryKeyReachesWindows(device, vkey, PromptOpen());
+    });
+    QCoreApplication::instance()->installEventFilter(&legacyKeys);
     dialog.DoModal();
+    QCoreApplication::instance()->removeEventFilter(&legacyKeys);
     dialog.Core().Events().Leave(runLog);
   }
   lock.SetFrontRequestHandler([] { BringConsoleToFront(nullptr); });
-  QCoreApplication::instance()->removeEventFilter(&legacyKeys);
   return false;
 }
 

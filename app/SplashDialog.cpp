@@ -6,6 +6,7 @@
 #include "core/Types.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/label/FixedPalette.h"
 
 namespace jurex {
 
@@ -16,6 +17,8 @@ constexpr ColorRef kLinkBlue = 0xC00000;  // red 0, green 0, blue 192
 CSplashDialog::CSplashDialog(QWidget* parent) : QDialog(parent) {
   if (const DialogTemplate* t = FindDialogTemplate(IDD_SPLASH)) {
     BuildDialog(*this, *t);
+    // The links keep the maker's blue: the whole box keeps the light colours it goes with.
+    setPalette(FixedLightPalette());
     // A popup with a thin border and no caption bar: frameless, the border is drawn by paintEvent.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ConnectCommands(*this, [this](int id) { OnCommand(id); });

@@ -102,6 +102,17 @@ class JudgingCore {
   // display their neutral look.
   void ClearPanels(std::uint16_t judgeMask, bool display);
 
+  // Whether an ordinary key event (the key as the window system hands it to the focused window,
+  // beside the raw event the source reads) may reach the console's controls and boxes. device: the
+  // keyboard that typed it, kNoDevice when the source cannot tell; vkey: its raw event's virtual
+  // key; boxOpen: a message box or file dialog of the console is open, so the judging rules take no
+  // keys. Before keypad setup any keyboard types; once keyboards are bound, only the operator's, and
+  // never a judge's keypad. Keys that the judging rules take are not typed as well: every key during
+  // keypad setup, the key that binds a keyboard again, and the operator's space bar during voting.
+  bool OrdinaryKeyReachesWindows(DeviceHandle device, std::uint16_t vkey, bool boxOpen) const;
+  // True when device is the keypad of a judge.
+  bool IsJudgeKeypad(DeviceHandle device) const;
+
   // Puts a text on the status line. While a keypad incident stands, its message shows instead, and
   // the text comes back once the incident is over. Returns the status line for chaining.
   ILabel& ShowStatus(const std::string& text);

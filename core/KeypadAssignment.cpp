@@ -3,6 +3,7 @@
 
 #include "core/ControlIds.h"
 #include "core/JudgingCore.h"
+#include "core/Texts.h"
 
 namespace jurex {
 namespace {
@@ -18,8 +19,12 @@ void StylePrompt(ILabel& label, const std::string& text) {
       .SetHighlightColour(kHighlightGrey);
 }
 
+std::string JudgePrompt(int judge) {
+  return Arg(Tr("KeypadAssignment", "Press Judge %1 Keypad"), {std::to_string(judge)});
+}
+
 void StyleAssigned(ILabel& label) {
-  label.SetCaption("Keypad Assigned").FlashText(false).SetFill(kPanelGreen, 0, false);
+  label.SetCaption(Tr("KeypadAssignment", "Keypad Assigned")).FlashText(false).SetFill(kPanelGreen, 0, false);
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ void JudgingCore::OnSetupKeypads() {
 int JudgingCore::OnKeypadSetup(DeviceHandle device) {
   const unsigned judges = m_settings.numJudges;
   if (m_setupStep == SetupStep::kIdle) {
-    StylePrompt(JudgePanel(1), "Press Judge 1 Keypad");
+    StylePrompt(JudgePanel(1), JudgePrompt(1));
     SetSetupStep(SetupStep::kJudge1);
     return 1;
   }
@@ -62,7 +67,7 @@ int JudgingCore::OnKeypadSetup(DeviceHandle device) {
     m_judgeDevice[static_cast<std::size_t>(judge - 1)] = device;
     StyleAssigned(JudgePanel(judge));
     if (judge < kMaxJudges && judges > static_cast<unsigned>(judge)) {
-      StylePrompt(JudgePanel(judge + 1), "Press Judge " + std::to_string(judge + 1) + " Keypad");
+      StylePrompt(JudgePanel(judge + 1), JudgePrompt(judge + 1));
       SetSetupStep(SetupStepForJudge(judge + 1));
       return 1;
     }
@@ -70,7 +75,7 @@ int JudgingCore::OnKeypadSetup(DeviceHandle device) {
   }
 
   if (m_setupStep == SetupStep::kShowMainPrompt) {
-    StylePrompt(m_display, "Press Main Computer Keyboard");
+    StylePrompt(m_display, Tr("KeypadAssignment", "Press Main Computer Keyboard"));
     SetSetupStep(SetupStep::kMainKeyboard);
     return 1;
   }
@@ -80,7 +85,7 @@ int JudgingCore::OnKeypadSetup(DeviceHandle device) {
     for (DeviceHandle judgeDevice : m_judgeDevice)
       if (judgeDevice == device) return 1;
     m_mainKeyboardDevice = device;
-    ShowStatus("Setup Is Complete - Click 'Start Voting'");
+    ShowStatus(Tr("KeypadAssignment", "Setup Is Complete - Click 'Start Voting'"));
     m_keypadSetupActive = 0;
     ClearPanels(kAllJudgesMask, true);
     m_host.EnableControl(IDC_START_VOTING, true);
@@ -97,7 +102,7 @@ void JudgingCore::ReturnSetupToJudge(int judge) {
     mask = static_cast<std::uint16_t>(mask | (1u << (k - 1)));
   }
   ClearPanels(mask, m_setupStep == SetupStep::kMainKeyboard);
-  StylePrompt(JudgePanel(judge), "Press Judge " + std::to_string(judge) + " Keypad");
+  StylePrompt(JudgePanel(judge), JudgePrompt(judge));
   SetSetupStep(SetupStepForJudge(judge));
 }
 

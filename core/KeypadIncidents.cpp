@@ -1,5 +1,7 @@
 #include "core/KeypadIncidents.h"
 
+#include "core/Texts.h"
+
 namespace jurex {
 
 int KeypadIncidents::FirstMissing() const {
@@ -14,15 +16,17 @@ std::optional<std::string> KeypadIncidents::StatusMessage() const {
   // one whose keypad it should be.
   const bool keyboardArrived = !newcomers.empty();
   if (slot == static_cast<int>(kOperatorSlot))
-    return keyboardArrived ? "Operator keyboard: press a key on your keyboard"
-                           : "Operator keyboard unplugged - plug it in again";
+    return keyboardArrived ? Tr("KeypadIncidents", "Operator keyboard: press a key on your keyboard")
+                           : Tr("KeypadIncidents", "Operator keyboard unplugged - plug it in again");
   if (slot >= 0) {
-    const std::string judge = "Judge " + std::to_string(slot + 1);
-    return keyboardArrived ? judge + ": press a key on your keypad" : judge + " keypad unplugged - plug it in again";
+    const std::string judge = std::to_string(slot + 1);
+    return Arg(keyboardArrived ? Tr("KeypadIncidents", "Judge %1: press a key on your keypad")
+                               : Tr("KeypadIncidents", "Judge %1 keypad unplugged - plug it in again"),
+               {judge});
   }
   for (int k = 0; k < 5; ++k)
     if (numLockOff & (1u << k))
-      return "Judge " + std::to_string(k + 1) + ": NumLock is off - press NumLock";
+      return Arg(Tr("KeypadIncidents", "Judge %1: NumLock is off - press NumLock"), {std::to_string(k + 1)});
   return std::nullopt;
 }
 

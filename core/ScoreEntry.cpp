@@ -1,5 +1,7 @@
 #include "core/ScoreEntry.h"
 
+#include "core/Texts.h"
+
 #include "core/NumberParse.h"
 
 namespace jurex {
@@ -11,7 +13,7 @@ void ShowEntry(ILabel& panel, const std::string& entry, bool cast) {
   std::string caption;
   ColorRef fill = kPanelGreen;
   if (cast) {
-    caption = "CAST";
+    caption = Tr("ScoreEntry", "CAST");
   } else {
     // The typed score stays secret: one mark per character, at most three.
     caption.assign(entry.size() < 3 ? entry.size() : 3, '#');

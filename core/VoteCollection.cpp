@@ -48,7 +48,7 @@ void ShowResult(ILabel& display, const std::string& text, const LogFont& font, C
 
 void JudgingCore::PromptVote() {
   const bool numeric = m_numericMode == 1;
-  m_host.SetControlText(IDC_RESET_VOTE, kResetButtonCaption);
+  m_host.SetControlText(IDC_RESET_VOTE, ResetButtonCaption());
   // A NumLock warning concerns the entry it lost a key of; a new vote starts without it.
   m_incidents.numLockOff = 0;
   ShowStatus(VotePrompt(numeric, m_settings.allowDecPt == 1, m_pictureNumber, m_rangeLow, m_rangeHigh))
@@ -126,7 +126,7 @@ void JudgingCore::CompleteNumericVote() {
   const NumericResult result = ComputeNumericResult(m_judgeEntry, m_settings);
   if (VoidedByZeros(result, m_settings)) {
     m_events.Tell(VoteVoided{m_pictureNumber, result.zeros});
-    m_host.ShowMessageBox(ZeroVoteMessage(result.zeros), kZeroVoteCaption, kMbOk | kMbIconExclamation);
+    m_host.ShowMessageBox(ZeroVoteMessage(result.zeros), ZeroVoteCaption(), kMbOk | kMbIconExclamation);
     OnResetVote();
     return;
   }

@@ -6,8 +6,10 @@
 
 namespace jurex {
 
-inline const std::string kResetButtonCaption = "R e s e t   T h i s   V o t e   (s p a c e   b a r)";
-inline const std::string kZeroVoteCaption = "Zero-Vote Error?";
+// "R e s e t   T h i s   V o t e   (s p a c e   b a r)", in the operator's language.
+std::string ResetButtonCaption();
+// "Zero-Vote Error?"
+std::string ZeroVoteCaption();
 
 // "Picture 1 : Waiting for vote (1-10)", "Picture 12 : Waiting for vote (1.0-100.0)" or
 // "Special Vote 3 : Waiting for IN(Ins)/OUT(Del)".

@@ -30,7 +30,7 @@ int JudgingConsole::Host::ShowMessageBox(const std::string& text, const std::str
 
 void JudgingConsole::Host::SetControlText(int id, const std::string& text) {
   FakeConsoleHost::SetControlText(id, text);
-  if (id == IDC_RESET_VOTE && text == kResetButtonCaption && console_.watch_.voteOpened) console_.watch_.voteOpened();
+  if (id == IDC_RESET_VOTE && text == ResetButtonCaption() && console_.watch_.voteOpened) console_.watch_.voteOpened();
 }
 
 void JudgingConsole::Host::ShowResetButtonPressed(int milliseconds) {

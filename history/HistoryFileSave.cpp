@@ -3,12 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "core/Texts.h"
 #include "history/HistoryLines.h"
 
 namespace jurex {
 namespace {
 
-const char* const kNotRegular = "Not a regular file";
+std::string NotRegular() { return Tr("HistoryFileSave", "Not a regular file"); }
 
 // The new content on the disk under a temporary name in folder (its path goes to temporary), with
 // the permissions of path or the owner's alone. On failure nothing is left and the reason is returned.
@@ -59,7 +60,7 @@ SaveOutcome ReplaceWholeFile(IFileSystem& files, const std::string& path, const 
                              FileAccess access) {
   const std::string folder = FolderOf(path);
   const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
-  if (files.KindOf(path) == IFileSystem::Kind::kOther) return failed(kNotRegular);
+  if (files.KindOf(path) == IFileSystem::Kind::kOther) return failed(NotRegular());
 
   std::string temporary;
   if (auto reason = WriteTemporary(files, folder, path, access, content, temporary))
@@ -78,7 +79,7 @@ SaveOutcome SaveWithBackup(IFileSystem& files, const std::string& path, const st
   const auto failed = [&](std::string reason) { return SaveOutcome{false, folder, std::move(reason)}; };
 
   const IFileSystem::Kind current = files.KindOf(path);
-  if (current == IFileSystem::Kind::kOther) return failed(kNotRegular);
+  if (current == IFileSystem::Kind::kOther) return failed(NotRegular());
   // Without a current file there is nothing to keep as the backup; the older backup stays.
   if (current == IFileSystem::Kind::kMissing) return ReplaceWholeFile(files, path, content, FileAccess::kAsBefore);
 

@@ -1,5 +1,7 @@
 #include "history/HistoryLines.h"
 
+#include "core/Texts.h"
+
 namespace jurex {
 
 int JudgesInUse(std::uint16_t numJudges) {
@@ -9,13 +11,13 @@ int JudgesInUse(std::uint16_t numJudges) {
 }
 
 std::vector<HistoryColumn> HistoryColumns(std::uint16_t numJudges) {
-  std::vector<HistoryColumn> columns{{0, "", true, 0}, {1, "Picture", true, 48}, {2, "Score", true, 48}};
+  std::vector<HistoryColumn> columns{{0, "", true, 0}, {1, Tr("HistoryLines", "Picture"), true, 48},
+                                      {2, Tr("HistoryLines", "Score"), true, 48}};
   const int judges = JudgesInUse(numJudges);
   // Texts are built by appending: GCC 12 at -O3 reports a false -Wrestrict inside std::string
   // for a literal put before a string ("J" + number).
   for (int k = 1; k <= judges; ++k) {
-    std::string heading = "J";
-    heading += std::to_string(k);
+    std::string heading = Arg(Tr("HistoryLines", "J%1", "the column of judge %1"), {std::to_string(k)});
     columns.push_back({2 + k, heading, true, 40});
   }
   return columns;
@@ -73,12 +75,14 @@ bool IsAutosaveRow(std::uint16_t historyCount, bool autoSave) {
 }
 
 HeaderLook HeaderAfterReset(bool autoSave, const std::string& fileName) {
-  if (autoSave) return {kHeaderAutosavePending, " AutoSave History to: " + fileName};
-  return {kHeaderUnsaved, std::string(" History: Not Saved")};
+  if (autoSave) return {kHeaderAutosavePending, Arg(Tr("HistoryLines", " AutoSave History to: %1"), {fileName})};
+  return {kHeaderUnsaved, Tr("HistoryLines", " History: Not Saved")};
 }
 
 HeaderLook HeaderAfterSave(bool autoSave, const std::string& fileName) {
-  return {kHeaderSaved, (autoSave ? " AutoSave History to: " : " History saved to: ") + fileName};
+  return {kHeaderSaved, Arg(autoSave ? Tr("HistoryLines", " AutoSave History to: %1")
+                                     : Tr("HistoryLines", " History saved to: %1"),
+                            {fileName})};
 }
 
 HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const std::string& fileName,
@@ -86,7 +90,7 @@ HeaderLook HeaderAfterRowAdded(bool autoSave, std::uint16_t historyCount, const 
   if (IsAutosaveRow(historyCount, autoSave)) return {autosaveFailed ? kHeaderUnsaved : kHeaderSaved, std::nullopt};
   if (autoSave) return {kHeaderAutosavePending, std::nullopt};
   if (fileName.empty()) return {kHeaderUnsaved, std::nullopt};
-  return {kHeaderUnsaved, " History has changed: " + fileName};
+  return {kHeaderUnsaved, Arg(Tr("HistoryLines", " History has changed: %1"), {fileName})};
 }
 
 HeaderLook HeaderAfterRevoke(bool autoSave) {
@@ -95,20 +99,22 @@ HeaderLook HeaderAfterRevoke(bool autoSave) {
 
 std::string LogMentionText(const std::string& logPath) {
   if (logPath.empty()) return "";
-  return "  The log has the details:  \n  " + logPath + "  \n\n";
+  return Arg(Tr("HistoryLines", "  The log has the details:  \n  %1  \n\n"), {logPath});
 }
 
 std::string FileWriteErrorText(const std::string& fileName, const std::string& folder, const std::string& reason,
                                const std::string& logPath) {
 #ifdef _WIN32
-  const char* const editors = "another editor like Excel or notepad";
+  const std::string editors = Tr("HistoryLines", "another editor like Excel or notepad");
 #else
-  const char* const editors = "another program like a spreadsheet or text editor";
+  const std::string editors = Tr("HistoryLines", "another program like a spreadsheet or text editor");
 #endif
-  return "\n  Could not access file " + fileName + " when saving the history list.  \n  " + folder + ": " + reason +
-         "  \n\n"
-         "  Make sure it is not open in " + editors + "  \n"
-         "  and then try saving the history list again.  \n\n" + LogMentionText(logPath);
+  return Arg(Tr("HistoryLines",
+                "\n  Could not access file %1 when saving the history list.  \n  %2: %3  \n\n"
+                "  Make sure it is not open in %4  \n"
+                "  and then try saving the history list again.  \n\n"),
+             {fileName, folder, reason, editors}) +
+         LogMentionText(logPath);
 }
 
 }  // namespace jurex

@@ -1,5 +1,6 @@
 #include "history/JournalRecovery.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -17,14 +18,17 @@ namespace {
 std::string Now(const char* format) { return QDateTime::currentDateTime().toString(format).toStdString(); }
 
 std::string LastCastAt(const JournalState& saved) {
-  return QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt).toString("yyyy-MM-dd 'at' HH:mm").toStdString();
+  return QDateTime::fromSecsSinceEpoch(saved.rows.back().castAt)
+      .toString(QCoreApplication::translate("JournalRecovery", "yyyy-MM-dd 'at' HH:mm"))
+      .toStdString();
 }
 
 std::optional<JournalState> Offer(JournalFile& file, const JournalContents& contents, IConsoleHost& host) {
   const JournalState& saved = contents.state;
   if (contents.bad || (contents.damaged && saved.rows.empty())) {
     const std::string setAside = file.SetAside();
-    host.ShowMessageBox(BadJournalText(DisplayPath(setAside), LogFilePath().toStdString()), kJournalCaption, kMbOk | kMbIconWarning);
+    host.ShowMessageBox(BadJournalText(DisplayPath(setAside), LogFilePath().toStdString()),
+                        Tr("JournalTexts", kJournalCaption), kMbOk | kMbIconWarning);
     return std::nullopt;
   }
   if (saved.rows.empty()) {
@@ -39,7 +43,7 @@ std::optional<JournalState> Offer(JournalFile& file, const JournalContents& cont
   } else {
     question = RestoreQuestionText(saved.rows.size(), LastCastAt(saved));
   }
-  if (host.ShowMessageBox(question, kRestoreCaption, kMbIconQuestion | kMbYesNo) == kIdYes) return saved;
+  if (host.ShowMessageBox(question, Tr("JournalTexts", kRestoreCaption), kMbIconQuestion | kMbYesNo) == kIdYes) return saved;
   SaveUnrestoredVotes(saved, file, host);
   return std::nullopt;
 }
@@ -78,11 +82,10 @@ void SaveUnrestoredVotes(const JournalState& saved, JournalFile& file, IConsoleH
   if (written.empty()) {
     const std::string keptAt = file.Exists() ? file.SetAside() : file.SetAsideAs();
     host.ShowMessageBox(RecoveryFailedText(saved.rows.size(), DisplayPath(keptAt), LogFilePath().toStdString()),
-                        kRecoveredCaption,
-                        kMbOk | kMbIconWarning);
+                        Tr("JournalTexts", kRecoveredCaption), kMbOk | kMbIconWarning);
     return;
   }
-  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), DisplayPath(written)), kRecoveredCaption,
+  host.ShowMessageBox(RecoveredFileText(saved.rows.size(), DisplayPath(written)), Tr("JournalTexts", kRecoveredCaption),
                       kMbOk | kMbIconInformation);
   file.Remove();
 }

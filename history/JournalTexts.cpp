@@ -5,55 +5,68 @@
 namespace jurex {
 namespace {
 
-std::string Votes(std::size_t votes) { return std::to_string(votes) + (votes == 1 ? " vote" : " votes"); }
+std::string NotEnded() { return Tr("JournalTexts", "\n  The last judging run did not end normally.  \n"); }
 
 std::string Held(std::size_t votes, const std::string& lastCastAt) {
-  return votes == 1 ? "  Its journal holds 1 vote, cast on " + lastCastAt + ".  \n"
-                    : "  Its journal holds " + Votes(votes) + ", the last cast on " + lastCastAt + ".  \n";
+  if (votes == 1) return Arg(Tr("JournalTexts", "  Its journal holds 1 vote, cast on %1.  \n"), {lastCastAt});
+  return Arg(Tr("JournalTexts", "  Its journal holds %n votes, the last cast on %1.  \n", nullptr,
+                static_cast<int>(votes)),
+             {lastCastAt});
 }
 
 std::string RestoreThem(std::size_t votes) {
-  return votes == 1 ? "\n  Restore it and continue that run?  \n\n" : "\n  Restore them and continue that run?  \n\n";
+  return votes == 1 ? Tr("JournalTexts", "\n  Restore it and continue that run?  \n\n")
+                    : Tr("JournalTexts", "\n  Restore them and continue that run?  \n\n");
 }
 
 }  // namespace
 
 std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt) {
-  return "\n  The last judging run did not end normally.  \n" + Held(votes, lastCastAt) + RestoreThem(votes);
+  return NotEnded() + Held(votes, lastCastAt) + RestoreThem(votes);
 }
 
 std::string DamagedRestoreQuestionText(std::size_t votes, const std::string& lastCastAt,
                                        const std::string& setAsideAs) {
-  std::string text = "\n  The last judging run did not end normally.  \n";
-  text += "  Its journal was damaged after vote " + std::to_string(votes) + ": what follows cannot be read.  \n";
-  text += setAsideAs.empty() ? "  It could not be set aside and will be replaced.  \n"
-                             : "  The damaged journal was set aside as  \n  " + setAsideAs + "  \n";
-  text += "\n" + Held(votes, lastCastAt);
+  std::string text = NotEnded();
+  text += Arg(Tr("JournalTexts", "  Its journal was damaged after vote %1: what follows cannot be read.  \n"),
+              {std::to_string(votes)});
+  text += setAsideAs.empty()
+              ? Tr("JournalTexts", "  It could not be set aside and will be replaced.  \n")
+              : Arg(Tr("JournalTexts", "  The damaged journal was set aside as  \n  %1  \n"), {setAsideAs});
+  text += '\n';
+  text += Held(votes, lastCastAt);
   return text + RestoreThem(votes);
 }
 
+// The English forms of the plurals below ("1 vote that was", "2 votes that were") come from the
+// English translation.
 std::string RecoveredFileText(std::size_t votes, const std::string& path) {
-  return "\n  The " + Votes(votes) + " that were not restored are saved in  \n  " + path + "  \n\n";
+  const int count = static_cast<int>(votes);
+  return Arg(Tr("JournalTexts", "\n  The %n votes that were not restored are saved in  \n  %1  \n\n", nullptr, count),
+             {path});
 }
 
 std::string RecoveryFailedText(std::size_t votes, const std::string& keptAt, const std::string& logPath) {
-  std::string text = "\n  The " + Votes(votes) + " that were not restored could not be written to a file.  \n";
-  if (!keptAt.empty()) text += "  Their journal is kept as  \n  " + keptAt + "  \n";
+  const int count = static_cast<int>(votes);
+  std::string text = Tr("JournalTexts", "\n  The %n votes that were not restored could not be written to a file.  \n",
+                        nullptr, count);
+  if (!keptAt.empty()) text += Arg(Tr("JournalTexts", "  Their journal is kept as  \n  %1  \n"), {keptAt});
   return text + "\n" + LogMentionText(logPath);
 }
 
 std::string BadJournalText(const std::string& setAsideAs, const std::string& logPath) {
-  std::string text = "\n  The vote journal of an earlier run cannot be read.  \n";
-  text += setAsideAs.empty() ? "  It could not be set aside and will be replaced.  \n"
-                             : "  It was set aside as  \n  " + setAsideAs + "  \n";
+  std::string text = Tr("JournalTexts", "\n  The vote journal of an earlier run cannot be read.  \n");
+  text += setAsideAs.empty() ? Tr("JournalTexts", "  It could not be set aside and will be replaced.  \n")
+                             : Arg(Tr("JournalTexts", "  It was set aside as  \n  %1  \n"), {setAsideAs});
   return text + "\n" + LogMentionText(logPath);
 }
 
 std::string JournalWriteFailedText(const std::string& folder, const std::string& logPath) {
-  return "\n  The vote journal cannot be written in  \n  " + folder +
-         "  \n\n"
-         "  Judging goes on, but votes that are not saved in the history file  \n"
-         "  would be lost if the program or the computer stopped.  \n\n" +
+  return Arg(Tr("JournalTexts",
+                "\n  The vote journal cannot be written in  \n  %1  \n\n"
+                "  Judging goes on, but votes that are not saved in the history file  \n"
+                "  would be lost if the program or the computer stopped.  \n\n"),
+             {folder}) +
          LogMentionText(logPath);
 }
 

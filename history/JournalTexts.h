@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "core/Texts.h"
+
 namespace jurex {
 
-constexpr const char* kRestoreCaption = "Restore Unsaved Votes";
-constexpr const char* kRecoveredCaption = "Unsaved Votes Recovered";
-constexpr const char* kJournalCaption = "Vote Journal";
+// Marked for translation; shown through Tr("JournalTexts", ...).
+constexpr const char* kRestoreCaption = TrNoop("JournalTexts", "Restore Unsaved Votes");
+constexpr const char* kRecoveredCaption = TrNoop("JournalTexts", "Unsaved Votes Recovered");
+constexpr const char* kJournalCaption = TrNoop("JournalTexts", "Vote Journal");
 
 // The question at start-up; lastCastAt reads like "2026-12-14 at 21:05".
 std::string RestoreQuestionText(std::size_t votes, const std::string& lastCastAt);

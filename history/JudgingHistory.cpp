@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ControlIds.h"
+#include "core/Texts.h"
 #include "core/Types.h"
 #include "history/HistoryFileRequest.h"
 #include "history/JournalTexts.h"
@@ -12,16 +13,21 @@
 namespace jurex {
 namespace {
 
-const char* const kRevokeQuestion = "\n  Are you sure you want to revoke the last vote?  \n\n";
-const char* const kRestartQuestion =
+const char* const kRevokeQuestion = TrNoop("JudgingHistory", "\n  Are you sure you want to revoke the last vote?  \n\n");
+const char* const kRestartQuestion = TrNoop("JudgingHistory",
     "\n  Are you sure you want to restart the voting process?  \n"
     "  This will clear the history list, set the picture count to 1,  \n"
     "  and reset the filename that the history list is saved to.  \n\n"
     "  If AutoSave is set for the History List, you will be prompted \n"
-    "  next to select a new filename. \n";
-const char* const kExitQuestion = "\n  Are you sure you want to exit?  \n";
-const char* const kNoFileForSave = "\n  No history filename was selected. History list will not be saved.";
-const char* const kAutosaveShutOff = "\n  No history filename was selected. Autosave will be shut off.";
+    "  next to select a new filename. \n");
+const char* const kExitQuestion = TrNoop("JudgingHistory", "\n  Are you sure you want to exit?  \n");
+const char* const kNoFileForSave =
+    TrNoop("JudgingHistory", "\n  No history filename was selected. History list will not be saved.");
+const char* const kAutosaveShutOff =
+    TrNoop("JudgingHistory", "\n  No history filename was selected. Autosave will be shut off.");
+
+// A text of this file in the operator's language.
+std::string Text(const char* text) { return Tr("JudgingHistory", text); }
 
 }  // namespace
 
@@ -95,7 +101,7 @@ void JudgingHistory::ClearHistory() {
 }
 
 void JudgingHistory::OnRevokeLastVote() {
-  if (m_host.ShowMessageBox(kRevokeQuestion, "Revoke Last Vote", kMbIconQuestion | kMbYesNo) == kIdNo) return;
+  if (m_host.ShowMessageBox(Text(kRevokeQuestion), Tr("JudgingHistory", "Revoke Last Vote"), kMbIconQuestion | kMbYesNo) == kIdNo) return;
   // The button is disabled whenever there is nothing to revoke; never step below an empty history.
   if (m_historyCount == 0) return;
   m_core.RevokeLastVote();
@@ -129,7 +135,7 @@ void JudgingHistory::OnSaveHistory() { SaveHistory(); }
 
 bool JudgingHistory::SaveHistory() {
   if (m_core.Settings().historyFilePath.empty() && !ChooseHistoryFile()) {
-    m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
+    m_host.ShowMessageBox(Text(kNoFileForSave), Tr("JudgingHistory", "Save History List"), kMbIconWarning);
     return false;
   }
   const std::string path = m_core.Settings().historyFilePath;
@@ -148,7 +154,7 @@ void JudgingHistory::OnSaveHistoryClicked() {
   SaveFileChoice choice;
   bool restored = false;
   if (AskForHistoryFile(choice, restored) != FileAsk::kChosen) {
-    m_host.ShowMessageBox(kNoFileForSave, "Save History List", kMbIconWarning);
+    m_host.ShowMessageBox(Text(kNoFileForSave), Tr("JudgingHistory", "Save History List"), kMbIconWarning);
     return;
   }
   if (!WriteHistoryFile(choice.path, choice.name)) return;
@@ -179,7 +185,7 @@ bool JudgingHistory::WriteFile(const std::string& path, const std::string& name,
   if (!m_writeErrorOpen) {
     m_writeErrorOpen = true;
     m_host.ShowMessageBox(FileWriteErrorText(name, outcome.folder, outcome.reason, LogFilePath().toStdString()),
-                          "File Write Error", kMbIconWarning);
+                          Tr("JudgingHistory", "File Write Error"), kMbIconWarning);
     m_writeErrorOpen = false;
   }
   return false;
@@ -208,7 +214,8 @@ bool JudgingHistory::ChooseHistoryFile() {
   if (asked == FileAsk::kCancelled) {
     bool autoSave = m_core.Settings().autoSaveHistoryList != 0;
     if (autoSave) {
-      m_host.ShowMessageBox(kAutosaveShutOff, "Set History List Filename", kMbIconInformation);
+      m_host.ShowMessageBox(Text(kAutosaveShutOff), Tr("JudgingHistory", "Set History List Filename"),
+                            kMbIconInformation);
       autoSave = false;
     }
     m_core.SetHistoryFile("", "", autoSave);
@@ -224,13 +231,13 @@ void JudgingHistory::OnStartVoting() {
   const JudgingSettings& settings = m_core.Settings();
   if (m_core.VotingActive()) {
     if (settings.autoSaveHistoryList != 0) OnSaveHistory();
-    if (m_host.ShowMessageBox(kRestartQuestion, "Restart Voting", kMbIconQuestion | kMbYesNo) == kIdNo) return;
+    if (m_host.ShowMessageBox(Text(kRestartQuestion), Tr("JudgingHistory", "Restart Voting"), kMbIconQuestion | kMbYesNo) == kIdNo) return;
     // The list, the file name and the journal go; a new journal starts with the run below.
     m_core.ClearRun();
     m_lastSaveFailed = false;
     if (settings.autoSaveHistoryList != 0) ChooseHistoryFile();
   } else {
-    m_host.SetControlText(IDC_START_VOTING, "Restart Voting");
+    m_host.SetControlText(IDC_START_VOTING, Tr("JudgingHistory", "Restart Voting"));
   }
 
   m_core.StartRun();
@@ -255,12 +262,14 @@ bool JudgingHistory::OnExit() {
 }
 
 bool JudgingHistory::ConfirmExit() {
-  std::string question = kExitQuestion;
+  std::string question = Text(kExitQuestion);
   if (const std::size_t unsaved = UnsavedVotes()) {
-    question += unsaved == 1 ? "  1 vote is not in a saved history file.  \n"
-                             : "  " + std::to_string(unsaved) + " votes are not in a saved history file.  \n";
+    question += unsaved == 1 ? Tr("JudgingHistory", "  1 vote is not in a saved history file.  \n")
+                             : Tr("JudgingHistory", "  %n votes are not in a saved history file.  \n", nullptr,
+                                  static_cast<int>(unsaved));
   }
-  return m_host.ShowMessageBox(question + "\n", "Exit Vantor Judging System", kMbIconQuestion | kMbYesNo) != kIdNo;
+  return m_host.ShowMessageBox(question + "\n", Tr("JudgingHistory", "Exit Vantor Judging System"),
+                               kMbIconQuestion | kMbYesNo) != kIdNo;
 }
 
 std::size_t JudgingHistory::UnsavedVotes() const {

@@ -41,6 +41,8 @@ void QtHistoryListView::SetBackgroundColours(ColorRef background, ColorRef textB
   QPalette palette = m_tree.palette();
   palette.setColor(QPalette::Base, ToQColor(background));
   palette.setColor(QPalette::AlternateBase, ToQColor(background));
+  // The rows' text is fixed with their background: black on the fixed colour, whatever the theme.
+  palette.setColor(QPalette::Text, Qt::black);
   m_tree.setPalette(palette);
   m_textBackground = ToQColor(textBackground);
   for (int row = 0; row < m_tree.topLevelItemCount(); ++row) {

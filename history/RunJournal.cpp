@@ -57,7 +57,8 @@ void RunJournal::Record(JournalRecord record) { Journaled(m_journal.Record(std::
 void RunJournal::Journaled(bool written) {
   if (written || m_failureShown) return;
   m_failureShown = true;
-  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location(), m_logPath), kJournalCaption, kMbOk | kMbIconWarning);
+  m_host.ShowMessageBox(JournalWriteFailedText(m_journal.Location(), m_logPath), Tr("JournalTexts", kJournalCaption),
+                        kMbOk | kMbIconWarning);
 }
 
 }  // namespace jurex

@@ -38,6 +38,18 @@ void CombinedKeyboardSource::FollowRun(JudgingCore* core) {
   for (PlatformKeyboardSource* part : parts_) part->FollowRun(core);
 }
 
+QWidget* CombinedKeyboardSource::DockedKeypads() {
+  for (PlatformKeyboardSource* part : parts_)
+    if (QWidget* pads = part->DockedKeypads()) return pads;
+  return nullptr;
+}
+
+std::optional<KeyboardEvent> CombinedKeyboardSource::RawEventOf(const OrdinaryKeyEvent& key) {
+  for (PlatformKeyboardSource* part : parts_)
+    if (std::optional<KeyboardEvent> raw = part->RawEventOf(key)) return raw;
+  return std::nullopt;
+}
+
 bool CombinedKeyboardSource::DoRegister(std::uint32_t flags) {
   if (!parts_.front()->Register(flags)) return false;
   for (std::size_t i = 1; i < parts_.size(); ++i) parts_[i]->Register(flags);

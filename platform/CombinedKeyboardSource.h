@@ -25,6 +25,11 @@ class CombinedKeyboardSource : public PlatformKeyboardSource {
   void ShowKeypadsForJudges(int judges) override;
   void PlaceBesideConsole(QWidget& console) override;
   void FollowRun(JudgingCore* core) override;
+  // The first part's docked keypads (the phones have none).
+  QWidget* DockedKeypads() override;
+  // The part that can tell which keyboard typed an ordinary key: the phones type none.
+  std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& key) override;
+  bool ReadsNoOrdinaryKeyboard() const override { return parts_.front()->ReadsNoOrdinaryKeyboard(); }
 
  protected:
   bool DoRegister(std::uint32_t flags) override;

@@ -1,5 +1,8 @@
 #include "platform/KeyboardSources.h"
 
+#include <cstdio>
+
+#include "core/Texts.h"
 #include "core/Types.h"
 #include "platform/LogCategories.h"
 #include "platform/Prompts.h"
@@ -14,13 +17,18 @@
 namespace jurex {
 namespace {
 
-constexpr const char* kXWaylandNote =
-    "The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told "
-    "apart through X11.";
-constexpr const char* kKeyboardInputCaption = "Keyboard Input";
-constexpr const char* kEvdevHint =
-    "To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) "
-    "and start with --input=evdev.";
+std::string XWaylandNote() {
+  return Tr("KeyboardSources",
+            "The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told "
+            "apart through X11.");
+}
+std::string EvdevHint() {
+  return Tr("KeyboardSources",
+            "To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) "
+            "and start with --input=evdev.");
+}
+std::string Taken(const std::string& why) { return Arg(Tr("KeyboardSources", "Keyboard input: %1"), {why}); }
+std::string OnScreenTaken() { return Tr("KeyboardSources", "Keyboard input: on-screen keypads."); }
 
 KeyboardSourceFactories PlatformFactories() {
   KeyboardSourceFactories f;
@@ -40,7 +48,10 @@ KeyboardSourceFactories PlatformFactories() {
   return f;
 }
 
-std::string Unavailable(const std::string& option) { return "Keyboard input '" + option + "' is not available"; }
+std::string Unavailable(const std::string& option, const std::string& why) {
+  return why.empty() ? Arg(Tr("KeyboardSources", "Keyboard input '%1' is not available on this system."), {option})
+                     : Arg(Tr("KeyboardSources", "Keyboard input '%1' is not available: %2"), {option, why});
+}
 
 }  // namespace
 
@@ -49,42 +60,42 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
   notice = {};
   std::string& message = notice.message;
   if (option == "onscreen") {
-    message = "Keyboard input: on-screen keypads.";
+    message = OnScreenTaken();
     return factories.onScreen();
   }
   if (option == "x11") {
     if (!factories.x11) {
-      message = Unavailable(option) + " on this system.";
+      message = Unavailable(option, "");
       return nullptr;
     }
     std::string why;
     bool xwayland = false;
     auto source = factories.x11(why, xwayland);
     if (!source) {
-      message = Unavailable(option) + ": " + why;
+      message = Unavailable(option, why);
       return nullptr;
     }
-    message = "Keyboard input: " + why;
+    message = Taken(why);
     if (xwayland) {
-      message += std::string(" Warning: ") + kXWaylandNote + " Start with --input=evdev instead.";
+      message += " " + Arg(Tr("KeyboardSources", "Warning: %1 Start with --input=evdev instead."), {XWaylandNote()});
       notice.warning = true;
     }
     return source;
   }
   if (option == "evdev") {
     if (!factories.evdev) {
-      message = Unavailable(option) + " on this system.";
+      message = Unavailable(option, "");
       return nullptr;
     }
     std::string why;
     bool unreadable = false;
     auto source = factories.evdev(why, unreadable);
-    message = source ? "Keyboard input: " + why : Unavailable(option) + ": " + why;
+    message = source ? Taken(why) : Unavailable(option, why);
     notice.warning = source && unreadable;
     return source;
   }
   if (!option.empty()) {
-    message = "Unknown keyboard input '" + option + "': use x11, evdev or onscreen.";
+    message = Arg(Tr("KeyboardSources", "Unknown keyboard input '%1': use x11, evdev or onscreen."), {option});
     return nullptr;
   }
 
@@ -96,10 +107,10 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
     std::string why;
     auto source = factories.x11(why, xwayland);
     if (source && !xwayland) {
-      message = "Keyboard input: " + why;
+      message = Taken(why);
       return source;
     }
-    notes = xwayland ? std::string(kXWaylandNote) : why;
+    notes = xwayland ? XWaylandNote() : why;
   }
   if (factories.evdev) {
     std::string why;
@@ -107,22 +118,22 @@ std::unique_ptr<PlatformKeyboardSource> ChooseKeyboardSource(const std::string& 
     auto source = factories.evdev(why, unreadable);
     if (source) {
       notice.warning = !notes.empty() || unreadable;
-      message = "Keyboard input: " + why + (notes.empty() ? "" : " (" + notes + ")");
+      message = Taken(why) + (notes.empty() ? "" : " (" + notes + ")");
       return source;
     }
     notes += (notes.empty() ? "" : " ") + why;
   }
   notice.warning = !notes.empty();
-  message = "Keyboard input: on-screen keypads.";
-  if (!notes.empty()) message += " No keyboard can be read on its own here. " + notes;
-  if (xwayland) message += std::string(" ") + kEvdevHint;
+  message = OnScreenTaken();
+  if (!notes.empty()) message += " " + Tr("KeyboardSources", "No keyboard can be read on its own here.") + " " + notes;
+  if (xwayland) message += " " + EvdevHint();
   return factories.onScreen();
 }
 
 std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& option, KeyboardSourceNotice& notice) {
 #ifdef _WIN32
   if (option.empty()) {
-    notice = {"Keyboard input: Raw Input.", false};
+    notice = {Tr("KeyboardSources", "Keyboard input: Raw Input."), false};
     return std::make_unique<RawInputKeyboardSource>();
   }
 #endif
@@ -131,7 +142,7 @@ std::unique_ptr<PlatformKeyboardSource> CreateKeyboardSource(const std::string& 
 
 void ReportKeyboardSource(const KeyboardSourceNotice& notice, bool served, QWidget* owner) {
   if (!notice.message.empty()) {
-    const QString message = QString::fromLocal8Bit(notice.message.c_str());
+    const QString message = QString::fromStdString(notice.message);
     if (!served) {
       qCCritical(lcInput).noquote() << message;
     } else if (notice.warning) {
@@ -141,7 +152,7 @@ void ReportKeyboardSource(const KeyboardSourceNotice& notice, bool served, QWidg
     }
   }
   if (served && !notice.warning) return;
-  Prompts().ShowMessageBox(owner, "\n  " + notice.message + "  \n\n", kKeyboardInputCaption,
+  Prompts().ShowMessageBox(owner, "\n  " + notice.message + "  \n\n", Tr("KeyboardSources", "Keyboard Input"),
                            kMbOk | (served ? kMbIconWarning : kMbIconError));
 }
 

@@ -3,8 +3,10 @@
 // and the stream of events) plus what a source may need from the main window or show beside it.
 // Each of these does nothing by default; a source overrides only what concerns it.
 #include <cstdint>
+#include <optional>
 
 #include "core/KeyboardSource.h"
+#include "platform/KeyOrigins.h"
 
 class QWidget;
 
@@ -28,6 +30,20 @@ class PlatformKeyboardSource : public KeyboardSource {
   // The run that the source's keyboards judge: a source that shows something of it (the judges'
   // phones) follows it through the core's run events from now on; null: the run is going away.
   virtual void FollowRun(JudgingCore* /*core*/) {}
+
+  // The source's own window, to be docked inside the console's window where the platform lets no
+  // program place its windows (Wayland): the console takes it in at its bottom. Null where the
+  // window stands beside the console (or there is none).
+  virtual QWidget* DockedKeypads() { return nullptr; }
+
+  // The raw event of an ordinary key event that the window system handed to one of the
+  // application's windows (see KeyOrigins): which keyboard typed it. None when the source cannot
+  // tell.
+  virtual std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& /*key*/) { return std::nullopt; }
+  // True when the keyboards the source reads type no ordinary key events at all (the on-screen
+  // keypads are buttons): every ordinary key event then comes from the machine's own keyboard,
+  // which is the operator's and means nothing to the judging rules.
+  virtual bool ReadsNoOrdinaryKeyboard() const { return false; }
 };
 
 }  // namespace jurex

@@ -2,10 +2,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include "core/Texts.h"
 #include "core/Types.h"
 #include "platform/FileNames.h"
 #include "platform/LogCategories.h"
@@ -13,27 +17,58 @@
 namespace jurex {
 namespace {
 
+// The paragraphs of a framed text, each with its lines joined by a blank.
+QStringList Paragraphs(const QString& text) {
+  QStringList paragraphs;
+  QString current;
+  for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) {
+      if (!current.isEmpty()) paragraphs << current;
+      current.clear();
+    } else {
+      current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+    }
+  }
+  if (!current.isEmpty()) paragraphs << current;
+  return paragraphs;
+}
+
+// "--input=evdev" with non-breaking hyphens, so that a line never breaks inside an option.
+QString KeepOptionsWhole(QString text) {
+  static const QRegularExpression option(QStringLiteral("--[A-Za-z][A-Za-z0-9=_-]*"));
+  QRegularExpressionMatchIterator it = option.globalMatch(text);
+  QList<QRegularExpressionMatch> matches;
+  while (it.hasNext()) matches << it.next();
+  for (auto m = matches.crbegin(); m != matches.crend(); ++m) {
+    QString whole = m->captured();
+    whole.replace(QLatin1Char('-'), QChar(0x2011));
+    text.replace(m->capturedStart(), m->capturedLength(), whole);
+  }
+  return text;
+}
+
+// A box whose window is not on the screen yet (the restore question, the keyboard source's notice
+// before the main window opens) opens centred on the screen where that window will open, not
+// over the place the unshown window has.
+void CentreBeforeItsWindow(QMessageBox& box, const QWidget* owner) {
+  if (owner && owner->isVisible()) return;
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  box.adjustSize();
+  QRect frame(QPoint(), box.size());
+  frame.moveCenter(screen->availableGeometry().center());
+  box.move(frame.topLeft());
+}
+
 class QtPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
     QMessageBox box(owner);
-    box.setWindowTitle(QString::fromStdString(caption));
-    box.setText(QString::fromStdString(text));
-    switch (type & 0xF0) {
-      case kMbIconError: box.setIcon(QMessageBox::Critical); break;
-      case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
-      case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
-      case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
-      default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    if ((type & 0x0F) == kMbYesNo) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::No);
-      return box.exec() == QMessageBox::Yes ? kIdYes : kIdNo;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    FillMessageBox(box, text, caption, type);
+    CentreBeforeItsWindow(box, owner);
+    const int answer = box.exec();
+    if ((type & 0x0F) == kMbYesNo) return answer == QMessageBox::Yes ? kIdYes : kIdNo;
     return kIdOk;
   }
 
@@ -53,19 +88,19 @@ class QtPrompts : public IPrompts {
   }
 
   std::optional<std::string> ShowOpenDialog(QWidget* owner, const OpenRequest& request) override {
-    QFileDialog dialog(owner, QString::fromLocal8Bit(request.title.c_str()));
+    QFileDialog dialog(owner, QString::fromStdString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (request.folder) {
       dialog.setFileMode(QFileDialog::Directory);
       dialog.setOption(QFileDialog::ShowDirsOnly, true);
     } else {
       dialog.setFileMode(QFileDialog::ExistingFile);
-      dialog.setNameFilter(QString::fromLocal8Bit(ToQtNameFilter(request.filter).c_str()));
+      dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return QFileInfo(files.first()).absoluteFilePath().toLocal8Bit().toStdString();
+    return QFileInfo(files.first()).absoluteFilePath().toStdString();
   }
 };
 
@@ -79,15 +114,15 @@ int g_openPrompts = 0;
 
 IPrompts& Installed() { return g_prompts ? *g_prompts : QtPromptsInstance(); }
 
-const char* const kNameTooLongCaption = "File Name Too Long";
+std::string NameTooLongCaption() { return Tr("Prompts", "File Name Too Long"); }
 
 std::string NameTooLongText(const std::string& suffix) {
-  return "\n  This file name is too long.  \n"
-         "  A backup copy is kept beside the file, with \"" +
-         suffix +
-         "\" added to its name,  \n"
-         "  and that name would not fit in the folder.  \n\n"
-         "  Please choose a shorter name.  \n\n";
+  return Arg(Tr("Prompts",
+                "\n  This file name is too long.  \n"
+                "  A backup copy is kept beside the file, with \"%1\" added to its name,  \n"
+                "  and that name would not fit in the folder.  \n\n"
+                "  Please choose a shorter name.  \n\n"),
+             {suffix});
 }
 
 // Counts itself as open for as long as it lives.
@@ -99,7 +134,7 @@ class OpenPrompt {
   OpenPrompt& operator=(const OpenPrompt&) = delete;
 };
 
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+QString Local(const std::string& text) { return QString::fromStdString(text); }
 
 // The log takes every box as it opens (a box still open when the program dies is there too) and
 // the answer to every question.
@@ -136,8 +171,8 @@ class GuardedPrompts : public IPrompts {
       qCInfo(lcPrompts).noquote()
           << QStringLiteral("File dialog \"%1\": chose %2").arg(Local(request.title), Local(choice->path));
       if (request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix)) return choice;
-      LogMessageBox(NameTooLongText(request.backupSuffix), kNameTooLongCaption, kMbOk | kMbIconWarning);
-      Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), kNameTooLongCaption,
+      LogMessageBox(NameTooLongText(request.backupSuffix), NameTooLongCaption(), kMbOk | kMbIconWarning);
+      Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), NameTooLongCaption(),
                                  kMbOk | kMbIconWarning);
     }
   }
@@ -149,6 +184,28 @@ class GuardedPrompts : public IPrompts {
 };
 
 }  // namespace
+
+void FillMessageBox(QMessageBox& box, const std::string& text, const std::string& caption, unsigned type) {
+  box.setWindowTitle(QString::fromStdString(caption));
+  const QStringList paragraphs = Paragraphs(QString::fromStdString(text));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(paragraphs.isEmpty() ? QString() : KeepOptionsWhole(paragraphs.first()));
+  if (paragraphs.size() > 1) box.setInformativeText(KeepOptionsWhole(paragraphs.mid(1).join(QStringLiteral("\n\n"))));
+  switch (type & 0xF0) {
+    case kMbIconError: box.setIcon(QMessageBox::Critical); break;
+    case kMbIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  if ((type & 0x0F) == kMbYesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+}
 
 IPrompts& Prompts() {
   static GuardedPrompts guarded;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace jurex {
@@ -55,6 +56,14 @@ IPrompts& Prompts();
 bool PromptOpen();
 // Installs prompts (nullptr restores the Qt ones). The caller keeps ownership.
 void SetPrompts(IPrompts* prompts);
+
+// Fills a message box as the console shows it: caption, icon, buttons (Yes and No with Yes the
+// default and No the answer to Escape, else OK), and the text. The console's texts come framed as
+// its message boxes have always had them (a line break and two blanks before, two blanks and a
+// blank line after each line); the frame is not drawn: the first paragraph is the box's text, the
+// others its informative text, and the lines of a paragraph flow as one text that the box wraps to
+// its width. An option ("--input=evdev") is never broken at its hyphens.
+void FillMessageBox(QMessageBox& box, const std::string& text, const std::string& caption, unsigned type);
 
 // Converts a Windows filter ("Name|pattern|Name|pattern||") into a Qt name filter list
 // ("Name (pattern);;Name (pattern)").

@@ -17,7 +17,7 @@ DialogTemplate MakeAboutTemplate() {
   t.fontPoints = 8;
   t.style = kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont;
   t.controls = {
-      Control(1, K::PushButton, "OK", kBsDefPushButton | kWsGroup | kWsTabStop, 0, 114, 171, 59,
+      Control(1, K::PushButton, TrNoop("Dialog", "OK"), kBsDefPushButton | kWsGroup | kWsTabStop, 0, 114, 171, 59,
               17),
       Control(IDC_STATIC, K::Bitmap, "", kSsBitmap | kSsRealSizeImage | kSsSunken, 0, 7, 7, 77, 52,
               IDB_ABOUT_LOGO),
@@ -25,10 +25,11 @@ DialogTemplate MakeAboutTemplate() {
               178, 17),
       Control(IDC_STATIC, K::Static, branding::kLegalNotice, kSsCenter, 0, 39, 116, 208, 10),
       Control(IDC_STATIC, K::Static, branding::kVersion, kSsLeft, 0, 7, 180, 16, 8),
-      Control(1035, K::Static, branding::LetterSpaced(std::string("Model ") + branding::kModel),
+      // untranslated: the model is named as on the product
+      Control(1035, K::Static, branding::LetterSpaced(std::string("Model ") + branding::kModel),  // untranslated
               kTitle, 0, 93, 36, 178, 11),
-      Control(IDC_STATIC, K::Static, "Website:", kSsRight, 0, 68, 136, 33, 10),
-      Control(IDC_STATIC, K::Static, "Email:", kSsRight, 0, 68, 151, 33, 10),
+      Control(IDC_STATIC, K::Static, TrNoop("Dialog", "Website:"), kSsRight, 0, 68, 136, 33, 10),
+      Control(IDC_STATIC, K::Static, TrNoop("Dialog", "Email:"), kSsRight, 0, 68, 151, 33, 10),
       Control(IDC_STATIC, K::EtchedFrame, "", kSsEtchedFrame, 0, 24, 65, 237, 100),
       Control(IDC_STATIC, K::Static, branding::kAddressCompany, kSsCenter, 0, 50, 72, 188, 10),
       Control(IDC_STATIC, K::Static, branding::kAddressPostBox, kSsCenter, 0, 50, 82, 188, 10),

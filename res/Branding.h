@@ -4,6 +4,8 @@
 // texts; the templates carry them as the window texts of their labels.
 #include <string>
 
+#include "core/Texts.h"
+
 // JUREX_VERSION ("1.0") and JUREX_DESKTOP_ID come from the build: project(VERSION) and
 // JUREX_DESKTOP_ID in the top CMakeLists.txt, so that one number serves everywhere.
 #if !defined(JUREX_VERSION) || !defined(JUREX_DESKTOP_ID)
@@ -16,11 +18,11 @@ inline constexpr const char* kProductName = "Judge System";
 inline constexpr const char* kModel = "K42";
 inline constexpr const char* kVersionNumber = JUREX_VERSION;         // "1.0"
 inline constexpr const char* kVersion = "V" JUREX_VERSION;             // "V1.0"
-inline constexpr const char* kMainCaption = "Vantor Judging System - K42 V" JUREX_VERSION;
+inline constexpr const char* kMainCaption = "Vantor Judging System - K42 V" JUREX_VERSION;  // untranslated: the product
 // The desktop id: the installed .desktop file's name without ".desktop", and the icon's name.
 inline constexpr const char* kDesktopId = JUREX_DESKTOP_ID;
 inline constexpr const char* kProductAndModel = "Judge System K42";
-inline constexpr const char* kAboutCaption = "About Judge System K42";
+inline constexpr const char* kAboutCaption = TrNoop("Dialog", "About Judge System K42");
 
 inline constexpr const char* kCompanyName = "Vantor Judging Systems Ltd";
 inline constexpr const char* kSlogan = "Fair scores at the touch of a key";

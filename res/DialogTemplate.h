@@ -89,6 +89,9 @@ struct ControlTemplate {
   std::uint32_t exStyle = 0;   // WS_EX_*
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   int bitmapId = 0;        // for ControlKind::Bitmap: the bitmap resource
+  // A static or group box whose text has a mnemonic ("&Judges"): the control its mnemonic focuses
+  // (for a group of radio buttons, the first of the group; the checked one takes the focus).
+  int buddy = 0;
 };
 
 struct DialogTemplate {

@@ -25,7 +25,7 @@ DialogTemplate MakeSplashTemplate() {
       Control(1029, K::Static, branding::kCompanyName, kLine, 0, 19, 43, 263, 20),
       Control(1030, K::Static, branding::kWebAddress, kLine, 0, 30, 113, 241, 19),
       Control(1031, K::Static, branding::kSlogan, kLine, 0, 30, 88, 241, 19),
-      Control(1032, K::PushButton, "OK", kBsPushButton | kWsTabStop, 0, 120, 142, 61, 22),
+      Control(1032, K::PushButton, TrNoop("Dialog", "OK"), kBsPushButton | kWsTabStop, 0, 120, 142, 61, 22),
       Control(IDC_STATIC, K::Static, branding::kVersion, kSsLeft, 0, 13, 154, 16, 8),
   };
   return t;

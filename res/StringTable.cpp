@@ -1,5 +1,6 @@
 #include "res/StringTable.h"
 
+#include "core/Texts.h"
 #include "res/DialogTemplate.h"
 
 namespace jurex {
@@ -7,7 +8,8 @@ namespace jurex {
 std::string LoadResourceString(int id) {
   switch (id) {
     case IDS_ABOUTBOX:
-      return "&About Jurex...";
+      // Shown through QCoreApplication::translate("StringTable", ...).
+      return TrNoop("StringTable", "&About Jurex...");
     default:
       return {};
   }

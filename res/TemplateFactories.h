@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the individual dialog templates, and a shorthand for one control line.
 // Internal to res/: callers use FindDialogTemplate.
+#include "core/Texts.h"
 #include "res/DialogTemplate.h"
 
 namespace jurex::templates {
@@ -21,6 +22,12 @@ inline ControlTemplate Control(int id, ControlKind kind, std::string text, std::
   c.cy = cy;
   c.bitmapId = bitmapId;
   return c;
+}
+
+// The same control, whose mnemonic focuses the control buddy.
+inline ControlTemplate WithBuddy(ControlTemplate control, int buddy) {
+  control.buddy = buddy;
+  return control;
 }
 
 DialogTemplate MakeAboutTemplate();

@@ -10,9 +10,11 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqrencode-dev qt6-image-formats-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libx11-dev libxi-dev libxtst-dev libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   chromium
 )
 

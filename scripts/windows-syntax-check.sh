@@ -50,7 +50,8 @@ if grep -Eh "^#define QT_FEATURE_($linux_only) 1\$|^#define QT_(REDUCE_RELOCATIO
 fi
 
 # What CMake hands res/'s users (res/CMakeLists.txt): the version and the desktop id; and the
-# history tests (tests/history/CMakeLists.txt) the folder of their data files.
+# history tests (tests/history/CMakeLists.txt) the folder of their data files, and the translation
+# tests the folder of the translations.
 version=$(sed -n 's/^project(jurex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 desktop_id=$(sed -n 's/^set(JUREX_DESKTOP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
 if [ -z "$version" ] || [ -z "$desktop_id" ]; then
@@ -58,12 +59,14 @@ if [ -z "$version" ] || [ -z "$desktop_id" ]; then
   exit 1
 fi
 
-# The definitions CMake gives: the version and desktop id (res/), the history tests' data folder.
+# The definitions CMake gives: the version and desktop id (res/), the history tests' data folder,
+# the translation tests' folder.
 FLAGS=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DJUREX_VERSION="\"$version\"" -DJUREX_DESKTOP_ID="\"$desktop_id\""
        -DJUREX_HISTORY_TEST_DATA="\"$root/tests/history/data\""
        -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DNOMINMAX -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB
        -DQT_NETWORK_LIB -DQT_WEBSOCKETS_LIB
+       -DJUREX_TRANSLATIONS_DIR="\"translations\""
        -I"$root" -isystem "$out/qt-overlay" -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui"
        -isystem "$QT/QtWidgets" -isystem "$QT/QtTest" -isystem "$QT/QtNetwork" -isystem "$QT/QtWebSockets"
        -isystem "$out/qrencode" -isystem "$MKSPEC"

@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "core/Texts.h"
+
 #include "settings/SettingsRules.h"
 
 #ifdef _WIN32
@@ -82,17 +84,17 @@ std::string WhyFileNotWritable(const QString& path) {
   if (probe.write(QByteArray(size, '\n')) != size || !probe.flush()) return Text(probe.errorString());
   QFile file(path);
   if (QFileInfo::exists(path) && !file.open(QIODevice::ReadWrite)) return Text(file.errorString());
-  return "The file could not be written";
+  return Tr("SettingsStore", "The file could not be written");
 }
 
 // The reason why the store could not be written, as the operator can act on it.
 std::string WhyNotWritable(const QString& path, QSettings::Status status) {
   // A file that cannot be read as INI is never written over: its content is left as it is.
-  if (status == QSettings::FormatError) return "Not in INI format; the file was left as it is";
+  if (status == QSettings::FormatError) return Tr("SettingsStore", "Not in INI format; the file was left as it is");
   const QFileInfo file(path);
   if (file.isSymLink()) {
     const QString target = file.symLinkTarget();
-    return "A link to " + Text(target) + ": " + WhyFileNotWritable(target);
+    return Arg(Tr("SettingsStore", "A link to %1: %2"), {Text(target), WhyFileNotWritable(target)});
   }
   return WhyFileNotWritable(path);
 }
@@ -127,7 +129,7 @@ int ReadSettingValue(const char* name, std::uint32_t /*type*/, void* data, std::
 
 int WriteSettingValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
   // The file holds 32-bit numbers only.
-  if (type != kRegDword || size != sizeof(std::uint32_t)) return WriteFailed("Not a 32-bit number");
+  if (type != kRegDword || size != sizeof(std::uint32_t)) return WriteFailed(Tr("SettingsStore", "Not a 32-bit number"));
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::uint32_t value = 0;
   for (unsigned i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
@@ -138,7 +140,7 @@ int WriteSettingValue(const char* name, std::uint32_t type, const void* data, st
   if (folderError) return WriteFailed(folderError.message());
   // QSettings would open whatever is there, and a FIFO's open() waits for a writer for ever.
   const QFileInfo file(path);
-  if (file.exists() && !file.isFile()) return WriteFailed("Not a regular file");
+  if (file.exists() && !file.isFile()) return WriteFailed(Tr("SettingsStore", "Not a regular file"));
 
   QSettings store(path, QSettings::IniFormat);
   // Read first: QSettings reads lazily, and would write over a file that is not INI at all.

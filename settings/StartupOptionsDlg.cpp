@@ -1,6 +1,7 @@
 #include "settings/StartupOptionsDlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -14,21 +15,19 @@
 namespace jurex {
 namespace {
 
-constexpr const char* kAutoSaveWithoutFileText =
-    "\n  AutoSave History List has been selected. A file must be specified  \n  in the 'Location'.  \n\n";
-constexpr const char* kAutoSaveWithoutFileCaption = "AutoSave History List";
-constexpr const char* kSaveSettingsWarningCaption = "Save Settings Warning";
 
 // The warning names where the settings live: the registry on Windows, the INI file elsewhere, with
 // the system's reason.
-std::string SaveSettingsWarningText() {
+QString SaveSettingsWarningText() {
 #ifdef _WIN32
-  return "\n  Warning: Could not write to the registry to save settings.  \n\n";
+  return QCoreApplication::translate("CStartupOptionsDlg", "\n  Warning: Could not write to the registry to save settings.  \n\n");
 #else
-  return "\n  Warning: Could not write to the settings file to save settings.  \n  " + SettingsFilePath() + ": " +
-         SettingsWriteError() + "  \n\n";
+  return QCoreApplication::translate("CStartupOptionsDlg", "\n  Warning: Could not write to the settings file to save settings.  \n  %1: %2  \n\n")
+      .arg(QString::fromStdString(SettingsFilePath()), QString::fromStdString(SettingsWriteError()));
 #endif
 }
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -121,8 +120,8 @@ void CStartupOptionsDlg::ApplyAddTotalRule() {
 
 void CStartupOptionsDlg::ApplyDecimalPointRule() {
   const bool decimals = IsChecked(IDC_OPT_ALLOW_DEC_PT);
-  SetItemText(*this, IDC_OPT_RANGE_10, decimals ? "1.0 - 10.0" : "1 - 10");
-  SetItemText(*this, IDC_OPT_RANGE_100, decimals ? "1.0 - 100.0" : "1 - 100");
+  SetItemText(*this, IDC_OPT_RANGE_10, Utf8(decimals ? QCoreApplication::translate("CStartupOptionsDlg", "1.0 - 10.0") : QCoreApplication::translate("CStartupOptionsDlg", "1 - 10")));
+  SetItemText(*this, IDC_OPT_RANGE_100, Utf8(decimals ? QCoreApplication::translate("CStartupOptionsDlg", "1.0 - 100.0") : QCoreApplication::translate("CStartupOptionsDlg", "1 - 100")));
 }
 
 void CStartupOptionsDlg::OnChooseFile() {
@@ -145,7 +144,9 @@ void CStartupOptionsDlg::OnOK() {
   if (IsChecked(IDC_OPT_AUTOSAVE)) {
     m_autoSaveHistoryList = 1;
     if (m_historyFileName.empty()) {
-      Prompts().ShowMessageBox(this, kAutoSaveWithoutFileText, kAutoSaveWithoutFileCaption, kMbOk | kMbIconWarning);
+      Prompts().ShowMessageBox(
+          this, Utf8(QCoreApplication::translate("CStartupOptionsDlg", "\n  AutoSave History List has been selected. A file must be specified  \n  in the 'Location'.  \n\n")),
+          Utf8(QCoreApplication::translate("CStartupOptionsDlg", "AutoSave History List")), kMbOk | kMbIconWarning);
       return;
     }
   }
@@ -181,7 +182,8 @@ void CStartupOptionsDlg::OnOK() {
   toStore.zeroVoteOption = m_zeroVoteOption;
   // A failed save affects only the next run; the options are used all the same.
   if (!SaveStoredSettings(toStore))
-    Prompts().ShowMessageBox(this, SaveSettingsWarningText(), kSaveSettingsWarningCaption, kMbOk | kMbIconWarning);
+    Prompts().ShowMessageBox(this, Utf8(SaveSettingsWarningText()), Utf8(QCoreApplication::translate("CStartupOptionsDlg", "Save Settings Warning")),
+                             kMbOk | kMbIconWarning);
 
   m_accepted = 1;
   QDialog::accept();

@@ -5,14 +5,17 @@
 #include <cstring>
 #include <sstream>
 
+#include "core/Texts.h"
 #include "platform/evdev/EvdevKeyState.h"
 
 namespace jurex {
 namespace {
 
-constexpr const char* kPermissionNeeded =
-    "Reading keyboards needs membership of the 'input' group (sudo usermod -aG input $USER, then log in "
-    "again) or a udev rule that gives your user read access to keyboards.";
+std::string PermissionNeeded() {
+  return Tr("EvdevAccess",
+            "Reading keyboards needs membership of the 'input' group (sudo usermod -aG input $USER, then log in "
+            "again) or a udev rule that gives your user read access to keyboards.");
+}
 
 bool Denied(const EvdevNodeReport& node) { return node.error == EACCES || node.error == EPERM; }
 
@@ -32,22 +35,24 @@ std::string DescribeEvdevProblem(const std::vector<EvdevNodeReport>& nodes, cons
       failed.push_back(node.path + " (" + std::strerror(node.error) + ")");
     }
   }
-  if (nodes.empty()) return "No input devices were found in " + dir + ".";
+  if (nodes.empty()) return Arg(Tr("EvdevAccess", "No input devices were found in %1."), {dir});
 
   std::string message;
   if (!denied.empty()) {
-    message = "The input devices in " + dir + " cannot be read: permission denied for";
-    for (const std::string& path : denied) message += " " + path;
-    message += std::string(". ") + kPermissionNeeded;
+    std::string paths;
+    for (const std::string& path : denied) paths += (paths.empty() ? "" : " ") + path;
+    message = Arg(Tr("EvdevAccess", "The input devices in %1 cannot be read: permission denied for %2."), {dir, paths}) +
+              " " + PermissionNeeded();
   }
   if (!failed.empty()) {
     if (!message.empty()) message += " ";
-    message += "Some input devices cannot be opened:";
-    for (const std::string& path : failed) message += " " + path;
-    message += ".";
+    std::string paths;
+    for (const std::string& path : failed) paths += (paths.empty() ? "" : " ") + path;
+    message += Arg(Tr("EvdevAccess", "Some input devices cannot be opened: %1."), {paths});
   }
+  const int count = static_cast<int>(opened);
   if (denied.empty() && failed.empty())
-    message = "None of the " + std::to_string(opened) + " input devices in " + dir + " is a keyboard.";
+    message = Arg(Tr("EvdevAccess", "None of the %n input devices in %1 is a keyboard.", nullptr, count), {dir});
   return message;
 }
 
@@ -56,7 +61,8 @@ std::string DescribeUnreadableKeyboards(const std::vector<EvdevNodeReport>& node
   for (const EvdevNodeReport& node : nodes)
     if (Denied(node) && node.keyboard) denied += " " + node.path;
   if (denied.empty()) return {};
-  return "Some keyboards cannot be read: permission denied for" + denied + ". " + kPermissionNeeded;
+  return Arg(Tr("EvdevAccess", "Some keyboards cannot be read: permission denied for%1."), {denied}) + " " +
+         PermissionNeeded();
 }
 
 bool KeyBitmapLooksLikeKeyboard(const std::string& bitmap, int wordBits) {

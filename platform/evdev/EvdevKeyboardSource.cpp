@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Texts.h"
 #include "platform/evdev/EvdevAccess.h"
 #include "platform/evdev/EvdevKeyState.h"
 #include "platform/udev/InputNode.h"
@@ -83,7 +84,8 @@ std::unique_ptr<EvdevKeyboardSource> EvdevKeyboardSource::Open(std::string& mess
   message = DescribeEvdevProblem(reports, dir);
   if (!message.empty()) return nullptr;
   source->StartHotplug();
-  message = "evdev: reading " + std::to_string(source->DeviceCount()) + " keyboard device(s) in " + dir + ".";
+  const int count = static_cast<int>(source->DeviceCount());
+  message = Arg(Tr("EvdevKeyboardSource", "evdev: reading %n keyboard device(s) in %1.", nullptr, count), {dir});
   const std::string unreadable = DescribeUnreadableKeyboards(reports);
   source->someKeyboardsUnreadable_ = !unreadable.empty();
   if (source->someKeyboardsUnreadable_) message += " " + unreadable;
@@ -134,10 +136,32 @@ void EvdevKeyboardSource::AnnouncePresentDevices() {
 
 void EvdevKeyboardSource::ReadDevice(Device* device) {
   libevdev* evdev = device->evdev;
+  // The code of the input event read last: the key of the event that the state hands on next.
+  std::uint16_t code = 0;
   const bool readable = device->state->ReadEvents(
-      [evdev](unsigned flags, input_event& ev) { return libevdev_next_event(evdev, flags, &ev); },
-      [this](const KeyboardEvent& event) { Deliver(event); });
+      [evdev, &code](unsigned flags, input_event& ev) {
+        const int status = libevdev_next_event(evdev, flags, &ev);
+        code = ev.code;
+        return status;
+      },
+      [this, &code](const KeyboardEvent& event) {
+        // The display server hands evdev key code + 8 on as the key's code (X and Wayland alike).
+        origins_.Add(event, code + 8u, std::nullopt);
+        Deliver(event);
+      });
   if (!readable) CloseDevice(device, true);  // unplugged (ENODEV) or unreadable
+}
+
+std::optional<KeyboardEvent> EvdevKeyboardSource::RawEventOf(const OrdinaryKeyEvent& key) {
+  // The kernel hands a key to the display server and to this source at once: by the time the
+  // window system's event for it arrives, its raw event waits in the device to be read.
+  return origins_.Find(key, [this](int attempt) {
+    if (attempt > 0) return false;
+    std::vector<Device*> devices;
+    for (const auto& device : devices_) devices.push_back(device.get());
+    for (Device* device : devices) ReadDevice(device);
+    return true;
+  });
 }
 
 void EvdevKeyboardSource::CloseDevice(Device* device, bool report) {

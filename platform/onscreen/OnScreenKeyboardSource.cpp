@@ -1,10 +1,14 @@
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -28,14 +32,26 @@ QString ButtonName(int keypad, const char* keyName) {
 
 constexpr char kPlugButtonName[] = "plug";
 
+// NumLock on shows as a keypad's lit LED: a green key with black text, the same in every theme;
+// off, the key looks like the others.
+void ShowNumLock(QPushButton& button) {
+  QPalette palette = button.parentWidget() ? button.parentWidget()->palette() : QPalette();
+  if (button.isChecked()) {
+    palette.setColor(QPalette::Button, QColor(0x5C, 0xFF, 0x5C));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+  }
+  button.setPalette(palette);
+}
+
 }  // namespace
 
-OnScreenKeyboardSource::OnScreenKeyboardSource() : window_(std::make_unique<QWidget>()) {
+OnScreenKeyboardSource::OnScreenKeyboardSource()
+    : window_(std::make_unique<QWidget>()), docked_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
   for (std::size_t pad = 0; pad < pads_.size(); ++pad) pads_[pad].device = kDeviceBase + pad;
   // The window never takes the keyboard focus: keys typed elsewhere must not press its buttons.
   window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
-  window_->setWindowTitle(QStringLiteral("Keypads"));
+  window_->setWindowTitle(QCoreApplication::translate("OnScreenKeyboardSource", "Keypads"));
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(6, 6, 6, 6);
   Rebuild();
@@ -81,7 +97,8 @@ void OnScreenKeyboardSource::ShowPlugged(int keypad) {
   if (box == nullptr) return;
   for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
     if (button->objectName() == plugName) {
-      button->setText(plugged ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+      button->setText(plugged ? QCoreApplication::translate("OnScreenKeyboardSource", "Unplug")
+                              : QCoreApplication::translate("OnScreenKeyboardSource", "Plug in"));
     } else {
       button->setEnabled(plugged);
     }
@@ -96,17 +113,25 @@ void OnScreenKeyboardSource::AnnouncePresentDevices() {
 void OnScreenKeyboardSource::Rebuild() {
   delete content_;
   content_ = new QWidget(window_.get());
-  auto* row = new QHBoxLayout(content_);
-  row->setContentsMargins(0, 0, 0, 0);
-  for (int keypad = 1; keypad <= keypadCount_; ++keypad) row->addWidget(MakePad(keypad));
-  row->addWidget(MakePad(0));
+  auto* grid = new QGridLayout(content_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  // The pads left to right, the operator's last, in rows of `columns_` (0: all in one row).
+  const int columns = columns_ > 0 ? columns_ : keypadCount_ + 1;
+  int at = 0;
+  for (int keypad = 1; keypad <= keypadCount_; ++keypad, ++at) grid->addWidget(MakePad(keypad), at / columns, at % columns);
+  grid->addWidget(MakePad(0), at / columns, at % columns);
   window_->layout()->addWidget(content_);
   for (int keypad = 0; keypad <= keypadCount_; ++keypad) ShowPlugged(keypad);
-  window_->adjustSize();
+  // A child made while its window is shown stays hidden until shown: its size must count now.
+  if (window_->isVisible()) content_->show();
+  window_->layout()->activate();
+  // Shrinks as well as grows: the window takes the size the pads now need.
+  window_->resize(window_->sizeHint());
 }
 
 QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
-  auto* box = new QGroupBox(keypad == 0 ? QStringLiteral("Operator keyboard") : QStringLiteral("Keypad %1").arg(keypad));
+  auto* box = new QGroupBox(keypad == 0 ? QCoreApplication::translate("OnScreenKeyboardSource", "Operator keyboard")
+                                        : QCoreApplication::translate("OnScreenKeyboardSource", "Keypad %1").arg(keypad));
   box->setObjectName(PadName(keypad));
   auto* grid = new QGridLayout(box);
   grid->setSpacing(2);
@@ -116,19 +141,22 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   for (const OnScreenKey& key : keypad == 0 ? OperatorKeys() : KeypadKeys()) {
     rows = std::max(rows, key.row + key.rowSpan);
     columns = std::max(columns, key.column + key.columnSpan);
-    auto* button = new QPushButton(QString::fromLatin1(key.label), box);
+    auto* button = new QPushButton(QCoreApplication::translate("OnScreenKeys", key.label), box);
     button->setObjectName(ButtonName(keypad, key.name));
     button->setFocusPolicy(Qt::NoFocus);
     // Compact enough that five keypads and the operator's pad fit beside each other on a
     // 1280-pixel screen and below the console on a 1024-pixel one.
-    button->setMinimumSize(34, 28);
+    button->setMinimumSize(compact_ ? 26 : 34, compact_ ? 22 : 28);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const bool numLockKey = keypad != 0 && std::strcmp(key.name, kNumLockKeyName) == 0;
     if (numLockKey) {
       button->setCheckable(true);
       button->setChecked(numLock_[static_cast<std::size_t>(keypad - 1)]);
-      QObject::connect(button, &QPushButton::toggled,
-                       [this, keypad](bool on) { numLock_[static_cast<std::size_t>(keypad - 1)] = on; });
+      ShowNumLock(*button);
+      QObject::connect(button, &QPushButton::toggled, [this, keypad, button](bool on) {
+        numLock_[static_cast<std::size_t>(keypad - 1)] = on;
+        ShowNumLock(*button);
+      });
     }
     const OnScreenKey* entry = &key;
     QObject::connect(button, &QPushButton::pressed, [this, keypad, entry] { Send(keypad, *entry, false); });
@@ -139,7 +167,7 @@ QWidget* OnScreenKeyboardSource::MakePad(int keypad) {
   auto* plug = new QPushButton(box);
   plug->setObjectName(ButtonName(keypad, kPlugButtonName));
   plug->setFocusPolicy(Qt::NoFocus);
-  plug->setMinimumSize(34, 22);
+  plug->setMinimumSize(compact_ ? 26 : 34, compact_ ? 18 : 22);
   QObject::connect(plug, &QPushButton::clicked, [this, keypad] { SetPlugged(keypad, !Plugged(keypad)); });
   grid->addWidget(plug, rows, 0, 1, columns);
   return box;
@@ -158,12 +186,25 @@ QAbstractButton* OnScreenKeyboardSource::Button(int keypad, const char* keyName)
 }
 
 bool OnScreenKeyboardSource::DoRegister(std::uint32_t) {
-  if (!window_->isVisible()) window_->show();
+  // Docked keypads are shown by the console that takes them in.
+  if (!docked_ && !window_->isVisible()) window_->show();
   return true;
 }
 
+void OnScreenKeyboardSource::Arrange(int columns, bool compact) {
+  if (columns == columns_ && compact == compact_) return;
+  columns_ = columns;
+  compact_ = compact;
+  QFont font = window_->font();
+  font.setPointSizeF(compact ? QApplication::font().pointSizeF() * 0.85 : QApplication::font().pointSizeF());
+  window_->setFont(font);
+  Rebuild();
+}
+
 void OnScreenKeyboardSource::PlaceBesideConsole(QWidget& console) {
-  if (placement_ == nullptr) placement_ = new KeypadsPlacement(*window_, console);
+  if (placement_ == nullptr)
+    placement_ = new KeypadsPlacement(*window_, console, [this](int columns, bool compact) { Arrange(columns, compact); },
+                                      keypadCount_ + 1);
   placement_->Place();
 }
 

@@ -27,6 +27,9 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   ~OnScreenKeyboardSource() override;
 
   std::string Name() const override { return "on-screen"; }
+  // The keypads are buttons: the machine's own keyboard, which types the ordinary key events, is
+  // the operator's.
+  bool ReadsNoOrdinaryKeyboard() const override { return true; }
 
   // Shows keypads 1..count (1 to 5); the default is 5.
   void SetKeypadCount(int count);
@@ -36,7 +39,15 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   // cover the console, the console moves up as far as the screen allows, now and whenever either
   // window moves or changes its size later.
   void PlaceBesideConsole(QWidget& console) override;
+  // Under Wayland, where a program cannot place its windows, the keypads are docked inside the
+  // console's window instead of opening somewhere on top of it.
+  QWidget* DockedKeypads() override { return docked_ ? window_.get() : nullptr; }
+  void SetDockedInConsole(bool docked) { docked_ = docked; }
   int KeypadCount() const { return keypadCount_; }
+  // The pads in rows of `columns` (0: one row), with smaller keys when compact.
+  void Arrange(int columns, bool compact);
+  int Columns() const { return columns_; }
+  bool Compact() const { return compact_; }
   bool NumLock(int keypad) const { return numLock_.at(static_cast<std::size_t>(keypad - 1)); }
 
   // The window (shown when the source is first registered).
@@ -74,6 +85,9 @@ class OnScreenKeyboardSource : public PlatformKeyboardSource {
   QWidget* content_ = nullptr;
   KeypadsPlacement* placement_ = nullptr;  // owned by window_
   int keypadCount_ = kMaxKeypads;
+  int columns_ = 0;
+  bool docked_ = false;
+  bool compact_ = false;
   std::array<bool, kMaxKeypads> numLock_{true, true, true, true, true};
   // Index 0: the operator's keyboard; 1 to 5: the keypads.
   std::array<Pad, kMaxKeypads + 1> pads_;

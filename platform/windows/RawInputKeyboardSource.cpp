@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
@@ -30,7 +31,10 @@ RawInputKeyboardSource::~RawInputKeyboardSource() {
 }
 
 bool RawInputKeyboardSource::DoRegister(std::uint32_t flags) {
-  const RawInputDeviceRecord record = KeyboardRegistration(flags, target_);
+  // Windows always sends the legacy key messages too: the application withholds those of the
+  // judges' keypads itself (LegacyKeyFilter), keyboard by keyboard, so the operator's keys still
+  // reach its windows.
+  const RawInputDeviceRecord record = KeyboardRegistration(flags & ~kRidevNoLegacy, target_);
   RAWINPUTDEVICE device{};
   device.usUsagePage = record.usUsagePage;
   device.usUsage = record.usUsage;
@@ -53,7 +57,15 @@ bool RawInputKeyboardSource::nativeEventFilter(const QByteArray& eventType, void
   std::vector<unsigned char> buffer(size);
   if (GetRawInputData(handle, RID_INPUT, buffer.data(), &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1))
     return false;  // the data cannot be fetched: the event is dropped
-  if (auto event = TranslateRawInput(buffer.data(), size)) Deliver(*event);
+  if (auto event = TranslateRawInput(buffer.data(), size)) {
+    if (event->type == kRimTypeKeyboard && size >= sizeof(RawInputHeaderRecord) + sizeof(RawKeyboardRecord)) {
+      RawKeyboardRecord keyboard{};
+      std::memcpy(&keyboard, buffer.data() + sizeof(RawInputHeaderRecord), sizeof keyboard);
+      // Qt's native scan code of a key message: the scan code with the extended bit as 0x100.
+      origins_.Add(*event, keyboard.MakeCode | ((keyboard.Flags & kRiKeyE0) != 0 ? 0x100u : 0u), std::nullopt);
+    }
+    Deliver(*event);
+  }
   return false;  // DefWindowProc still runs for WM_INPUT
 }
 

@@ -24,6 +24,11 @@ class RawInputKeyboardSource : public PlatformKeyboardSource, public QAbstractNa
   NativeWindow TargetWindow() const { return target_; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  // The raw event of a WM_KEYDOWN or WM_KEYUP: Windows posts a key's WM_INPUT before its legacy
+  // message, so the keyboard whose latest change of that scan code is not yet claimed typed it.
+  std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& key) override {
+    return origins_.Find(key, nullptr);
+  }
 
  protected:
   bool DoRegister(std::uint32_t flags) override;
@@ -34,6 +39,7 @@ class RawInputKeyboardSource : public PlatformKeyboardSource, public QAbstractNa
   std::string PortOf(DeviceHandle device) const;
 
   NativeWindow target_ = 0;
+  KeyOrigins origins_;
 };
 
 }  // namespace jurex

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Texts.h"
 #include "platform/keymap/EvdevKeymap.h"
 #include "platform/udev/InputNode.h"
 #include "platform/x11/X11Keymap.h"
@@ -66,32 +67,32 @@ bool IsXWaylandServer(bool hasXWaylandExtension, const std::vector<std::string>&
 std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message, const char* displayName) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
   if (!name || !*name) {
-    message = "X11: no X display (DISPLAY is not set).";
+    message = Tr("X11KeyboardSource", "X11: no X display (DISPLAY is not set).");
     return nullptr;
   }
   Display* display = XOpenDisplay(name);
   if (!display) {
-    message = std::string("X11: cannot open the X display ") + name + ".";
+    message = Arg(Tr("X11KeyboardSource", "X11: cannot open the X display %1."), {name});
     return nullptr;
   }
   int opcode = 0, event = 0, error = 0;
   if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) {
     XCloseDisplay(display);
-    message = std::string("X11: the X server of ") + name + " has no XInput extension.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server of %1 has no XInput extension."), {name});
     return nullptr;
   }
   // 2.2 delivers raw events to the root window even while another client holds a grab.
   int major = 2, minor = 2;
   if (XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 2)) {
     XCloseDisplay(display);
-    message = "X11: the X server offers XInput " + std::to_string(major) + "." + std::to_string(minor) +
-              ", but per-keyboard input needs XInput 2.2.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2."),
+                  {std::to_string(major), std::to_string(minor)});
     return nullptr;
   }
   int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
   if (!XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) {
     XCloseDisplay(display);
-    message = std::string("X11: the X server of ") + name + " has no XKB extension.";
+    message = Arg(Tr("X11KeyboardSource", "X11: the X server of %1 has no XKB extension."), {name});
     return nullptr;
   }
 
@@ -100,7 +101,7 @@ std::unique_ptr<X11KeyboardSource> X11KeyboardSource::Open(std::string& message,
                                          InputDeviceNames(display));
 
   std::unique_ptr<X11KeyboardSource> source(new X11KeyboardSource(display, opcode, xkbEvent, xwayland));
-  message = std::string("X11: XInput 2 raw key events on display ") + name + ".";
+  message = Arg(Tr("X11KeyboardSource", "X11: XInput 2 raw key events on display %1."), {name});
   return source;
 }
 
@@ -156,6 +157,7 @@ void X11KeyboardSource::ReadEvents() {
     if (cookie->type != GenericEvent || cookie->extension != xiOpcode_ || !XGetEventData(display_, cookie)) continue;
     int device = 0;
     unsigned keycode = 0;
+    unsigned long time = 0;
     bool released = false;
     bool take = false;
     bool hierarchy = false;
@@ -167,6 +169,7 @@ void X11KeyboardSource::ReadEvents() {
       device = raw->sourceid;
       keycode = static_cast<unsigned>(raw->detail);
       released = cookie->evtype == XI_RawKeyRelease;
+      time = raw->time;
     } else if (cookie->evtype == XI_HierarchyChanged) {
       const auto* change = static_cast<const XIHierarchyEvent*>(cookie->data);
       for (int i = 0; i < change->num_info; ++i) {
@@ -185,11 +188,11 @@ void X11KeyboardSource::ReadEvents() {
     if (hierarchy) FollowKeyboards();
     for (int id : arrived) ReportArrived(static_cast<DeviceHandle>(id), PortOf(id));
     arrived.clear();
-    if (take) HandleKey(device, keycode, released);
+    if (take) HandleKey(device, keycode, released, time);
   }
 }
 
-void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
+void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released, unsigned long time) {
   const auto code = EvdevCodeOfX11Keycode(keycode);
   bool numLock = true;
   if (code && IsNumLockDependentKey(*code)) {
@@ -197,7 +200,19 @@ void X11KeyboardSource::HandleKey(int device, unsigned keycode, bool released) {
     numLock = it != numLock_.end() ? it->second : QueryNumLock(device);
   }
   const TranslatedKey key = code ? TranslateEvdevKey(*code, numLock) : TranslatedKey{kUnknownVirtualKey, 0};
-  Deliver(MakeKeyEvent(static_cast<DeviceHandle>(device), key, released));
+  const KeyboardEvent event = MakeKeyEvent(static_cast<DeviceHandle>(device), key, released);
+  origins_.Add(event, keycode, static_cast<std::uint32_t>(time));
+  Deliver(event);
+}
+
+std::optional<KeyboardEvent> X11KeyboardSource::RawEventOf(const OrdinaryKeyEvent& key) {
+  if (!notifier_) return std::nullopt;
+  return origins_.Find(key, [this](int attempt) {
+    if (attempt > 1) return false;
+    if (attempt == 1) XSync(display_, False);
+    ReadEvents();
+    return true;
+  });
 }
 
 void X11KeyboardSource::FollowKeyboards() {

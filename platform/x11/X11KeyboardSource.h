@@ -45,6 +45,11 @@ class X11KeyboardSource : public PlatformKeyboardSource {
   void SetPortLookup(PortLookup lookup) { portLookup_ = std::move(lookup); }
   // The port of a device: its "Device Node" property, looked up; "" for a device without one.
   std::string PortOf(int device);
+  // The raw key event of a core key event that the X server sent the application's windows: the
+  // server stamps both with its own time, and the key's code is the X keycode. When the raw event
+  // has not been read yet, the events pending are read, after a round trip to the server if need
+  // be: the server sends a key's raw event before its core event.
+  std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& key) override;
 
  protected:
   bool DoRegister(std::uint32_t flags) override;
@@ -52,7 +57,7 @@ class X11KeyboardSource : public PlatformKeyboardSource {
 
  private:
   explicit X11KeyboardSource(_XDisplay* display, int xiOpcode, int xkbEventBase, bool xwayland);
-  void HandleKey(int device, unsigned keycode, bool released);
+  void HandleKey(int device, unsigned keycode, bool released, unsigned long time);
   // Starts following the NumLock state of keyboards not yet followed.
   void FollowKeyboards();
   bool QueryNumLock(int device);
@@ -60,6 +65,7 @@ class X11KeyboardSource : public PlatformKeyboardSource {
 
   std::unordered_map<int, bool> numLock_;  // by device id
   PortLookup portLookup_;
+  KeyOrigins origins_;
 
   _XDisplay* display_;
   int xiOpcode_;

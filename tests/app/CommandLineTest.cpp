@@ -173,6 +173,20 @@ TEST(CommandLineProgram, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(version.err, "");
 }
 
+// In the desktop's language: German with its translation, the English texts for English and C.
+TEST(CommandLineProgram, HelpInTheDesktopsLanguage) {
+  const Outcome german = RunJurex({"--help"}, {"LANG=de_DE.UTF-8"});
+  EXPECT_EQ(german.status, 0);
+  EXPECT_EQ(german.out.rfind("Aufruf: jurex [Optionen]\n", 0), 0u) << german.out;
+  EXPECT_NE(german.out.find("Zeigt die Version und beendet das Programm."), std::string::npos) << german.out;
+  const Outcome refused = RunJurex({"--bogus"}, {"LANG=de_DE.UTF-8"});
+  EXPECT_EQ(refused.err.rfind("jurex: Unbekannte Option 'bogus'.", 0), 0u) << refused.err;  // Qt's own text
+  for (const char* english : {"LANG=C", "LANG=en_GB.UTF-8"}) {
+    const Outcome run = RunJurex({"--help"}, {english});
+    EXPECT_EQ(run.out.rfind("Usage: jurex [options]\n", 0), 0u) << english << ": " << run.out;
+  }
+}
+
 TEST(CommandLineProgram, RefusedCommandLinesEndWithTheUsageAndStatusTwo) {
   // Refused before the display is looked at: with or without one.
   for (const QStringList& variables : {QStringList{}, QStringList{"QT_QPA_PLATFORM=offscreen"}}) {

@@ -129,7 +129,7 @@ TEST(VoteTexts, PromptsStatusAndZeroMessage) {
   EXPECT_EQ(ZeroVoteMessage(2),
             "\n  2 judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n"
             "  This vote will have to be re-entered.  \n");
-  EXPECT_EQ(kResetButtonCaption, "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
+  EXPECT_EQ(ResetButtonCaption(), "R e s e t   T h i s   V o t e   (s p a c e   b a r)");
 }
 
 }  // namespace

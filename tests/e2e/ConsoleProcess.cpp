@@ -31,6 +31,9 @@ QProcessEnvironment ConsoleProcess::Environment(const std::string& display, cons
   environment.insert("JUREX_TRACE_CAPTIONS", "1");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORMTHEME");
+  // The texts the tests wait for are the English ones, whatever the machine's language.
+  environment.insert("LANG", "C");
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(name);
   return environment;
 }
 

@@ -25,7 +25,7 @@ class ConsoleProcess {
              const QString& workingDirectory);
   // The environment of a console on the test's X display: settings, data and home in folder
   // (settings under folder/config, the vote journal under folder/data), the caption trace on, no
-  // Wayland and no desktop theme.
+  // Wayland, no desktop theme, and English.
   static QProcessEnvironment Environment(const std::string& display, const QString& folder);
 
   // Waits until the console has written this exact line since the last line waited for (lines

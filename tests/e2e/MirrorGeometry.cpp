@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "core/Types.h"
+#include "platform/Prompts.h"
+
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "res/DialogTemplate.h"
 #include "ui/builder/DialogBuilder.h"
@@ -27,17 +30,10 @@ ControlSpot MessageBoxButton(const std::string& text, const std::string& caption
   // Built as the console builds its message boxes, laid out by showing it off the screen.
   QMessageBox box;
   box.setAttribute(Qt::WA_DontShowOnScreen);
-  box.setWindowTitle(QString::fromStdString(caption));
-  box.setText(QString::fromStdString(text));
-  if (kind == MessageBoxKind::kQuestion) {
-    box.setIcon(QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-  } else {
-    box.setIcon(kind == MessageBoxKind::kInformation ? QMessageBox::Information : QMessageBox::Warning);
-    box.setStandardButtons(QMessageBox::Ok);
-  }
+  const unsigned type = kind == MessageBoxKind::kQuestion      ? kMbIconQuestion | kMbYesNo
+                        : kind == MessageBoxKind::kInformation ? kMbIconInformation | kMbOk
+                                                               : kMbIconWarning | kMbOk;
+  FillMessageBox(box, text, caption, type);
   box.show();
   ControlSpot spot;
   spot.dialog = box.size();
@@ -56,6 +52,9 @@ ControlSpot KeypadsButton(int keypads, int keypad, const char* keyName) {
   QWidget& window = *source.Window();
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
+  // As the console sizes the pads below it: their natural size, which a top-level window takes
+  // only up to two thirds of the screen's width.
+  window.adjustSize();
   ControlSpot spot;
   spot.dialog = window.size();
   if (const QAbstractButton* button = source.Button(keypad, keyName))

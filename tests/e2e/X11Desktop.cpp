@@ -1,5 +1,7 @@
 #include "tests/e2e/X11Desktop.h"
 
+#include <functional>
+
 // Qt before Xlib: Xlib's macros (Status, None, ...) break Qt's headers.
 #include <QImage>
 #include <QString>
@@ -21,7 +23,17 @@ void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
 }  // namespace
 
-X11Desktop::X11Desktop(const std::string& display) : display_(OpenXInputDisplay(display)) {}
+namespace {
+
+// A window looked at may be gone by the time it is asked about (a window manager's frames come and
+// go): the request fails, and the search goes on instead of Xlib ending the process.
+int IgnoreGoneWindows(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+X11Desktop::X11Desktop(const std::string& display) : display_(OpenXInputDisplay(display)) {
+  XSetErrorHandler(IgnoreGoneWindows);
+}
 
 X11Desktop::~X11Desktop() {
   if (display_) XCloseDisplay(display_);
@@ -54,22 +66,29 @@ std::optional<X11Desktop::Window> X11Desktop::Find(const std::string& title) con
   if (!display_) return std::nullopt;
   XSync(display_, False);
   const ::Window root = DefaultRootWindow(display_);
-  ::Window rootReturn = 0, parent = 0;
-  ::Window* children = nullptr;
-  unsigned count = 0;
   std::optional<Window> found;
-  if (!XQueryTree(display_, root, &rootReturn, &parent, &children, &count)) return found;
-  // The last child is the top of the stack: prefer the window on top when titles repeat.
-  for (unsigned i = count; i-- > 0 && !found;) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-    if (TitleOf(children[i]) != title) continue;
-    int x = 0, y = 0;
-    ::Window child = 0;
-    XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child);
-    found = Window{children[i], QRect(x, y, attributes.width, attributes.height)};
-  }
-  if (children) XFree(children);
+  // The top-level windows, and under a window manager the clients inside their frames.
+  const std::function<void(::Window, int)> search = [&](::Window parent, int depth) {
+    ::Window rootReturn = 0, parentReturn = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, parent, &rootReturn, &parentReturn, &children, &count)) return;
+    // The last child is the top of the stack: prefer the window on top when titles repeat.
+    for (unsigned i = count; i-- > 0 && !found;) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+      if (TitleOf(children[i]) == title) {
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child);
+        found = Window{children[i], QRect(x, y, attributes.width, attributes.height)};
+      } else if (depth < 2) {
+        search(children[i], depth + 1);
+      }
+    }
+    if (children) XFree(children);
+  };
+  search(root, 0);
   return found;
 }
 
@@ -81,6 +100,25 @@ std::string X11Desktop::ClassOf(unsigned long window) const {
   if (hint.res_name) XFree(hint.res_name);
   if (hint.res_class) XFree(hint.res_class);
   return result;
+}
+
+QRect X11Desktop::FrameOf(unsigned long window) const {
+  // The ancestor just below the root is the frame.
+  const ::Window root = DefaultRootWindow(display_);
+  ::Window top = window;
+  for (;;) {
+    ::Window rootReturn = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, top, &rootReturn, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, top, &attributes)) return {};
+  return QRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+               attributes.height + 2 * attributes.border_width);
 }
 
 std::optional<X11Desktop::Window> X11Desktop::WaitFor(const std::string& title,

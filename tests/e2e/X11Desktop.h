@@ -27,8 +27,12 @@ class X11Desktop {
     unsigned long id = 0;
     QRect rect;  // in root coordinates
   };
-  // The viewable top-level window with exactly this title (_NET_WM_NAME, else WM_NAME).
+  // The viewable top-level window with exactly this title (_NET_WM_NAME, else WM_NAME); under a
+  // window manager, the client window inside its frame. rect is the client's.
   std::optional<Window> Find(const std::string& title) const;
+  // The rectangle of the window's frame (the window manager's decorations included), in root
+  // coordinates; the window's own without a window manager.
+  QRect FrameOf(unsigned long window) const;
   // Polls for the window until it shows or the time is up.
   std::optional<Window> WaitFor(const std::string& title, std::chrono::milliseconds timeout) const;
   // Polls until no viewable window has this title; false when one is still there at the end.

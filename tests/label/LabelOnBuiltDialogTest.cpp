@@ -83,10 +83,11 @@ TEST(LabelOnBuiltDialogTest, ApplicationPaletteChangeReachesTheLabel) {
   QApplication::setPalette(changed);
   QApplication::processEvents();
 
+  // Text and background of a label the console gives no colours both follow the palette.
   const QImage image = label.grab(label.ClientRect()).toImage();
   EXPECT_GT(CountColour(image, Rgb(1, 2, 3)), image.width() * image.height() / 2);
-  EXPECT_GT(CountColour(image, textBefore), 0);
-  EXPECT_EQ(CountColour(image, Rgb(4, 5, 6)), 0);
+  EXPECT_GT(CountColour(image, Rgb(4, 5, 6)), 0);
+  EXPECT_EQ(CountColour(image, textBefore), 0);
 }
 
 }  // namespace

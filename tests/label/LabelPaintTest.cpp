@@ -22,30 +22,29 @@ TEST_F(LabelTest, SolidFillCoversTheClientAreaAndDefaultsToTheButtonColour) {
   EXPECT_EQ(CountColour(fresh.RenderToImage(), buttonColour), 40 * 20);
 }
 
-TEST_F(LabelTest, PaletteChangeRefreshesTheDefaultBackgroundOnly) {
+TEST_F(LabelTest, PaletteChangeRefreshesTheDefaultsButNotAColourSet) {
   CLabel plain;
-  plain.Attach(MakeStatic(1002, kSsLeft, " ", QRect(0, 0, 40, 20)));
+  plain.Attach(MakeStatic(1002, kSsLeft, "H", QRect(0, 0, 40, 20)));
   plain.SetLogFont(CrispFont()).SetTextColour(kWhite);
+  CLabel untouched;
+  untouched.Attach(MakeStatic(1003, kSsLeft, "H", QRect(0, 60, 40, 20)));
+  untouched.SetLogFont(CrispFont());
   CLabel& filled = MakeLabel(kSsLeft, " ", QRect(0, 30, 40, 20));
 
-  const QPalette original = QApplication::palette();
-  QPalette changed = original;
+  // The dialog's palette changes, as the desktop's theme does.
+  QPalette changed = m_dialog->palette();
   changed.setColor(QPalette::Button, QColor(1, 2, 3));
   changed.setColor(QPalette::WindowText, QColor(4, 5, 6));
-  QApplication::setPalette(changed);
-  // Qt propagates the change to widgets only under some conditions; the labels are handed the
-  // palette change event directly, as a system colour change delivers it.
-  QEvent paletteChange(QEvent::PaletteChange);
-  QApplication::sendEvent(&plain, &paletteChange);
-  QApplication::sendEvent(&filled, &paletteChange);
-  const QImage plainImage = plain.RenderToImage();
-  const QImage filledImage = filled.RenderToImage();
-  QApplication::setPalette(original);
+  m_dialog->setPalette(changed);
 
-  EXPECT_EQ(CountColour(plainImage, Rgb(1, 2, 3)), 40 * 20);
-  EXPECT_EQ(CountColour(filledImage, kPanelRed), 40 * 20);
-  plain.SetCaption("H");
-  EXPECT_GT(CountColour(plain.RenderToImage(), kWhite), 0);  // the text colour stayed
+  const QImage plainImage = plain.RenderToImage();
+  EXPECT_GT(CountColour(plainImage, Rgb(1, 2, 3)), 40 * 20 / 2);
+  EXPECT_GT(CountColour(plainImage, kWhite), 0);  // the text colour set stays
+  EXPECT_EQ(CountColour(filled.RenderToImage(), kPanelRed), 40 * 20);
+  // A label without colours of its own takes both from the palette.
+  const QImage untouchedImage = untouched.RenderToImage();
+  EXPECT_GT(CountColour(untouchedImage, Rgb(1, 2, 3)), 40 * 20 / 2);
+  EXPECT_GT(CountColour(untouchedImage, Rgb(4, 5, 6)), 0);
 }
 
 TEST_F(LabelTest, TextFlashHidesTheTextInTheFillColourButNotTheHighlight) {

@@ -282,6 +282,73 @@ TEST_F(LegacyKeyFilterTest, AFailedRegistrationKeepsTheFlagsInForce) {
   EXPECT_EQ(Type().characters, 0);
 }
 
+// A source that tells the keyboard of an ordinary key by its native code, as the real ones match it.
+class AttributingSource : public ScriptedKeyboardSource {
+ public:
+  static constexpr std::uint32_t kOperatorCode = 36;
+  static constexpr std::uint32_t kJudgeCode = 104;
+  static constexpr DeviceHandle kOperator = 0x200;
+  static constexpr DeviceHandle kJudge = 0x101;
+  std::optional<KeyboardEvent> RawEventOf(const OrdinaryKeyEvent& key) override {
+    ++asked;
+    if (key.nativeCode == kOperatorCode) return KeyboardEvent{kRimTypeKeyboard, kOperator, 0, 0x0D};
+    if (key.nativeCode == kJudgeCode) return KeyboardEvent{kRimTypeKeyboard, kJudge, 0, 0x0D};
+    return std::nullopt;
+  }
+  int asked = 0;
+};
+
+class GatedLegacyKeyFilterTest : public WithQtApp {
+ protected:
+  void SetUp() override {
+    button_ = new QPushButton("Help", &dialog_);
+    dialog_.show();
+    button_->setFocus();
+    filter_.SetGate([this](DeviceHandle device, std::uint16_t, bool underBox) {
+      lastUnderBox_ = underBox;
+      return device == AttributingSource::kOperator;
+    });
+    qApp->installEventFilter(&filter_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&filter_); }
+
+  // Return pressed and released on the focused button, as the window system hands it over.
+  int ClicksOfReturn(std::uint32_t nativeCode) {
+    QSignalSpy clicks(button_, &QPushButton::clicked);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, nativeCode, 0, 0, "\r");
+      QApplication::sendEvent(button_, &key);
+    }
+    QCoreApplication::processEvents();
+    return static_cast<int>(clicks.count());
+  }
+
+  AttributingSource source_;
+  LegacyKeyFilter filter_{source_};
+  QDialog dialog_;
+  QPushButton* button_ = nullptr;
+  bool lastUnderBox_ = false;
+};
+
+TEST_F(GatedLegacyKeyFilterTest, TheGateDecidesByTheKeyboardThatTypedTheKey) {
+  ASSERT_TRUE(source_.Register(kRidevNoLegacy));
+  EXPECT_EQ(ClicksOfReturn(AttributingSource::kOperatorCode), 1);
+  EXPECT_FALSE(lastUnderBox_);
+  EXPECT_EQ(ClicksOfReturn(AttributingSource::kJudgeCode), 0);
+  EXPECT_EQ(ClicksOfReturn(7), 0) << "a key the source cannot place";
+  // Each key event is matched once, though Qt hands it to the button and its parents.
+  source_.asked = 0;
+  ClicksOfReturn(AttributingSource::kOperatorCode);
+  EXPECT_EQ(source_.asked, 2);
+}
+
+TEST_F(GatedLegacyKeyFilterTest, WithFlagsZeroTheGateStillKeepsAJudgesKeypadOut) {
+  ASSERT_TRUE(source_.Register(0));
+  EXPECT_EQ(ClicksOfReturn(AttributingSource::kJudgeCode), 0);
+  EXPECT_TRUE(lastUnderBox_);
+  EXPECT_EQ(ClicksOfReturn(AttributingSource::kOperatorCode), 1);
+}
+
 // The choice of source, with sources that can or cannot serve.
 class NamedSource : public ScriptedKeyboardSource {
  public:

@@ -286,10 +286,12 @@ TEST_F(Builder, TabOrderFollowsTemplateOrderOverTheTabStops) {
     std::vector<int> order;
   };
   const Case cases[] = {
+      // Each group of radio buttons is one tab stop, at its checked button (none is checked in a
+      // dialog just built: the first).
       {IDD_JUREX_DIALOG, IDC_RESET_VOTE,
-       {IDC_RESET_VOTE, IDC_HELP_BUTTON, IDC_SETUP_KEYPADS, IDC_START_VOTING,
+       {IDC_RESET_VOTE, IDC_NUMERIC, IDC_HELP_BUTTON, IDC_SETUP_KEYPADS, IDC_START_VOTING,
         IDC_REVOKE_LAST_VOTE, IDC_SAVE_HISTORY, IDC_EXIT, IDC_HISTORY_LIST}},
-      {IDD_STARTUP_OPTIONS, 1039, {1039, 1058, 1061, 1062, 1064, 1063, 1060, 1, 1069}},
+      {IDD_STARTUP_OPTIONS, 1040, {1040, 1039, 1058, 1061, 1062, 1064, 1063, 1066, 1060, 1, 1069}},
       {IDD_ABOUTBOX, 1, {1}},
       {IDD_SPLASH, 1032, {1032}},
   };
@@ -310,14 +312,14 @@ TEST_F(Builder, TabKeyMovesTheFocusToTheNextTabStop) {
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), GetDlgItem(*dialog, 1061));
   std::vector<int> visited;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     QApplication::processEvents();
     visited.push_back(QApplication::focusWidget()->property("dlgId").toInt());
   }
-  // The range radio buttons have no tab stop and are passed over.
-  EXPECT_EQ(visited, (std::vector<int>{1062, 1064, 1063, 1060}));
+  // The range radio buttons are one tab stop, at the first of them; the second is passed over.
+  EXPECT_EQ(visited, (std::vector<int>{1062, 1064, 1063, 1066, 1060}));
 }
 
 TEST_F(Builder, GetDlgItemFindsTheWidgetThatTookOverAnId) {

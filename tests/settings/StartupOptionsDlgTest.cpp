@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <map>
@@ -371,6 +372,72 @@ TEST_F(SettingsDialog, EscapeAndTheCloseBoxAcceptLikeOk) {
     EXPECT_EQ(caseEnv.StoredText("NumJudges"), "2");
     EXPECT_EQ(caseEnv.StoredText("HideJudgesScores"), "1");
   }
+}
+
+// The whole dialog by keyboard: Tab reaches every group (each group of radio buttons at its
+// checked button), the arrow keys move the check within a group, every label's mnemonic focuses
+// its option, and Escape keeps its meaning (the OK handling).
+TEST_F(SettingsDialog, EveryOptionIsReachedByKeyboard) {
+  auto dialog = Open();
+  dialog->activateWindow();
+  QApplication::processEvents();
+  const auto focused = [] { return QApplication::focusWidget(); };
+  const auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = focused() ? focused() : static_cast<QWidget*>(dialog.get());
+    QKeyEvent press(QEvent::KeyPress, k, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, k, modifiers);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+  };
+
+  // Tab order: the judges' group at its checked "3", the three boxes, autosave, the location, "...",
+  // the range group at its checked "1 - 10", decimal point, OK, zero vote, and round again.
+  GetDlgItem(*dialog, IDC_OPT_JUDGES_3)->setFocus(Qt::TabFocusReason);
+  const int order[] = {IDC_OPT_HIDE_SCORES, IDC_OPT_ROUND_TOTAL, IDC_OPT_ADD_TOTAL, IDC_OPT_AUTOSAVE,
+                       IDC_OPT_LOCATION,    IDC_OPT_BROWSE,      IDC_OPT_RANGE_10,  IDC_OPT_ALLOW_DEC_PT,
+                       IDC_OPT_OK,          IDC_OPT_ZERO_VOTE,   IDC_OPT_JUDGES_3};
+  for (int id : order) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), GetDlgItem(*dialog, id)) << "Tab should reach control " << id;
+  }
+
+  // Arrows within the judges' group: the check moves with the focus, and round at the ends.
+  key(Qt::Key_Right);
+  EXPECT_TRUE(Checked(*dialog, IDC_OPT_JUDGES_5));
+  EXPECT_EQ(focused(), GetDlgItem(*dialog, IDC_OPT_JUDGES_5));
+  key(Qt::Key_Down);
+  EXPECT_TRUE(Checked(*dialog, IDC_OPT_JUDGES_1));
+  key(Qt::Key_Up);
+  key(Qt::Key_Left);
+  EXPECT_TRUE(Checked(*dialog, IDC_OPT_JUDGES_3));
+  // Tab now leaves the group and comes back to its new check.
+  key(Qt::Key_Left);
+  key(Qt::Key_Backtab);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focused(), GetDlgItem(*dialog, IDC_OPT_JUDGES_2));
+
+  // Mnemonics: Alt and the underlined letter.
+  const struct {
+    int letter;
+    int id;
+  } mnemonics[] = {{Qt::Key_H, IDC_OPT_HIDE_SCORES}, {Qt::Key_R, IDC_OPT_ROUND_TOTAL}, {Qt::Key_T, IDC_OPT_ADD_TOTAL},
+                   {Qt::Key_L, IDC_OPT_LOCATION},    {Qt::Key_S, IDC_OPT_RANGE_10},    {Qt::Key_J, IDC_OPT_JUDGES_2}};
+  for (const auto& m : mnemonics) {
+    QTest::keyClick(dialog.get(), static_cast<Qt::Key>(m.letter), Qt::AltModifier);
+    EXPECT_EQ(focused(), GetDlgItem(*dialog, m.id)) << "mnemonic of control " << m.id;
+  }
+  // A check box's own mnemonic ticks it.
+  QTest::keyClick(dialog.get(), Qt::Key_D, Qt::AltModifier);
+  QTest::qWait(300);  // a mnemonic's click shows the button pressed for a moment
+  EXPECT_TRUE(Checked(*dialog, IDC_OPT_ALLOW_DEC_PT));
+  EXPECT_EQ(Text(*dialog, IDC_OPT_RANGE_10), "1.0 - 10.0");
+
+  // Escape: the options are accepted as chosen by keyboard.
+  PressEscape(*dialog);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(Chosen(*dialog).numJudges, 2);
+  EXPECT_EQ(Chosen(*dialog).allowDecPt, 1u);
 }
 
 TEST_F(SettingsDialog, UnwritableStoreWarnsOnceAndTheOptionsAreStillUsed) {

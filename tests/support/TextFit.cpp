@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "res/DialogTemplate.h"
+#include "ui/builder/KeyboardNavigation.h"
 #include "ui/label/CLabel.h"
 #include "ui/label/TextFormat.h"
 
@@ -69,7 +70,8 @@ std::vector<std::string> TextsThatDoNotFit(const QWidget& dialog) {
       CheckLabel(misfits, *label);
       continue;
     }
-    const QString text = w->property("windowText").toString();
+    // Controls show their text without the mnemonic's mark.
+    const QString text = WithoutMnemonic(w->property("windowText").toString());
     if (text.isEmpty() || !w->property("dlgId").isValid()) continue;
     const QFontMetrics metrics(w->font());
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -80,7 +82,7 @@ std::vector<std::string> TextsThatDoNotFit(const QWidget& dialog) {
       Check(misfits, *w, text, {metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth(), 0}, w->size());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
       // The text as the button shows it: a multi-line button has broken it at blanks.
-      const QString shown = button->text();
+      const QString shown = WithoutMnemonic(button->text());
       const QStyle* style = w->style();
       int indicator = 0;
       if (qobject_cast<const QRadioButton*>(w))

@@ -1,6 +1,7 @@
 #include "ui/builder/ControlFactory.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,12 +17,22 @@
 
 #include "res/Resources.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/builder/KeyboardNavigation.h"
 
 namespace jurex {
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QString TemplateText(const std::string& text) {
+  // The templates mark their texts with TrNoop("Dialog", ...); names of the maker stay as they are.
+  return text.empty() ? QString() : QCoreApplication::translate("Dialog", text.c_str());
+}
+
+namespace {
 
 bool Has(std::uint32_t style, std::uint32_t bits) { return (style & bits) == bits; }
 
@@ -56,13 +67,13 @@ void ApplyStaticFrame(QFrame& frame, const ControlTemplate& control) {
 }
 
 QWidget* CreatePushButton(QWidget& parent, const ControlTemplate& control) {
-  auto* button = new QPushButton(ToQString(control.text), &parent);
+  auto* button = new QPushButton(TemplateText(control.text), &parent);
   button->setDefault((control.style & 0xFu) == kBsDefPushButton);
   return button;
 }
 
 QWidget* CreateRadioButton(QWidget& parent, const ControlTemplate& control) {
-  auto* button = new QRadioButton(ToQString(control.text), &parent);
+  auto* button = new QRadioButton(TemplateText(control.text), &parent);
   // Exclusivity comes from the template's groups (QButtonGroup), not from the common parent.
   button->setAutoExclusive(false);
   return button;
@@ -83,7 +94,7 @@ int TextRoomBesideIndicator(const QAbstractButton& button, bool radio) {
 // out with, so a long text beside an indicator can overrun its control by a few pixels. Such
 // a text is set a little tighter (at most 0.2 pixel per letter) so that it shows whole.
 void TightenTextToFit(QAbstractButton& button, bool radio) {
-  const QString text = button.text();
+  const QString text = WithoutMnemonic(button.text());
   if (text.isEmpty()) return;
   const int overrun = QFontMetrics(button.font()).horizontalAdvance(text) -
                       TextRoomBesideIndicator(button, radio);
@@ -95,13 +106,13 @@ void TightenTextToFit(QAbstractButton& button, bool radio) {
 }
 
 QWidget* CreateCheckBox(QWidget& parent, const ControlTemplate& control) {
-  auto* box = new QCheckBox(ToQString(control.text), &parent);
+  auto* box = new QCheckBox(TemplateText(control.text), &parent);
   if (Has(control.style, kBsLeftText)) box->setLayoutDirection(Qt::RightToLeft);
   return box;
 }
 
 QWidget* CreateGroupBox(QWidget& parent, const ControlTemplate& control) {
-  auto* box = new QGroupBox(ToQString(control.text), &parent);
+  auto* box = new QGroupBox(TemplateText(control.text), &parent);
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
   return box;
 }
@@ -109,7 +120,7 @@ QWidget* CreateGroupBox(QWidget& parent, const ControlTemplate& control) {
 QWidget* CreateStatic(QWidget& parent, const ControlTemplate& control) {
   auto* label = new QLabel(&parent);
   label->setTextFormat(Qt::PlainText);
-  label->setText(ToQString(control.text));
+  label->setText(TemplateText(control.text));
   label->setAlignment(StaticAlignment(control.style));
   label->setWordWrap(!Has(control.style, kSsCenterImage) &&
                      (control.style & kSsTypeMask) != kSsLeftNoWordWrap);
@@ -212,7 +223,7 @@ QWidget* CreateControl(QWidget& parent, const ControlTemplate& control, int inde
   widget->setProperty("dlgKind", static_cast<int>(control.kind));
   widget->setProperty("winStyle", static_cast<uint>(control.style));
   widget->setProperty("winExStyle", static_cast<uint>(control.exStyle));
-  widget->setProperty("windowText", ToQString(control.text));
+  widget->setProperty("windowText", TemplateText(control.text));
   widget->setFocusPolicy(FocusPolicyFor(control));
 
   QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);

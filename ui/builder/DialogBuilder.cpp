@@ -10,6 +10,7 @@
 
 #include "ui/builder/ControlFactory.h"
 #include "ui/builder/FontSubstitutes.h"
+#include "ui/builder/KeyboardNavigation.h"
 
 namespace jurex {
 
@@ -37,12 +38,13 @@ void ApplyWindowStyle(QDialog& dialog, const DialogTemplate& t) {
     }
   }
   dialog.setWindowFlags(flags);
-  dialog.setWindowTitle(QString::fromLocal8Bit(t.caption.c_str()));
+  dialog.setWindowTitle(TemplateText(t.caption));
 }
 
 // One exclusive group per kWsGroup span that holds radio buttons.
-void GroupRadioButtons(QDialog& dialog, const DialogTemplate& t,
-                       const std::vector<QWidget*>& widgets) {
+std::vector<QButtonGroup*> GroupRadioButtons(QDialog& dialog, const DialogTemplate& t,
+                                             const std::vector<QWidget*>& widgets) {
+  std::vector<QButtonGroup*> groups;
   QButtonGroup* group = nullptr;
   for (std::size_t i = 0; i < t.controls.size(); ++i) {
     const ControlTemplate& control = t.controls[i];
@@ -51,9 +53,11 @@ void GroupRadioButtons(QDialog& dialog, const DialogTemplate& t,
     if (!group) {
       group = new QButtonGroup(&dialog);
       group->setExclusive(true);
+      groups.push_back(group);
     }
     group->addButton(static_cast<QAbstractButton*>(widgets[i]));
   }
+  return groups;
 }
 
 void SetTabOrder(const std::vector<QWidget*>& widgets) {
@@ -94,8 +98,9 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
   for (std::size_t i = 0; i < t.controls.size(); ++i)
     widgets.push_back(CreateControl(dialog, t.controls[i], static_cast<int>(i), units));
 
-  GroupRadioButtons(dialog, t, widgets);
+  const std::vector<QButtonGroup*> groups = GroupRadioButtons(dialog, t, widgets);
   SetTabOrder(widgets);
+  SetUpKeyboardNavigation(dialog, t, widgets, groups);
   StackControls(t, widgets);
 }
 

@@ -46,7 +46,7 @@ void EnableItem(QWidget& dialog, int id, bool enable) {
 void SetItemText(QWidget& dialog, int id, const std::string& text) {
   QWidget* item = GetDlgItem(dialog, id);
   if (!item) return;
-  const QString qtext = QString::fromLocal8Bit(text.c_str());
+  const QString qtext = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(item)) {
     edit->setText(qtext);
     edit->setCursorPosition(0);

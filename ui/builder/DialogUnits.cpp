@@ -20,7 +20,7 @@ int MulDiv(int a, int b, int c) {
 
 QFont TemplateFont(const DialogTemplate& dialogTemplate) {
   InstallFontSubstitutes();
-  QFont font(QString::fromLocal8Bit(dialogTemplate.fontFace.c_str()));
+  QFont font(QString::fromStdString(dialogTemplate.fontFace));
   font.setPointSize(dialogTemplate.fontPoints);
   return font;
 }

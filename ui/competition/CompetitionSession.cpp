@@ -82,14 +82,14 @@ void CompetitionSession::AddMenuItems(QMenu& menu) {
 void CompetitionSession::AskForEntryList(bool folder) {
   OpenRequest request;
   request.folder = folder;
-  request.title = (folder ? tr("Open a Folder of Entries") : tr("Open an Entry List")).toLocal8Bit().toStdString();
-  request.filter = tr("CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||").toLocal8Bit().toStdString();
+  request.title = (folder ? tr("Open a Folder of Entries") : tr("Open an Entry List")).toStdString();
+  request.filter = tr("CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||").toStdString();
   // Ordinary keys reach the dialog while it is open, so that a name can be typed.
   const bool registered = m_keyboard.IsRegistered();
   if (registered) m_keyboard.Register(0);
   const std::optional<std::string> chosen = Prompts().ShowOpenDialog(&m_console, request);
   if (registered) m_keyboard.Register(kRidevNoLegacy);
-  if (chosen) OpenEntries(QString::fromLocal8Bit(chosen->c_str()));
+  if (chosen) OpenEntries(QString::fromStdString(*chosen));
 }
 
 bool CompetitionSession::OpenEntries(const QString& path) {
@@ -112,9 +112,8 @@ bool CompetitionSession::OpenEntries(const QString& path) {
                                      "  The history keeps every vote; the results of the entries open now "
                                      "are no longer shown.")
                                       .arg(path))
-                                .toLocal8Bit()
                                 .toStdString(),
-                            tr("Competition").toLocal8Bit().toStdString(), kMbYesNo | kMbIconQuestion) != kIdYes)
+                            tr("Competition").toStdString(), kMbYesNo | kMbIconQuestion) != kIdYes)
     return false;
   const std::size_t count = read.list.entries.size();
   if (!m_competition.Open(read.list, ListedOrder(count))) {
@@ -214,7 +213,7 @@ void CompetitionSession::KeepOperatorOffAudience() {
 }
 
 void CompetitionSession::Tell(const QString& text, unsigned type) {
-  m_host.ShowMessageBox(Boxed(text).toLocal8Bit().toStdString(), tr("Competition").toLocal8Bit().toStdString(), type);
+  m_host.ShowMessageBox(Boxed(text).toStdString(), tr("Competition").toStdString(), type);
 }
 
 std::optional<CompanionFile> CompetitionSession::ResultsFile(const std::string& historyPath) const {

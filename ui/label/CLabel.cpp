@@ -1,5 +1,7 @@
 #include "ui/label/CLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -22,7 +24,6 @@ namespace {
 constexpr int kFlashPeriodMs = 500;
 constexpr int kGradientBands = 100;
 
-ColorRef ButtonFaceColour() { return ToColorRef(QApplication::palette().color(QPalette::Button)); }
 
 // The label's texts are UTF-8 inside the program, as every text with a path in it.
 std::string ToText(const QString& text) { return text.toStdString(); }
@@ -30,9 +31,40 @@ QString FromText(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-CLabel::CLabel()
-    : m_textColour(ToColorRef(QApplication::palette().color(QPalette::WindowText))),
-      m_defaultBackground(ButtonFaceColour()) {
+namespace {
+
+// What a screen reader learns of a label: the name its window gives it ("Judge 1", "Status line")
+// or, without one, its text; and the text it shows as its value. A link label is a link.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(CLabel* label)
+      : QAccessibleWidget(label, label->IsLink() ? QAccessible::Link : QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* label = static_cast<const CLabel*>(widget());
+    const QString shown = label->Caption().isEmpty() ? label->WindowText() : label->Caption();
+    switch (t) {
+      case QAccessible::Name: return label->accessibleName().isEmpty() ? shown : label->accessibleName();
+      case QAccessible::Value: return shown;
+      case QAccessible::Description: return label->accessibleDescription();
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+QAccessibleInterface* LabelAccessibility(const QString& className, QObject* object) {
+  if (className == QLatin1String("jurex::CLabel") && object && object->isWidgetType())
+    return new LabelAccessible(static_cast<CLabel*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+CLabel::CLabel() {
+  static const bool accessible = [] {
+    QAccessible::installFactory(LabelAccessibility);
+    return true;
+  }();
+  (void)accessible;
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   RebuildFont();
@@ -108,8 +140,15 @@ CLabel& CLabel::SetTextColour(ColorRef colour) {
 
 CLabel& CLabel::SetCaption(const std::string& caption) {
   if (!IsWindow()) return *this;
-  m_caption = FromText(caption);
+  const QString text = FromText(caption);
+  const bool changed = text != m_caption;
+  m_caption = text;
   Repaint();
+  // A screen reader hears the new text (the status line's prompt, a judge's "CAST").
+  if (changed && QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, m_caption);
+    QAccessible::updateAccessibility(&event);
+  }
   return *this;
 }
 
@@ -359,7 +398,7 @@ void DrawEdgeRing(QPainter& painter, QRect& outline, const QColor& topLeft, cons
 // edge and a face-coloured ring), the border, the static edge, the sunken client edge.
 void CLabel::PaintFrame(QPainter& painter) const {
   QRect outline = rect();
-  const QPalette& colours = QApplication::palette();
+  const QPalette& colours = palette();
   if (m_exStyle & kWsExDlgModalFrame) {
     DrawEdgeRing(painter, outline, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
     DrawEdgeRing(painter, outline, colours.color(QPalette::Light), colours.color(QPalette::Dark));
@@ -382,13 +421,15 @@ void CLabel::PaintClient(QPainter& surface, int width, int height) const {
   const QString text = m_caption;
   const QRect client(0, 0, width, height);
   surface.setFont(m_font);
-  surface.setPen(ToQColor(m_textColour));
+  // Text and background come from one source: a label the console gives no colours takes both from
+  // its palette (the button face and the window text, as the system colours of a dialog).
+  surface.setPen(m_textColour ? ToQColor(*m_textColour) : palette().color(QPalette::WindowText));
 
   if (!m_transparent) {
     if (m_gradient) {
       GradientFill(surface, client, m_fillColour, m_secondColour, kGradientBands);
     } else {
-      surface.fillRect(client, ToQColor(m_fillBrush.value_or(m_defaultBackground)));
+      surface.fillRect(client, m_fillBrush ? ToQColor(*m_fillBrush) : palette().color(QPalette::Button));
     }
   }
 
@@ -462,8 +503,7 @@ void CLabel::timerEvent(QTimerEvent* event) {
 
 void CLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) {
-    // The default background follows the system's button colour; the text colour stays.
-    m_defaultBackground = ButtonFaceColour();
+    // The default background and a text colour never set follow the palette; a colour set stays.
     Repaint();
   }
   QWidget::changeEvent(event);

@@ -85,6 +85,7 @@ class CLabel : public QWidget, public ILabel {
   void ChangeWindowText(const QString& text);
 
   QString Caption() const { return m_caption; }
+  bool IsLink() const { return m_linkKind != 0; }
   const LogFont& GetLogFont() const { return m_logFont; }
   const QFont& GetFont() const { return m_font; }
   std::uint32_t GetStyle() const { return m_style; }
@@ -133,9 +134,8 @@ class CLabel : public QWidget, public ILabel {
   void PaintFrame(QPainter& painter) const;
   void OnLinkClicked();
 
-  ColorRef m_textColour;
+  std::optional<ColorRef> m_textColour;  // none: the palette's window text
   ColorRef m_highlightColour = kWhite;
-  ColorRef m_defaultBackground;
   std::optional<ColorRef> m_fillBrush;  // colour of the solid fill brush, when there is one
   LogFont m_logFont;
   QFont m_font;

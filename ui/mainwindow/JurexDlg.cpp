@@ -1,6 +1,7 @@
 #include "ui/mainwindow/JurexDlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -32,12 +33,7 @@ namespace jurex {
 
 namespace {
 
-constexpr char kHelpMissingText[] =
-    "\n  The help page cannot be found.  \n  Install the console again, or start it from its source folder.  \n\n";
-constexpr char kHelpNotOpenedText[] =
-    "\n  The help page cannot be opened.  \n  No program to show it was found (xdg-open, from xdg-utils).  \n\n";
-constexpr char kHelpCaption[] = "Help";
-constexpr char kRegistrationFailedCaption[] = "Keyboard Input";
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 QTreeWidget& HistoryTree(QDialog& dialog) {
   if (auto* tree = qobject_cast<QTreeWidget*>(GetDlgItem(dialog, IDC_HISTORY_LIST))) return *tree;
@@ -104,6 +100,11 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
 
 CJurexDlg::~CJurexDlg() {
   m_keyboard.FollowRun(nullptr);
+  // The docked keypads belong to the keyboard source, which outlives the window.
+  if (m_dock) {
+    m_dock->hide();
+    m_dock->setParent(nullptr);
+  }
   m_keyboard.SetSink(nullptr);
   m_keyboard.SetDeviceSink(nullptr);
 }
@@ -123,6 +124,13 @@ void CJurexDlg::DoDataExchange() {
   m_display.Attach(GetDlgItem(*this, IDC_DISPLAY));
   m_statusLine.Attach(GetDlgItem(*this, IDC_STATUS_LINE));
   m_historyHeader.Attach(GetDlgItem(*this, IDC_HISTORY_HEADER));
+  // What a screen reader calls the painted panels; their text is their value.
+  int judge = 1;
+  for (CLabel* panel : {&m_judgePanel1, &m_judgePanel2, &m_judgePanel3, &m_judgePanel4, &m_judgePanel5})
+    panel->setAccessibleName(QCoreApplication::translate("CJurexDlg", "Judge %1 panel").arg(judge++));
+  m_display.setAccessibleName(QCoreApplication::translate("CJurexDlg", "Score display"));
+  m_statusLine.setAccessibleName(QCoreApplication::translate("CJurexDlg", "Status line"));
+  m_historyHeader.setAccessibleName(QCoreApplication::translate("CJurexDlg", "History file"));
 }
 
 bool CJurexDlg::OnInitDialog() {
@@ -143,7 +151,7 @@ bool CJurexDlg::OnInitDialog() {
   if (!about.empty()) {
     if (m_systemMenu == nullptr) m_systemMenu = new QMenu(this);
     m_systemMenu->addSeparator();
-    QAction* item = m_systemMenu->addAction(QString::fromLocal8Bit(about.c_str()));
+    QAction* item = m_systemMenu->addAction(QCoreApplication::translate("StringTable", about.c_str()));
     connect(item, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
     // Above them, the competition's commands: opening entries moves none of the window's controls.
     m_competition->AddMenuItems(*m_systemMenu);
@@ -160,7 +168,7 @@ bool CJurexDlg::OnInitDialog() {
       .SetFill(kWhite, 0, false)
       .FlashText(true)
       .SetBold(false)
-      .SetCaption("Plug keypads in - click 'Setup Keypads'");
+      .SetCaption(Utf8(QCoreApplication::translate("CJurexDlg", "Plug keypads in - click 'Setup Keypads'")));
 
   m_core.ResetForStartup();
 
@@ -238,7 +246,7 @@ void CJurexDlg::MarkJudgeUnused(ILabel& panel) {
       .SetTextColour(kBlack)
       .SetHighlight(true, false)
       .SetHighlightColour(kHighlightGrey)
-      .SetCaption("N/A");
+      .SetCaption(Utf8(QCoreApplication::translate("CJurexDlg", "N/A")));
 }
 
 int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
@@ -248,16 +256,21 @@ int CJurexDlg::OnPostInit(std::uintptr_t, std::intptr_t) {
   m_keyboard.SetTargetWindow(static_cast<NativeWindow>(winId()));
   if (!m_keyboard.Register(kRidevNoLegacy)) {
     // Without the registration no key reaches the console: the operator must know at once.
-    ShowMessageBox("\n  The keyboard input (" + m_keyboard.Name() + ") could not be started:  \n"
-                       "  no keypad or keyboard key will reach the console.  \n"
-                       "  Close the console and start it again, or start it with --input=onscreen.  \n\n",
-                   kRegistrationFailedCaption, kMbOk | kMbIconError);
+    ShowMessageBox(Utf8(QCoreApplication::translate("CJurexDlg", "\n  The keyboard input (%1) could not be started:  \n"
+                                "  no keypad or keyboard key will reach the console.  \n"
+                                "  Close the console and start it again, or start it with --input=onscreen.  \n\n")
+                                 .arg(QString::fromStdString(m_keyboard.Name()))),
+                   Utf8(QCoreApplication::translate("CJurexDlg", "Keyboard Input")), kMbOk | kMbIconError);
     return 0;
   }
   CaptureLayout();
   BuildPanelFonts();
   FitToDesktop();
-  m_keyboard.PlaceBesideConsole(*this);
+  if (QWidget* pads = m_keyboard.DockedKeypads()) {
+    DockKeypads(*pads);
+  } else {
+    m_keyboard.PlaceBesideConsole(*this);
+  }
   if (!m_hooks.entriesPath.isEmpty()) m_competition->OpenAtStart(m_hooks.entriesPath);
   return 0;
 }
@@ -327,7 +340,22 @@ void CJurexDlg::BuildPanelFonts() {
 
 void CJurexDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  OnSize(event->size().width(), event->size().height());
+  // The console's controls lay out above the docked keypads, which take the width at the bottom.
+  const int dock = m_dock ? m_dockHeight : 0;
+  OnSize(event->size().width(), event->size().height() - dock);
+  if (m_dock) m_dock->setGeometry(0, event->size().height() - dock, event->size().width(), dock);
+}
+
+void CJurexDlg::DockKeypads(QWidget& pads) {
+  m_dock = &pads;
+  pads.setParent(this, Qt::Widget);
+  m_dockHeight = pads.sizeHint().height();
+  pads.show();
+  // The console's part keeps its height (a larger minimum would grow the window by itself).
+  const int grown = height() + m_dockHeight;
+  setMinimumHeight(minimumHeight() + m_dockHeight);
+  resize(width(), grown);
+  pads.setGeometry(0, height() - m_dockHeight, width(), m_dockHeight);
 }
 
 bool CJurexDlg::event(QEvent* event) {
@@ -392,9 +420,13 @@ void CJurexDlg::RunAbout() {
 void CJurexDlg::OnHelpButton() {
   const std::optional<QString> page = FindHelpPage(CurrentHelpPagePlaces());
   if (!page) {
-    ShowMessageBox(kHelpMissingText, kHelpCaption, kMbOk | kMbIconWarning);
+    ShowMessageBox(Utf8(QCoreApplication::translate("CJurexDlg", "\n  The help page cannot be found.  \n"
+                                "  Install the console again, or start it from its source folder.  \n\n")),
+                   Utf8(QCoreApplication::translate("CJurexDlg", "Help")), kMbOk | kMbIconWarning);
   } else if (!ShellOpen("open", page->toStdString())) {
-    ShowMessageBox(kHelpNotOpenedText, kHelpCaption, kMbOk | kMbIconWarning);
+    ShowMessageBox(Utf8(QCoreApplication::translate("CJurexDlg", "\n  The help page cannot be opened.  \n"
+                                "  No program to show it was found (xdg-open, from xdg-utils).  \n\n")),
+                   Utf8(QCoreApplication::translate("CJurexDlg", "Help")), kMbOk | kMbIconWarning);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <QRect>
 
 #include "core/ConsoleHost.h"
@@ -143,6 +144,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   void FitToDesktop();
   void RunAbout();
   void SetResetButtonDown(bool down);
+  // Takes the keyboard source's keypads in at the bottom of the window (Wayland).
+  void DockKeypads(QWidget& pads);
   // The close command, Escape and the Exit button: autosave, then the exit question.
   void OnConfirmedExit();
 
@@ -172,6 +175,8 @@ class CJurexDlg : public QDialog, public IConsoleHost {
   QMenu* m_systemMenu = nullptr;
   QTimer* m_resetRelease = nullptr;
   bool m_built = false;
+  QPointer<QWidget> m_dock;  // the docked keypads, if any
+  int m_dockHeight = 0;
 };
 
 }  // namespace jurex

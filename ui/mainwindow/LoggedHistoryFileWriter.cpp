@@ -10,15 +10,15 @@ namespace jurex {
 
 SaveOutcome LoggedHistoryFileWriter::Save(const std::string& path, const std::string& content) {
   const SaveOutcome outcome = m_writer.Save(path, content);
-  const QString file = QString::fromLocal8Bit(path.c_str());
+  const QString file = QString::fromStdString(path);
   if (outcome.saved) {
     // One line per vote in the file.
     const auto votes = std::count(content.begin(), content.end(), '\n');
     qCInfo(lcFiles).noquote() << QStringLiteral("History saved: %1 (%2 votes)").arg(file).arg(votes);
   } else {
     qCWarning(lcFiles).noquote() << QStringLiteral("History not saved: %1: folder %2: %3")
-                                        .arg(file, QString::fromLocal8Bit(outcome.folder.c_str()),
-                                             QString::fromLocal8Bit(outcome.reason.c_str()));
+                                        .arg(file, QString::fromStdString(outcome.folder),
+                                             QString::fromStdString(outcome.reason));
   }
   return outcome;
 }

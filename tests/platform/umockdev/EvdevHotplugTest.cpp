@@ -113,6 +113,35 @@ TEST_F(EvdevHotplugTest, ReadsEachKeypadAsItsOwnDeviceAtItsPort) {
   }
 }
 
+// The window system's key event for a key is matched to the keypad that typed it, read at once
+// when the source has not read it yet: the display server and the source get the key together.
+TEST_F(EvdevHotplugTest, TellsWhichKeypadTypedAnOrdinaryKeyEvent) {
+  ASSERT_TRUE(keypads_.Add(10, kPort1));
+  ASSERT_TRUE(keypads_.Add(11, kPort2));
+  Open();
+  const auto present = TakeChanges(2);
+  ASSERT_EQ(present.size(), 2u);
+  const DeviceHandle first = present[0].device;
+  const DeviceHandle second = present[1].device;
+  const std::uint32_t enter = KEY_KPENTER + 8u;  // the display server's code of the key
+
+  keypads_.Key(11, KEY_KPENTER, 1);  // not read yet: no event loop ran
+  auto raw = source_->RawEventOf(OrdinaryKeyEvent{enter, true, false, 0});
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->device, second);
+  keypads_.Key(11, KEY_KPENTER, 0);
+  raw = source_->RawEventOf(OrdinaryKeyEvent{enter, false, false, 0});
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->device, second);
+
+  keypads_.Tap(10, KEY_KPENTER);
+  raw = source_->RawEventOf(OrdinaryKeyEvent{enter, true, false, 0});
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->device, first);
+  // A key no keypad typed (another keyboard of the machine, unread here) is nobody's.
+  EXPECT_FALSE(source_->RawEventOf(OrdinaryKeyEvent{KEY_A + 8u, true, false, 0}));
+}
+
 TEST_F(EvdevHotplugTest, AKeypadUnpluggedAndPluggedInIsReportedWithANewHandle) {
   ASSERT_TRUE(keypads_.Add(10, kPort1));
   Open();

@@ -1,0 +1,258 @@
+# Fills translations/jurex_de.ts (and the English plural forms of jurex_en.ts) from the tables
+# below: the German texts of the console. Run after scripts/update-translations.sh has added new
+# texts; a text missing here stays unfinished and the check in tests fails.
+import sys
+import xml.etree.ElementTree as ET
+
+DE = {
+ ('CJurexDlg', 'Judge %1 panel'): 'Feld von Juror %1',
+ ('CJurexDlg', 'Score display'): 'Wertungsanzeige',
+ ('CJurexDlg', 'Status line'): 'Statuszeile',
+ ('CJurexDlg', 'History file'): 'Verlaufsdatei',
+ ('CJurexDlg', "Plug keypads in - click 'Setup Keypads'"): "Ziffernblöcke anschließen - 'Blöcke zuordnen' klicken",
+ ('CJurexDlg', 'N/A'): 'k. A.',
+ ('CJurexDlg', '\n  The keyboard input (%1) could not be started:  \n  no keypad or keyboard key will reach the console.  \n  Close the console and start it again, or start it with --input=onscreen.  \n\n'):
+   '\n  Die Tastatureingabe (%1) konnte nicht gestartet werden:  \n  keine Taste eines Ziffernblocks oder einer Tastatur erreicht die Konsole.  \n  Schließen Sie die Konsole und starten Sie sie neu, oder starten Sie sie mit --input=onscreen.  \n\n',
+ ('CJurexDlg', 'Keyboard Input'): 'Tastatureingabe',
+ ('CJurexDlg', '\n  The help page cannot be found.  \n  Install the console again, or start it from its source folder.  \n\n'):
+   '\n  Die Hilfeseite wurde nicht gefunden.  \n  Installieren Sie die Konsole neu, oder starten Sie sie aus ihrem Quellordner.  \n\n',
+ ('CJurexDlg', 'Help'): 'Hilfe',
+ ('CJurexDlg', '\n  The help page cannot be opened.  \n  No program to show it was found (xdg-open, from xdg-utils).  \n\n'):
+   '\n  Die Hilfeseite kann nicht geöffnet werden.  \n  Es wurde kein Programm gefunden, das sie anzeigt (xdg-open aus xdg-utils).  \n\n',
+ ('CStartupOptionsDlg', '\n  Warning: Could not write to the registry to save settings.  \n\n'):
+   '\n  Warnung: Die Einstellungen konnten nicht in die Registrierung geschrieben werden.  \n\n',
+ ('CStartupOptionsDlg', '\n  Warning: Could not write to the settings file to save settings.  \n  %1: %2  \n\n'):
+   '\n  Warnung: Die Einstellungen konnten nicht in die Einstellungsdatei geschrieben werden.  \n  %1: %2  \n\n',
+ ('CStartupOptionsDlg', '1.0 - 10.0'): '1,0 - 10,0',
+ ('CStartupOptionsDlg', '1 - 10'): '1 - 10',
+ ('CStartupOptionsDlg', '1.0 - 100.0'): '1,0 - 100,0',
+ ('CStartupOptionsDlg', '1 - 100'): '1 - 100',
+ ('CStartupOptionsDlg', "\n  AutoSave History List has been selected. A file must be specified  \n  in the 'Location'.  \n\n"):
+   "\n  Das automatische Speichern des Verlaufs ist gewählt. Unter 'Speicherort'  \n  muss eine Datei angegeben werden.  \n\n",
+ ('CStartupOptionsDlg', 'AutoSave History List'): 'Verlauf automatisch speichern',
+ ('CStartupOptionsDlg', 'Save Settings Warning'): 'Warnung beim Speichern der Einstellungen',
+ ('CommandLine', 'Shows this help and exits.'): 'Zeigt diese Hilfe und beendet das Programm.',
+ ('CommandLine', 'Shows the version and exits.'): 'Zeigt die Version und beendet das Programm.',
+ ('CommandLine', 'Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the first that can tell keypads apart.'):
+   'Woher die Ziffernblöcke gelesen werden: x11 (XInput 2 auf einem X-Server), evdev (/dev/input, für Wayland oder eine Textkonsole) oder onscreen (auf dem Bildschirm gezeichnete Ziffernblöcke). Ohne diese Option nimmt die Konsole die erste Quelle, die Ziffernblöcke unterscheiden kann.',
+ ('CommandLine', 'source'): 'quelle',
+ ('CommandLine', 'Judging console for scored competitions: every judge scores on a numeric keypad of his own.'):
+   'Wertungskonsole für Wettbewerbe: Jeder Juror wertet auf einem eigenen Ziffernblock.',
+ ('CommandLine', "Unexpected argument '%1'."): "Unerwartetes Argument '%1'.",
+ ('CommandLine', "Unknown keyboard source '%1': use x11, evdev or onscreen."): "Unbekannte Tastaturquelle '%1': x11, evdev oder onscreen verwenden.",
+ ('CommandLine', 'Usage: %1 [options]'): 'Aufruf: %1 [Optionen]',
+ ('Dialog', 'OK'): 'OK',
+ ('Dialog', 'Website:'): 'Webseite:',
+ ('Dialog', 'Email:'): 'E-Mail:',
+ ('Dialog', 'About Judge System K42'): 'Über Judge System K42',
+ ('Dialog', 'R e s e t   V o t i n g   (s p a c e   b a r)'): 'W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)',
+ ('Dialog', 'Numeric'): 'Punkte',
+ ('Dialog', 'In / Out'): 'Ja / Nein',
+ ('Dialog', 'Help'): 'Hilfe',
+ ('Dialog', 'Setup\nKeypads'): 'Blöcke\nzuordnen',
+ ('Dialog', 'Start\nVoting'): 'Wertung\nstarten',
+ ('Dialog', 'Revoke\nLast Vote'): 'Wertung\nstreichen',
+ ('Dialog', 'Save\nHistory'): 'Verlauf\nspeichern',
+ ('Dialog', 'Exit'): 'Beenden',
+ ('Dialog', 'Judge 1'): 'Juror 1',
+ ('Dialog', 'Judge 2'): 'Juror 2',
+ ('Dialog', 'Judge 3'): 'Juror 3',
+ ('Dialog', 'Judge 4'): 'Juror 4',
+ ('Dialog', 'Judge 5'): 'Juror 5',
+ ('Dialog', ' History'): ' Verlauf',
+ ('Dialog', 'Vantor Judging System Startup Options'): 'Vantor Judging System - Startoptionen',
+ ('Dialog', '&Automatically save History List every three votes:'): '&Alle drei Wertungen speichern:',
+ ('Dialog', '1 - 10'): '1 - 10',
+ ('Dialog', '1 - 100'): '1 - 100',
+ ('Dialog', 'Allow &Decimal Point'): 'Mit &Komma',
+ ('Dialog', 'Judge Options'): 'Juroren',
+ ('Dialog', 'Number of &Judges:'): 'Anzahl &Juroren:',
+ ('Dialog', '&Hide Judges Scores:'): 'Noten &verbergen:',
+ ('Dialog', '&Round Total Score:'): 'Ergebnis &runden:',
+ ('Dialog', 'Add &Total Score:'): '&Summe statt Mittel:',
+ ('Dialog', 'AutoSave History List'): 'Verlauf automatisch speichern',
+ ('Dialog', '&Location:'): '&Ort:',
+ ('Dialog', '&Score Range'): '&Wertungsbereich',
+ ('Dialog', '&Zero Vote Option:'): '&Null erlauben:',
+ ('EvdevAccess', "Reading keyboards needs membership of the 'input' group (sudo usermod -aG input $USER, then log in again) or a udev rule that gives your user read access to keyboards."):
+   "Zum Lesen der Tastaturen ist die Mitgliedschaft in der Gruppe 'input' nötig (sudo usermod -aG input $USER, dann neu anmelden) oder eine udev-Regel, die Ihrem Benutzer Lesezugriff auf Tastaturen gibt.",
+ ('EvdevAccess', 'No input devices were found in %1.'): 'In %1 wurden keine Eingabegeräte gefunden.',
+ ('EvdevAccess', 'The input devices in %1 cannot be read: permission denied for %2.'): 'Die Eingabegeräte in %1 können nicht gelesen werden: Zugriff verweigert für %2.',
+ ('EvdevAccess', 'Some input devices cannot be opened: %1.'): 'Einige Eingabegeräte können nicht geöffnet werden: %1.',
+ ('EvdevAccess', 'Some keyboards cannot be read: permission denied for%1.'): 'Einige Tastaturen können nicht gelesen werden: Zugriff verweigert für%1.',
+ ('HistoryFileRequest', 'Save History as a CSV File'): 'Verlauf als CSV-Datei speichern',
+ ('HistoryFileRequest', 'CSV files (*.csv)|*.csv|All files (*.*)|*.*||'): 'CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*||',
+ ('HistoryFileSave', 'Not a regular file'): 'Keine gewöhnliche Datei',
+ ('HistoryLines', 'Picture'): 'Bild',
+ ('HistoryLines', 'Score'): 'Wertung',
+ ('HistoryLines', 'J%1'): 'J%1',
+ ('HistoryLines', ' AutoSave History to: %1'): ' Verlauf wird automatisch gespeichert in: %1',
+ ('HistoryLines', ' History: Not Saved'): ' Verlauf: nicht gespeichert',
+ ('HistoryLines', ' History saved to: %1'): ' Verlauf gespeichert in: %1',
+ ('HistoryLines', ' History has changed: %1'): ' Verlauf geändert: %1',
+ ('HistoryLines', 'another editor like Excel or notepad'): 'einem anderen Programm wie Excel oder Notepad',
+ ('HistoryLines', 'another program like a spreadsheet or text editor'): 'einem anderen Programm wie einer Tabellenkalkulation oder einem Texteditor',
+ ('HistoryLines', '\n  Could not access file %1 when saving the history list.  \n  %2: %3  \n\n  Make sure it is not open in %4  \n  and then try saving the history list again.  \n\n'):
+   '\n  Beim Speichern des Verlaufs konnte nicht auf die Datei %1 zugegriffen werden.  \n  %2: %3  \n\n  Stellen Sie sicher, dass sie nicht in %4 geöffnet ist,  \n  und speichern Sie den Verlauf dann erneut.  \n\n',
+ ('JournalRecovery', "yyyy-MM-dd 'at' HH:mm"): "dd.MM.yyyy 'um' HH:mm",
+ ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds 1 vote, cast on %1.  \n\n  Restore it and continue that run?  \n\n'):
+   '\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
+ ('JournalTexts', '  Their journal is kept as  \n  %1  \n'): '  Ihr Protokoll bleibt erhalten als  \n  %1  \n',
+ ('JournalTexts', '\n  The vote journal of an earlier run cannot be read.  \n'): '\n  Das Wertungsprotokoll einer früheren Runde kann nicht gelesen werden.  \n',
+ ('JournalTexts', '  It could not be set aside and will be replaced.  \n'): '  Es konnte nicht beiseitegelegt werden und wird ersetzt.  \n',
+ ('JournalTexts', '  It was set aside as  \n  %1  \n'): '  Es wurde beiseitegelegt als  \n  %1  \n',
+ ('JournalTexts', '\n  The vote journal cannot be written in  \n  %1  \n\n  Judging goes on, but votes that are not saved in the history file  \n  would be lost if the program or the computer stopped.  \n\n'):
+   '\n  Das Wertungsprotokoll kann nicht geschrieben werden in  \n  %1  \n\n  Die Wertung geht weiter, aber Wertungen, die nicht in der Verlaufsdatei gespeichert sind,  \n  gingen verloren, wenn das Programm oder der Computer stehen bliebe.  \n\n',
+ ('JournalTexts', 'Restore Unsaved Votes'): 'Ungespeicherte Wertungen wiederherstellen',
+ ('JournalTexts', 'Unsaved Votes Recovered'): 'Ungespeicherte Wertungen gesichert',
+ ('JournalTexts', 'Vote Journal'): 'Wertungsprotokoll',
+ ('JudgingHistory', '\n  Are you sure you want to revoke the last vote?  \n\n'): '\n  Möchten Sie die letzte Wertung wirklich zurücknehmen?  \n\n',
+ ('JudgingHistory', '\n  Are you sure you want to restart the voting process?  \n  This will clear the history list, set the picture count to 1,  \n  and reset the filename that the history list is saved to.  \n\n  If AutoSave is set for the History List, you will be prompted \n  next to select a new filename. \n'):
+   '\n  Möchten Sie die Wertung wirklich neu beginnen?  \n  Dabei wird der Verlauf geleert, die Bildnummer auf 1 gesetzt  \n  und der Dateiname zurückgesetzt, unter dem der Verlauf gespeichert wird.  \n\n  Ist das automatische Speichern des Verlaufs gewählt, werden Sie \n  anschließend nach einem neuen Dateinamen gefragt. \n',
+ ('JudgingHistory', '\n  Are you sure you want to exit?  \n\n'): '\n  Möchten Sie das Programm wirklich beenden?  \n\n',
+ ('JudgingHistory', '\n  No history filename was selected. History list will not be saved.'): '\n  Es wurde kein Dateiname für den Verlauf gewählt. Der Verlauf wird nicht gespeichert.',
+ ('JudgingHistory', '\n  No history filename was selected. Autosave will be shut off.'): '\n  Es wurde kein Dateiname für den Verlauf gewählt. Das automatische Speichern wird abgeschaltet.',
+ ('JudgingHistory', 'Revoke Last Vote'): 'Letzte Wertung zurücknehmen',
+ ('JudgingHistory', 'Save History List'): 'Verlauf speichern',
+ ('JudgingHistory', 'File Write Error'): 'Fehler beim Schreiben der Datei',
+ ('JudgingHistory', 'Set History List Filename'): 'Dateiname für den Verlauf',
+ ('JudgingHistory', 'Restart Voting'): 'Neu beginnen',
+ ('JudgingHistory', 'Exit Vantor Judging System'): 'Vantor Judging System beenden',
+ ('JurexApp', 'no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)'):
+   'keine Anzeige, auf der ein Fenster geöffnet werden kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (in einer Desktop-Sitzung starten oder mit QT_QPA_PLATFORM eine Qt-Plattform wählen)',
+ ('KeyboardSources', 'The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told apart through X11.'):
+   'Der X-Server ist XWayland, wo alle Tastaturen wie ein Gerät aussehen; über X11 lassen sich Ziffernblöcke daher nicht unterscheiden.',
+ ('KeyboardSources', "To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) and start with --input=evdev."):
+   "Um echte Ziffernblöcke zu verwenden, geben Sie diesem Benutzer Lesezugriff auf /dev/input (Gruppe 'input' oder eine udev-Regel) und starten Sie mit --input=evdev.",
+ ('KeyboardSources', 'Keyboard input: %1'): 'Tastatureingabe: %1',
+ ('KeyboardSources', 'Keyboard input: on-screen keypads.'): 'Tastatureingabe: Ziffernblöcke auf dem Bildschirm.',
+ ('KeyboardSources', "Keyboard input '%1' is not available on this system."): "Die Tastatureingabe '%1' ist auf diesem System nicht verfügbar.",
+ ('KeyboardSources', "Keyboard input '%1' is not available: %2"): "Die Tastatureingabe '%1' ist nicht verfügbar: %2",
+ ('KeyboardSources', 'Warning: %1 Start with --input=evdev instead.'): 'Warnung: %1 Starten Sie stattdessen mit --input=evdev.',
+ ('KeyboardSources', "Unknown keyboard input '%1': use x11, evdev or onscreen."): "Unbekannte Tastatureingabe '%1': x11, evdev oder onscreen verwenden.",
+ ('KeyboardSources', 'No keyboard can be read on its own here.'): 'Hier lässt sich keine Tastatur einzeln lesen.',
+ ('KeyboardSources', 'Keyboard input: Raw Input.'): 'Tastatureingabe: Raw Input.',
+ ('KeyboardSources', 'Keyboard Input'): 'Tastatureingabe',
+ ('KeypadAssignment', 'Press Judge %1 Keypad'): 'Juror %1: Taste drücken',
+ ('KeypadAssignment', 'Keypad Assigned'): 'Zugeordnet',
+ ('KeypadAssignment', 'Press Main Computer Keyboard'): 'Taste auf der Haupttastatur drücken',
+ ('KeypadAssignment', "Setup Is Complete - Click 'Start Voting'"): "Zuordnung fertig - 'Wertung starten' klicken",
+ ('KeypadIncidents', 'Operator keyboard: press a key on your keyboard'): 'Bedienertastatur: eine Taste drücken',
+ ('KeypadIncidents', 'Operator keyboard unplugged - plug it in again'): 'Bedienertastatur getrennt - wieder anschließen',
+ ('KeypadIncidents', 'Judge %1: press a key on your keypad'): 'Juror %1: eine Taste auf Ihrem Ziffernblock drücken',
+ ('KeypadIncidents', 'Judge %1 keypad unplugged - plug it in again'): 'Ziffernblock von Juror %1 getrennt - wieder anschließen',
+ ('KeypadIncidents', 'Judge %1: NumLock is off - press NumLock on the keypad'): 'Juror %1: NumLock ist aus - NumLock auf dem Ziffernblock drücken',
+ ('OnScreenKeyboardSource', 'Keypads'): 'Ziffernblöcke',
+ ('OnScreenKeyboardSource', 'Unplug'): 'Trennen',
+ ('OnScreenKeyboardSource', 'Plug in'): 'Anschließen',
+ ('OnScreenKeyboardSource', 'Operator keyboard'): 'Bedienertastatur',
+ ('OnScreenKeyboardSource', 'Keypad %1'): 'Ziffernblock %1',
+ ('OnScreenKeys', 'Num\nLock'): 'Num\nLock',
+ ('OnScreenKeys', '7\nHome'): '7\nPos1',
+ ('OnScreenKeys', '8\nUp'): '8\n↑',
+ ('OnScreenKeys', '9\nPgUp'): '9\nBild↑',
+ ('OnScreenKeys', '4\nLeft'): '4\n←',
+ ('OnScreenKeys', '6\nRight'): '6\n→',
+ ('OnScreenKeys', '1\nEnd'): '1\nEnde',
+ ('OnScreenKeys', '2\nDown'): '2\n↓',
+ ('OnScreenKeys', '3\nPgDn'): '3\nBild↓',
+ ('OnScreenKeys', 'Enter'): 'Enter',
+ ('OnScreenKeys', '0\nIns'): '0\nEinfg',
+ ('OnScreenKeys', '.\nDel'): ',\nEntf',
+ ('OnScreenKeys', 'Backspace'): 'Rücktaste',
+ ('OnScreenKeys', 'Insert'): 'Einfg',
+ ('OnScreenKeys', 'Delete'): 'Entf',
+ ('OnScreenKeys', 'Space'): 'Leertaste',
+ ('Prompts', 'File Name Too Long'): 'Dateiname zu lang',
+ ('Prompts', '\n  This file name is too long.  \n  A backup copy is kept beside the file, with "%1" added to its name,  \n  and that name would not fit in the folder.  \n\n  Please choose a shorter name.  \n\n'):
+   '\n  Dieser Dateiname ist zu lang.  \n  Neben der Datei wird eine Sicherungskopie mit "%1" am Namen angelegt,  \n  und dieser Name passt nicht in den Ordner.  \n\n  Bitte wählen Sie einen kürzeren Namen.  \n\n',
+ ('ScoreEntry', 'CAST'): 'FERTIG',
+ ('SettingsStore', 'Unknown error'): 'Unbekannter Fehler',
+ ('SettingsStore', 'Not a 32-bit number'): 'Keine 32-Bit-Zahl',
+ ('SettingsStore', 'Not a regular file'): 'Keine gewöhnliche Datei',
+ ('StringTable', '&About Jurex...'): '&Über Jurex...',
+ ('VoteTexts', 'Special Vote %1 : Waiting for IN(Ins)/OUT(Del)'): 'Sonderwertung %1 : Warte auf IN(Einfg)/OUT(Entf)',
+ ('VoteTexts', 'Picture %1 : Waiting for vote (%2-%3)'): 'Bild %1 : Warte auf Wertung (%2-%3)',
+ ('VoteTexts', 'Special Vote %1 : Score %2'): 'Sonderwertung %1 : Ergebnis %2',
+ ('VoteTexts', 'Picture %1 : Score %2'): 'Bild %1 : Ergebnis %2',
+ ('VoteTexts', 'R e s e t   T h i s   V o t e   (s p a c e   b a r)'): 'D i e s e   W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)',
+ ('VoteTexts', 'Zero-Vote Error?'): 'Null-Wertung ungültig?',
+ ('X11KeyboardSource', 'X11: no X display (DISPLAY is not set).'): 'X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).',
+ ('X11KeyboardSource', 'X11: cannot open the X display %1.'): 'X11: die X-Anzeige %1 kann nicht geöffnet werden.',
+ ('X11KeyboardSource', 'X11: the X server of %1 has no XInput extension.'): 'X11: der X-Server von %1 hat keine XInput-Erweiterung.',
+ ('X11KeyboardSource', 'X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.'): 'X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.',
+ ('X11KeyboardSource', 'X11: the X server of %1 has no XKB extension.'): 'X11: der X-Server von %1 hat keine XKB-Erweiterung.',
+ ('X11KeyboardSource', 'X11: XInput 2 raw key events on display %1.'): 'X11: XInput-2-Rohtastenereignisse auf Anzeige %1.',
+}
+
+# Plural forms: German (one, other) and English (one, other).
+DE_N = {
+ ('EvdevAccess', 'None of the %n input devices in %1 is a keyboard.'):
+   ['Das %n Eingabegerät in %1 ist keine Tastatur.', 'Keines der %n Eingabegeräte in %1 ist eine Tastatur.'],
+ ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
+   ['evdev: liest %n Tastatur in %1.', 'evdev: liest %n Tastaturen in %1.'],
+ ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'):
+   ['\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
+    '\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n'],
+ ('JournalTexts', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'):
+   ['\n  Die %n nicht wiederhergestellte Wertung ist gespeichert in  \n  %1  \n\n', '\n  Die %n nicht wiederhergestellten Wertungen sind gespeichert in  \n  %1  \n\n'],
+ ('JournalTexts', '\n  The %n votes that were not restored could not be written to a file.  \n'):
+   ['\n  Die %n nicht wiederhergestellte Wertung konnte in keine Datei geschrieben werden.  \n', '\n  Die %n nicht wiederhergestellten Wertungen konnten in keine Datei geschrieben werden.  \n'],
+ ('VoteTexts', '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'):
+   ['\n  %n Juror hat eine Null gewertet. Nur eine Null ist erlaubt,  \n  wenn das Foto eines Jurors gewertet wird. \n\n  Diese Wertung muss neu eingegeben werden.  \n',
+    '\n  %n Juroren haben eine Null gewertet. Nur eine Null ist erlaubt,  \n  wenn das Foto eines Jurors gewertet wird. \n\n  Diese Wertung muss neu eingegeben werden.  \n'],
+}
+EN_N = {
+ ('EvdevAccess', 'None of the %n input devices in %1 is a keyboard.'):
+   ['The %n input device in %1 is not a keyboard.', 'None of the %n input devices in %1 is a keyboard.'],
+ ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
+   ['evdev: reading %n keyboard device in %1.', 'evdev: reading %n keyboard devices in %1.'],
+ ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'):
+   ['\n  The last judging run did not end normally.  \n  Its journal holds %n vote, cast on %1.  \n\n  Restore it and continue that run?  \n\n',
+    '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'],
+ ('JournalTexts', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'):
+   ['\n  The %n vote that was not restored is saved in  \n  %1  \n\n', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'],
+ ('JournalTexts', '\n  The %n votes that were not restored could not be written to a file.  \n'):
+   ['\n  The %n vote that was not restored could not be written to a file.  \n', '\n  The %n votes that were not restored could not be written to a file.  \n'],
+ ('VoteTexts', '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'):
+   ['\n  %n judge has voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n',
+    '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'],
+}
+
+
+def fill(path, single, plural):
+    tree = ET.parse(path)
+    missing = []
+    for ctx in tree.getroot().iter('context'):
+        name = ctx.find('name').text
+        for m in ctx.iter('message'):
+            key = (name, m.find('source').text)
+            tr = m.find('translation')
+            if m.get('numerus') == 'yes':
+                forms = plural.get(key)
+                if forms is None:
+                    missing.append(key)
+                    continue
+                for f in list(tr):
+                    tr.remove(f)
+                for form in forms:
+                    ET.SubElement(tr, 'numerusform').text = form
+            else:
+                if single is None:
+                    continue
+                text = single.get(key)
+                if text is None:
+                    missing.append(key)
+                    continue
+                tr.text = text
+            tr.attrib.pop('type', None)
+    tree.write(path, encoding='utf-8', xml_declaration=True)
+    return missing
+
+
+if __name__ == '__main__':
+    folder = sys.argv[1] if len(sys.argv) > 1 else 'translations'
+    missing = fill(folder + '/jurex_de.ts', DE, DE_N) + fill(folder + '/jurex_en.ts', None, EN_N)
+    for key in missing:
+        print('no translation: %r' % (key,))
+    sys.exit(1 if missing else 0)

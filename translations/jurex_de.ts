@@ -1,0 +1,1152 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CJurexDlg</name>
+    <message>
+        <location filename="../ui/mainwindow/JurexDlg.cpp" line="+110" />
+        <source>Judge %1 panel</source>
+        <translation>Feld von Juror %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Score display</source>
+        <translation>Wertungsanzeige</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>History file</source>
+        <translation>Verlaufsdatei</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>Plug keypads in - click 'Setup Keypads'</source>
+        <translation>Ziffernblöcke anschließen - 'Blöcke zuordnen' klicken</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>
+  The keyboard input (%1) could not be started:  
+  no keypad or keyboard key will reach the console.  
+  Close the console and start it again, or start it with --input=onscreen.  
+
+</source>
+        <translation>
+  Die Tastatureingabe (%1) konnte nicht gestartet werden:  
+  keine Taste eines Ziffernblocks oder einer Tastatur erreicht die Konsole.  
+  Schließen Sie die Konsole und starten Sie sie neu, oder starten Sie sie mit --input=onscreen.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Keyboard Input</source>
+        <translation>Tastatureingabe</translation>
+    </message>
+    <message>
+        <location line="+140" />
+        <source>
+  The help page cannot be found.  
+  Install the console again, or start it from its source folder.  
+
+</source>
+        <translation>
+  Die Hilfeseite wurde nicht gefunden.  
+  Installieren Sie die Konsole neu, oder starten Sie sie aus ihrem Quellordner.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>
+  The help page cannot be opened.  
+  No program to show it was found (xdg-open, from xdg-utils).  
+
+</source>
+        <translation>
+  Die Hilfeseite kann nicht geöffnet werden.  
+  Es wurde kein Programm gefunden, das sie anzeigt (xdg-open aus xdg-utils).  
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupOptionsDlg</name>
+    <message>
+        <location filename="../settings/StartupOptionsDlg.cpp" line="+23" />
+        <source>
+  Warning: Could not write to the registry to save settings.  
+
+</source>
+        <translation>
+  Warnung: Die Einstellungen konnten nicht in die Registrierung geschrieben werden.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>
+  Warning: Could not write to the settings file to save settings.  
+  %1: %2  
+
+</source>
+        <translation>
+  Warnung: Die Einstellungen konnten nicht in die Einstellungsdatei geschrieben werden.  
+  %1: %2  
+
+</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>1.0 - 10.0</source>
+        <translation>1,0 - 10,0</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>1 - 10</source>
+        <translation>1 - 10</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1.0 - 100.0</source>
+        <translation>1,0 - 100,0</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>1 - 100</source>
+        <translation>1 - 100</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>
+  AutoSave History List has been selected. A file must be specified  
+  in the 'Location'.  
+
+</source>
+        <translation>
+  Das automatische Speichern des Verlaufs ist gewählt. Unter 'Speicherort'  
+  muss eine Datei angegeben werden.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>AutoSave History List</source>
+        <translation>Verlauf automatisch speichern</translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Save Settings Warning</source>
+        <translation>Warnung beim Speichern der Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+16" />
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Where the keypads are read from: x11 (XInput 2 on an X server), evdev (/dev/input, for Wayland or a text console) or onscreen (keypads drawn on the screen). Without it the console takes the first that can tell keypads apart.</source>
+        <translation>Woher die Ziffernblöcke gelesen werden: x11 (XInput 2 auf einem X-Server), evdev (/dev/input, für Wayland oder eine Textkonsole) oder onscreen (auf dem Bildschirm gezeichnete Ziffernblöcke). Ohne diese Option nimmt die Konsole die erste Quelle, die Ziffernblöcke unterscheiden kann.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>source</source>
+        <translation>quelle</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Judging console for scored competitions: every judge scores on a numeric keypad of his own.</source>
+        <translation>Wertungskonsole für Wettbewerbe: Jeder Juror wertet auf einem eigenen Ziffernblock.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Unknown keyboard source '%1': use x11, evdev or onscreen.</source>
+        <translation>Unbekannte Tastaturquelle '%1': x11, evdev oder onscreen verwenden.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <location filename="../res/AboutTemplate.cpp" line="+20" />
+        <location filename="../res/SplashTemplate.cpp" line="+28" />
+        <location filename="../res/StartupOptionsTemplate.cpp" line="+38" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Website:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location filename="../res/Branding.h" line="+25" />
+        <source>About Judge System K42</source>
+        <translation>Über Judge System K42</translation>
+    </message>
+    <message>
+        <location filename="../res/MainWindowTemplate.cpp" line="+25" />
+        <source>R e s e t   V o t i n g   (s p a c e   b a r)</source>
+        <translation>W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Numeric</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>In / Out</source>
+        <translation>Ja / Nein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Setup
+Keypads</source>
+        <translation>Blöcke
+zuordnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start
+Voting</source>
+        <translation>Wertung
+starten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke
+Last Vote</source>
+        <translation>Wertung
+streichen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save
+History</source>
+        <translation>Verlauf
+speichern</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Judge 1</source>
+        <translation>Juror 1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judge 2</source>
+        <translation>Juror 2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judge 3</source>
+        <translation>Juror 3</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source> History</source>
+        <translation> Verlauf</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Judge 4</source>
+        <translation>Juror 4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Judge 5</source>
+        <translation>Juror 5</translation>
+    </message>
+    <message>
+        <location filename="../res/StartupOptionsTemplate.cpp" line="-26" />
+        <source>Vantor Judging System Startup Options</source>
+        <translation>Vantor Judging System - Startoptionen</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>&amp;Automatically save History List every three votes:</source>
+        <translation>&amp;Alle drei Wertungen speichern:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>1 - 10</source>
+        <translation>1 - 10</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1 - 100</source>
+        <translation>1 - 100</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Allow &amp;Decimal Point</source>
+        <translation>Mit &amp;Komma</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Judge Options</source>
+        <translation>Juroren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Number of &amp;Judges:</source>
+        <translation>Anzahl &amp;Juroren:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Hide Judges Scores:</source>
+        <translation>Noten &amp;verbergen:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Round Total Score:</source>
+        <translation>Ergebnis &amp;runden:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add &amp;Total Score:</source>
+        <translation>&amp;Summe statt Mittel:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>AutoSave History List</source>
+        <translation>Verlauf automatisch speichern</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Location:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Score Range</source>
+        <translation>&amp;Wertungsbereich</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Zero Vote Option:</source>
+        <translation>&amp;Null erlauben:</translation>
+    </message>
+</context>
+<context>
+    <name>EvdevAccess</name>
+    <message>
+        <location filename="../platform/evdev/EvdevAccess.cpp" line="+15" />
+        <source>Reading keyboards needs membership of the 'input' group (sudo usermod -aG input $USER, then log in again) or a udev rule that gives your user read access to keyboards.</source>
+        <translation>Zum Lesen der Tastaturen ist die Mitgliedschaft in der Gruppe 'input' nötig (sudo usermod -aG input $USER, dann neu anmelden) oder eine udev-Regel, die Ihrem Benutzer Lesezugriff auf Tastaturen gibt.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>No input devices were found in %1.</source>
+        <translation>In %1 wurden keine Eingabegeräte gefunden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The input devices in %1 cannot be read: permission denied for %2.</source>
+        <translation>Die Eingabegeräte in %1 können nicht gelesen werden: Zugriff verweigert für %2.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Some input devices cannot be opened: %1.</source>
+        <translation>Einige Eingabegeräte können nicht geöffnet werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>None of the %n input devices in %1 is a keyboard.</source>
+        <translation>
+            <numerusform>Das %n Eingabegerät in %1 ist keine Tastatur.</numerusform><numerusform>Keines der %n Eingabegeräte in %1 ist eine Tastatur.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Some keyboards cannot be read: permission denied for%1.</source>
+        <translation>Einige Tastaturen können nicht gelesen werden: Zugriff verweigert für%1.</translation>
+    </message>
+</context>
+<context>
+    <name>EvdevKeyboardSource</name>
+    <message numerus="yes">
+        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+85" />
+        <source>evdev: reading %n keyboard device(s) in %1.</source>
+        <translation>
+            <numerusform>evdev: liest %n Tastatur in %1.</numerusform><numerusform>evdev: liest %n Tastaturen in %1.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFileRequest</name>
+    <message>
+        <location filename="../history/HistoryFileRequest.h" line="+12" />
+        <source>Save History as a CSV File</source>
+        <translation>Verlauf als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*||</source>
+        <translation>CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFileSave</name>
+    <message>
+        <location filename="../history/HistoryFileSave.cpp" line="+12" />
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLines</name>
+    <message>
+        <location filename="../history/HistoryLines.cpp" line="+14" />
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>J%1</source>
+        <comment>the column of judge %1</comment>
+        <translation>J%1</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <location line="+5" />
+        <source> AutoSave History to: %1</source>
+        <translation> Verlauf wird automatisch gespeichert in: %1</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source> History: Not Saved</source>
+        <translation> Verlauf: nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source> History saved to: %1</source>
+        <translation> Verlauf gespeichert in: %1</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source> History has changed: %1</source>
+        <translation> Verlauf geändert: %1</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>another editor like Excel or notepad</source>
+        <translation>einem anderen Programm wie Excel oder Notepad</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>another program like a spreadsheet or text editor</source>
+        <translation>einem anderen Programm wie einer Tabellenkalkulation oder einem Texteditor</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>
+  Could not access file %1 when saving the history list.  
+  %2: %3  
+
+  Make sure it is not open in %4  
+  and then try saving the history list again.  
+
+</source>
+        <translation>
+  Beim Speichern des Verlaufs konnte nicht auf die Datei %1 zugegriffen werden.  
+  %2: %3  
+
+  Stellen Sie sicher, dass sie nicht in %4 geöffnet ist,  
+  und speichern Sie den Verlauf dann erneut.  
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>JournalRecovery</name>
+    <message>
+        <location filename="../history/JournalRecovery.cpp" line="+52" />
+        <source>yyyy-MM-dd 'at' HH:mm</source>
+        <translation>dd.MM.yyyy 'um' HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <location filename="../history/JournalTexts.cpp" line="+8" />
+        <source>
+  The last judging run did not end normally.  
+  Its journal holds 1 vote, cast on %1.  
+
+  Restore it and continue that run?  
+
+</source>
+        <translation>
+  Die letzte Wertungsrunde wurde nicht normal beendet.  
+  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  
+
+  Wiederherstellen und die Runde fortsetzen?  
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>
+  The last judging run did not end normally.  
+  Its journal holds %n votes, the last cast on %1.  
+
+  Restore them and continue that run?  
+
+</source>
+        <translation>
+            <numerusform>
+  Die letzte Wertungsrunde wurde nicht normal beendet.  
+  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  
+
+  Wiederherstellen und die Runde fortsetzen?  
+
+</numerusform><numerusform>
+  Die letzte Wertungsrunde wurde nicht normal beendet.  
+  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  
+
+  Wiederherstellen und die Runde fortsetzen?  
+
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11" />
+        <source>
+  The %n votes that were not restored are saved in  
+  %1  
+
+</source>
+        <translation>
+            <numerusform>
+  Die %n nicht wiederhergestellte Wertung ist gespeichert in  
+  %1  
+
+</numerusform><numerusform>
+  Die %n nicht wiederhergestellten Wertungen sind gespeichert in  
+  %1  
+
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6" />
+        <source>
+  The %n votes that were not restored could not be written to a file.  
+</source>
+        <translation>
+            <numerusform>
+  Die %n nicht wiederhergestellte Wertung konnte in keine Datei geschrieben werden.  
+</numerusform><numerusform>
+  Die %n nicht wiederhergestellten Wertungen konnten in keine Datei geschrieben werden.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>  Their journal is kept as  
+  %1  
+</source>
+        <translation>  Ihr Protokoll bleibt erhalten als  
+  %1  
+</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>
+  The vote journal of an earlier run cannot be read.  
+</source>
+        <translation>
+  Das Wertungsprotokoll einer früheren Runde kann nicht gelesen werden.  
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  It could not be set aside and will be replaced.  
+</source>
+        <translation>  Es konnte nicht beiseitegelegt werden und wird ersetzt.  
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  It was set aside as  
+  %1  
+</source>
+        <translation>  Es wurde beiseitegelegt als  
+  %1  
+</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>
+  The vote journal cannot be written in  
+  %1  
+
+  Judging goes on, but votes that are not saved in the history file  
+  would be lost if the program or the computer stopped.  
+
+</source>
+        <translation>
+  Das Wertungsprotokoll kann nicht geschrieben werden in  
+  %1  
+
+  Die Wertung geht weiter, aber Wertungen, die nicht in der Verlaufsdatei gespeichert sind,  
+  gingen verloren, wenn das Programm oder der Computer stehen bliebe.  
+
+</translation>
+    </message>
+    <message>
+        <location filename="../history/JournalTexts.h" line="+11" />
+        <source>Restore Unsaved Votes</source>
+        <translation>Ungespeicherte Wertungen wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unsaved Votes Recovered</source>
+        <translation>Ungespeicherte Wertungen gesichert</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Vote Journal</source>
+        <translation>Wertungsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>JudgingHistory</name>
+    <message>
+        <location filename="../history/JudgingHistory.cpp" line="+13" />
+        <source>
+  Are you sure you want to revoke the last vote?  
+
+</source>
+        <translation>
+  Möchten Sie die letzte Wertung wirklich zurücknehmen?  
+
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>
+  Are you sure you want to restart the voting process?  
+  This will clear the history list, set the picture count to 1,  
+  and reset the filename that the history list is saved to.  
+
+  If AutoSave is set for the History List, you will be prompted 
+  next to select a new filename. 
+</source>
+        <translation>
+  Möchten Sie die Wertung wirklich neu beginnen?  
+  Dabei wird der Verlauf geleert, die Bildnummer auf 1 gesetzt  
+  und der Dateiname zurückgesetzt, unter dem der Verlauf gespeichert wird.  
+
+  Ist das automatische Speichern des Verlaufs gewählt, werden Sie 
+  anschließend nach einem neuen Dateinamen gefragt. 
+</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>
+  Are you sure you want to exit?  
+
+</source>
+        <translation>
+  Möchten Sie das Programm wirklich beenden?  
+
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>
+  No history filename was selected. History list will not be saved.</source>
+        <translation>
+  Es wurde kein Dateiname für den Verlauf gewählt. Der Verlauf wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>
+  No history filename was selected. Autosave will be shut off.</source>
+        <translation>
+  Es wurde kein Dateiname für den Verlauf gewählt. Das automatische Speichern wird abgeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>Revoke Last Vote</source>
+        <translation>Letzte Wertung zurücknehmen</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <location line="+19" />
+        <source>Save History List</source>
+        <translation>Verlauf speichern</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>File Write Error</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Set History List Filename</source>
+        <translation>Dateiname für den Verlauf</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+6" />
+        <source>Restart Voting</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Exit Vantor Judging System</source>
+        <translation>Vantor Judging System beenden</translation>
+    </message>
+</context>
+<context>
+    <name>JurexApp</name>
+    <message>
+        <location filename="../app/JurexApp.cpp" line="+47" />
+        <source>no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)</source>
+        <translation>keine Anzeige, auf der ein Fenster geöffnet werden kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (in einer Desktop-Sitzung starten oder mit QT_QPA_PLATFORM eine Qt-Plattform wählen)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSources</name>
+    <message>
+        <location filename="../platform/KeyboardSources.cpp" line="+20" />
+        <source>The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told apart through X11.</source>
+        <translation>Der X-Server ist XWayland, wo alle Tastaturen wie ein Gerät aussehen; über X11 lassen sich Ziffernblöcke daher nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>To use real keypads, give this user read access to /dev/input (the 'input' group or a udev rule) and start with --input=evdev.</source>
+        <translation>Um echte Ziffernblöcke zu verwenden, geben Sie diesem Benutzer Lesezugriff auf /dev/input (Gruppe 'input' oder eine udev-Regel) und starten Sie mit --input=evdev.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Keyboard input: %1</source>
+        <translation>Tastatureingabe: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keyboard input: on-screen keypads.</source>
+        <translation>Tastatureingabe: Ziffernblöcke auf dem Bildschirm.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Keyboard input '%1' is not available on this system.</source>
+        <translation>Die Tastatureingabe '%1' ist auf diesem System nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keyboard input '%1' is not available: %2</source>
+        <translation>Die Tastatureingabe '%1' ist nicht verfügbar: %2</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Warning: %1 Start with --input=evdev instead.</source>
+        <translation>Warnung: %1 Starten Sie stattdessen mit --input=evdev.</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Unknown keyboard input '%1': use x11, evdev or onscreen.</source>
+        <translation>Unbekannte Tastatureingabe '%1': x11, evdev oder onscreen verwenden.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>No keyboard can be read on its own here.</source>
+        <translation>Hier lässt sich keine Tastatur einzeln lesen.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Keyboard input: Raw Input.</source>
+        <translation>Tastatureingabe: Raw Input.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Keyboard Input</source>
+        <translation>Tastatureingabe</translation>
+    </message>
+</context>
+<context>
+    <name>KeypadAssignment</name>
+    <message>
+        <location filename="../core/KeypadAssignment.cpp" line="+23" />
+        <source>Press Judge %1 Keypad</source>
+        <translation>Juror %1: Taste drücken</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Keypad Assigned</source>
+        <translation>Zugeordnet</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>Press Main Computer Keyboard</source>
+        <translation>Taste auf der Haupttastatur drücken</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Setup Is Complete - Click 'Start Voting'</source>
+        <translation>Zuordnung fertig - 'Wertung starten' klicken</translation>
+    </message>
+</context>
+<context>
+    <name>KeypadIncidents</name>
+    <message>
+        <location filename="../core/KeypadIncidents.cpp" line="+19" />
+        <source>Operator keyboard: press a key on your keyboard</source>
+        <translation>Bedienertastatur: eine Taste drücken</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Operator keyboard unplugged - plug it in again</source>
+        <translation>Bedienertastatur getrennt - wieder anschließen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Judge %1: press a key on your keypad</source>
+        <translation>Juror %1: eine Taste auf Ihrem Ziffernblock drücken</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judge %1 keypad unplugged - plug it in again</source>
+        <translation>Ziffernblock von Juror %1 getrennt - wieder anschließen</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Judge %1: NumLock is off - press NumLock on the keypad</source>
+        <translation>Juror %1: NumLock ist aus - NumLock auf dem Ziffernblock drücken</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboardSource</name>
+    <message>
+        <location filename="../platform/onscreen/OnScreenKeyboardSource.cpp" line="+51" />
+        <source>Keypads</source>
+        <translation>Ziffernblöcke</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Unplug</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Plug in</source>
+        <translation>Anschließen</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Operator keyboard</source>
+        <translation>Bedienertastatur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad %1</source>
+        <translation>Ziffernblock %1</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeys</name>
+    <message>
+        <location filename="../platform/onscreen/OnScreenKeys.cpp" line="+15" />
+        <source>Num
+Lock</source>
+        <translation>Num
+Lock</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>7
+Home</source>
+        <translation>7
+Pos1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>8
+Up</source>
+        <translation>8
+↑</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>9
+PgUp</source>
+        <translation>9
+Bild↑</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>4
+Left</source>
+        <translation>4
+←</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>6
+Right</source>
+        <translation>6
+→</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1
+End</source>
+        <translation>1
+Ende</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>2
+Down</source>
+        <translation>2
+↓</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3
+PgDn</source>
+        <translation>3
+Bild↓</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+23" />
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="-22" />
+        <source>0
+Ins</source>
+        <translation>0
+Einfg</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>.
+Del</source>
+        <translation>,
+Entf</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+17" />
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <location filename="../platform/Prompts.cpp" line="+66" />
+        <source>File Name Too Long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+  This file name is too long.  
+  A backup copy is kept beside the file, with "%1" added to its name,  
+  and that name would not fit in the folder.  
+
+  Please choose a shorter name.  
+
+</source>
+        <translation>
+  Dieser Dateiname ist zu lang.  
+  Neben der Datei wird eine Sicherungskopie mit "%1" am Namen angelegt,  
+  und dieser Name passt nicht in den Ordner.  
+
+  Bitte wählen Sie einen kürzeren Namen.  
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreEntry</name>
+    <message>
+        <location filename="../core/ScoreEntry.cpp" line="+16" />
+        <source>CAST</source>
+        <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+80" />
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Not a 32-bit number</source>
+        <translation>Keine 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/StringTable.cpp" line="+12" />
+        <source>&amp;About Jurex...</source>
+        <translation>&amp;Über Jurex...</translation>
+    </message>
+</context>
+<context>
+    <name>VoteTexts</name>
+    <message>
+        <location filename="../core/VoteTexts.cpp" line="+10" />
+        <source>Special Vote %1 : Waiting for IN(Ins)/OUT(Del)</source>
+        <translation>Sonderwertung %1 : Warte auf IN(Einfg)/OUT(Entf)</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Picture %1 : Waiting for vote (%2-%3)</source>
+        <translation>Bild %1 : Warte auf Wertung (%2-%3)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Special Vote %1 : Score %2</source>
+        <translation>Sonderwertung %1 : Ergebnis %2</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Picture %1 : Score %2</source>
+        <translation>Bild %1 : Ergebnis %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5" />
+        <source>
+  %n judges have voted a zero. Only one zero is allowed  
+  when a judges photo is being judged. 
+
+  This vote will have to be re-entered.  
+</source>
+        <translation>
+            <numerusform>
+  %n Juror hat eine Null gewertet. Nur eine Null ist erlaubt,  
+  wenn das Foto eines Jurors gewertet wird. 
+
+  Diese Wertung muss neu eingegeben werden.  
+</numerusform><numerusform>
+  %n Juroren haben eine Null gewertet. Nur eine Null ist erlaubt,  
+  wenn das Foto eines Jurors gewertet wird. 
+
+  Diese Wertung muss neu eingegeben werden.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>R e s e t   T h i s   V o t e   (s p a c e   b a r)</source>
+        <translation>D i e s e   W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Zero-Vote Error?</source>
+        <translation>Null-Wertung ungültig?</translation>
+    </message>
+</context>
+<context>
+    <name>X11KeyboardSource</name>
+    <message>
+        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+63" />
+        <source>X11: no X display (DISPLAY is not set).</source>
+        <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>X11: cannot open the X display %1.</source>
+        <translation>X11: die X-Anzeige %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>X11: the X server of %1 has no XInput extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XInput-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.</source>
+        <translation>X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server of %1 has no XKB extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>X11: XInput 2 raw key events on display %1.</source>
+        <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
+    </message>
+</context>
+</TS>

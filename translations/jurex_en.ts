@@ -1,0 +1,102 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US">
+<context>
+    <name>EvdevAccess</name>
+    <message numerus="yes">
+        <location filename="../platform/evdev/EvdevAccess.cpp" line="+55" />
+        <source>None of the %n input devices in %1 is a keyboard.</source>
+        <translation>
+            <numerusform>The %n input device in %1 is not a keyboard.</numerusform><numerusform>None of the %n input devices in %1 is a keyboard.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>EvdevKeyboardSource</name>
+    <message numerus="yes">
+        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+85" />
+        <source>evdev: reading %n keyboard device(s) in %1.</source>
+        <translation>
+            <numerusform>evdev: reading %n keyboard device in %1.</numerusform><numerusform>evdev: reading %n keyboard devices in %1.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message numerus="yes">
+        <location filename="../history/JournalTexts.cpp" line="+12" />
+        <source>
+  The last judging run did not end normally.  
+  Its journal holds %n votes, the last cast on %1.  
+
+  Restore them and continue that run?  
+
+</source>
+        <translation>
+            <numerusform>
+  The last judging run did not end normally.  
+  Its journal holds %n vote, cast on %1.  
+
+  Restore it and continue that run?  
+
+</numerusform><numerusform>
+  The last judging run did not end normally.  
+  Its journal holds %n votes, the last cast on %1.  
+
+  Restore them and continue that run?  
+
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11" />
+        <source>
+  The %n votes that were not restored are saved in  
+  %1  
+
+</source>
+        <translation>
+            <numerusform>
+  The %n vote that was not restored is saved in  
+  %1  
+
+</numerusform><numerusform>
+  The %n votes that were not restored are saved in  
+  %1  
+
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6" />
+        <source>
+  The %n votes that were not restored could not be written to a file.  
+</source>
+        <translation>
+            <numerusform>
+  The %n vote that was not restored could not be written to a file.  
+</numerusform><numerusform>
+  The %n votes that were not restored could not be written to a file.  
+</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>VoteTexts</name>
+    <message numerus="yes">
+        <location filename="../core/VoteTexts.cpp" line="+30" />
+        <source>
+  %n judges have voted a zero. Only one zero is allowed  
+  when a judges photo is being judged. 
+
+  This vote will have to be re-entered.  
+</source>
+        <translation>
+            <numerusform>
+  %n judge has voted a zero. Only one zero is allowed  
+  when a judges photo is being judged. 
+
+  This vote will have to be re-entered.  
+</numerusform><numerusform>
+  %n judges have voted a zero. Only one zero is allowed  
+  when a judges photo is being judged. 
+
+  This vote will have to be re-entered.  
+</numerusform></translation>
+    </message>
+</context>
+</TS>
