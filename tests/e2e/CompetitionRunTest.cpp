@@ -2,9 +2,14 @@
 // which Qt takes for two screens): six entries from a CSV list, each vote's picture on the monitor
 // the console is not on, the score drawn after the vote, an EXIF-turned picture upright, a revoke
 // going back one entry, the operator's blackout key, a kill and restore in the middle, and the
-// results file exact at the end.
+// results file exact at the end. Then an evening as the operator's guide shows it: a list with
+// problems, the judges' strip, the title and author after the vote, a missing picture's
+// placeholder, and a special vote's slide that leaves the entry where it was.
 #include <QDir>
 #include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <cstdlib>
 #include <functional>
@@ -44,6 +49,26 @@ const TestEntry kEntries[] = {
     {"E5", "Glacier", "Bo Ng", QColor(40, 200, 210), {}},
     {"E6", "Ember", "Cy \"C\" Dee", QColor(240, 140, 30), {}},
 };
+
+// A picture that looks like a photograph at a glance (a sky fading into another colour, a sun, a
+// range of hills), so that the guide's pictures show something like an entry. Its lower part is
+// the hills' colour alone, where the test looks.
+QImage Landscape(QColor skyTop, QColor skyBottom, QColor sun, QColor hills) {
+  QImage image(1200, 800, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient sky(0, 0, 0, 560);
+  sky.setColorAt(0, skyTop);
+  sky.setColorAt(1, skyBottom);
+  painter.fillRect(image.rect(), sky);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(sun);
+  painter.drawEllipse(QPointF(840, 220), 80, 80);
+  painter.setBrush(hills);
+  painter.drawPolygon(QPolygonF({QPointF(0, 800), QPointF(0, 520), QPointF(200, 440), QPointF(420, 540),
+                                 QPointF(640, 470), QPointF(900, 560), QPointF(1200, 490), QPointF(1200, 800)}));
+  return image;
+}
 
 class CompetitionRunTest : public ConsoleTest {
  protected:
@@ -206,6 +231,27 @@ class CompetitionRunTest : public ConsoleTest {
     return ::testing::AssertionFailure() << name << " holds \"" << content << "\"";
   }
 
+  // How many pixels of an area of the audience monitor are near a colour.
+  int CountNear(QRect area, QColor colour, int tolerance = 20) const {
+    const QImage image = desktop_->Grab(area.translated(audience_.rect.topLeft()));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += test::Near(image.pixelColor(x, y), colour, tolerance);
+    return count;
+  }
+  // Waits until an area of the audience monitor holds at least `least` pixels near a colour.
+  ::testing::AssertionResult ShowsInArea(QRect area, QColor colour, int least, const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    int count = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      count = CountNear(area, colour);
+      if (count >= least) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    }
+    return ::testing::AssertionFailure() << what << ": " << count << " pixels near " << colour.name().toStdString()
+                                         << ", not " << least;
+  }
+
   static std::string ResultLine(int entry, const std::string& results) {
     const TestEntry& e = kEntries[entry - 1];
     const auto field = [](std::string text) {
@@ -348,6 +394,79 @@ TEST_F(CompetitionRunTest, AProjectorPluggedInLateAndOutAgainIsFollowed) {
   EXPECT_TRUE(placedAs([&](const QRect& r) { return r.width() < kMonitorWidth && !r.intersects(console); }))
       << "back beside the console";
   ASSERT_TRUE(SetMonitors(true));  // as the suite's other tests expect
+}
+
+TEST_F(CompetitionRunTest, AnEveningAsTheGuideShowsIt) {
+  // Four entries as a club lists them: the third picture is not there, the fourth has no title.
+  const QColor harbourHills(30, 40, 56);
+  const QColor pineHills(30, 90, 40);
+  ASSERT_TRUE(Landscape(QColor(245, 168, 106), QColor(90, 60, 120), QColor(255, 230, 160), harbourHills)
+                  .save(folder_.filePath("harbour.jpg"), "JPEG", 92));
+  ASSERT_TRUE(Landscape(QColor(120, 170, 230), QColor(210, 230, 250), QColor(255, 255, 225), pineHills)
+                  .save(folder_.filePath("pines.jpg"), "JPEG", 92));
+  ASSERT_TRUE(Landscape(QColor(232, 208, 160), QColor(200, 150, 100), QColor(255, 245, 210), QColor(160, 112, 64))
+                  .save(folder_.filePath("dunes.jpg"), "JPEG", 92));
+  ASSERT_TRUE(test::WriteBytes(folder_.filePath("evening.csv"),
+                               "Entry;Title;Author;Club;Category;File\r\n"
+                               "101;Harbour at Dawn;Ann Lee;Camera Club;Open;harbour.jpg\r\n"
+                               "102;Pine Ridge;Bo Ng;Photo Circle;Nature;pines.jpg\r\n"
+                               "103;Night Market;Cy Dee;Camera Club;Open;market.jpg\r\n"
+                               "104;;Di Fox;Photo Circle;Nature;dunes.jpg\r\n"));
+  WriteSettings(3, false);
+  ASSERT_NO_FATAL_FAILURE(StartConsole({"--input=x11", "--entries=" + folder_.filePath("evening.csv")}));
+  const auto options = desktop_->WaitFor(kOptionsTitle, 20s);
+  ASSERT_TRUE(options) << Console().Transcript();
+  ClickControl(*options, IDD_STARTUP_OPTIONS, kIdOk);
+  ASSERT_NO_FATAL_FAILURE(FindWindows());
+
+  // The operator's list, its thumbnails decoded; then the title and author after the vote (the
+  // second box of the row above the audience screen's, which is at the window's bottom).
+  const auto entries = desktop_->WaitFor(kEntriesTitle, kWait);
+  ASSERT_TRUE(entries);
+  ScreenshotWindow("competition-guide-entries", kEntriesTitle, 1500ms);
+  desktop_->Click(entries->rect.bottomLeft() + QPoint(260, -52));
+  ASSERT_NO_FATAL_FAILURE(CloseEntries());
+
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+  // The letterboxed picture: 1280 x 853 from y 85; the hills fill its lower part.
+  EXPECT_TRUE(ShowsColour(640, 832, harbourHills));
+  // The judges' strip at the bottom middle: judge 1 done (filled green), judge 2 still waiting.
+  Type(judge_[0], {KeypadDigit(7)});
+  const QColor done(0x5C, 0xFF, 0x5C);
+  EXPECT_TRUE(ShowsColour(572, 932, done)) << "judge 1's mark in the strip";
+  EXPECT_LT(CountNear(QRect(630, 922, 20, 20), done), 10) << "judge 2 is not done";
+  ScreenshotWindow("competition-guide-voting", kAudienceTitle);
+  Type(judge_[1], {KeypadDigit(8)});
+  Type(judge_[2], {KeypadDigit(9)});
+  ASSERT_TRUE(Shows("status: Picture 1 : Score 8.0"));
+  EXPECT_TRUE(ShowsScore());
+  EXPECT_TRUE(ShowsInArea(QRect(20, 740, 420, 200), Qt::white, 300, "the title and author in the lower left"));
+  ScreenshotWindow("competition-guide-score", kAudienceTitle);
+
+  ASSERT_NO_FATAL_FAILURE(NextVote(2));
+  EXPECT_TRUE(ShowsColour(640, 832, pineHills));
+  ASSERT_NO_FATAL_FAILURE(Vote(2, 5, 6, 7, "6.0"));
+  // The third entry's picture is missing: its placeholder, grey with the entry's id.
+  ASSERT_NO_FATAL_FAILURE(NextVote(3));
+  const QColor placeholder(45, 45, 45);
+  EXPECT_TRUE(ShowsColour(300, 200, placeholder));
+  ScreenshotWindow("competition-guide-placeholder", kAudienceTitle);
+
+  // A special vote has a slide of its own, and leaves the entries where they were.
+  ClickControl(main_, IDD_JUREX_DIALOG, IDC_IN_OUT);
+  ASSERT_TRUE(Shows("status: Special Vote 1 : Waiting for IN(Ins)/OUT(Del)"));
+  EXPECT_TRUE(ShowsColour(100, 100, QColor(28, 30, 36))) << "the special vote's slide";
+  Type(judge_[0], {Key(KEY_INSERT)});
+  Type(judge_[1], {Key(KEY_DELETE)});
+  Type(judge_[2], {Key(KEY_INSERT)});
+  ASSERT_TRUE(Shows("status: Special Vote 1 : Score IN"));
+  EXPECT_TRUE(ShowsInArea(QRect(440, 480, 400, 300), done, 2000, "IN in green"));
+  ScreenshotWindow("competition-guide-special", kAudienceTitle);
+  Type(operator_, {Key(KEY_SPACE)});
+  ASSERT_TRUE(Shows("status: Special Vote 2 : Waiting for IN(Ins)/OUT(Del)"));
+  ClickControl(main_, IDD_JUREX_DIALOG, IDC_NUMERIC);
+  ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  EXPECT_TRUE(ShowsColour(300, 200, placeholder)) << "back to numeric votes: still the third entry";
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ class ConsoleTest : public ::testing::Test {
       desktop_->SaveScreen(std::string(folder) + "/" + name + ".png");
     }
   }
+  // The same of one window only, as the screen shows it where the window is (raised first, unless it
+  // is on top by itself): a picture of the guide that shows a single window.
+  void ScreenshotWindow(const char* name, const char* title, std::chrono::milliseconds settle = 300ms) {
+    if (const char* folder = std::getenv("JUREX_E2E_SCREENSHOTS")) {
+      const auto window = desktop_->Find(title);
+      ASSERT_TRUE(window) << "no window \"" << title << "\" to take a picture of";
+      desktop_->Raise(window->id);
+      std::this_thread::sleep_for(settle);
+      EXPECT_TRUE(desktop_->Grab(window->rect).save(QString::fromStdString(std::string(folder) + "/" + name + ".png")));
+    }
+  }
   // A flashing prompt shows its text from 500 to 1000 ms after it began (then every other 500 ms):
   // a screenshot of it is taken in the middle of that time.
   static constexpr auto kFlashTextShown = 750ms;

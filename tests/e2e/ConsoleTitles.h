@@ -10,5 +10,7 @@ inline constexpr char kAudienceTitle[] = "Vantor Judging System - Audience";
 inline constexpr char kEntriesTitle[] = "Entries";
 // The on-screen keypads' window.
 inline constexpr char kKeypadsTitle[] = "Keypads";
+// The judges' phones' window.
+inline constexpr char kPhonesTitle[] = "Judges' Phones";
 
 }  // namespace jurex::testing

@@ -3,16 +3,21 @@
 // phones), the operator on an XTEST keyboard. The phones join with the evening's code, are bound in
 // keypad setup, vote; one reloads mid-vote and keeps its seat; an old evening's token, a forged
 // token and a wrong code are refused; the history file written through the save dialog is exact.
+// And the phones as the operator's guide shows them: served by default on this machine's own
+// network, never on a public address, a phone away and back in its seat.
 #include <linux/input-event-codes.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <optional>
 #include <string>
 
 #include "core/ControlIds.h"
+#include "platform/web/ListenAddresses.h"
+#include "platform/web/WebKeypadSource.h"
 #include "res/DialogTemplate.h"
 #include "tests/e2e/ConsoleTest.h"
 #include "tests/e2e/HeadlessChromium.h"
@@ -33,6 +38,13 @@ quint16 FreePort() {
   return probe.serverPort();
 }
 
+// The phones' own port when it is free (as an evening has it), else any free port.
+quint16 PreferredPort() {
+  QTcpServer probe;
+  if (probe.listen(QHostAddress::Any, WebKeypadSource::kDefaultPort)) return WebKeypadSource::kDefaultPort;
+  return FreePort();
+}
+
 class WebKeypadsRunTest : public ConsoleTest {
  protected:
   void SetUp() override {
@@ -48,8 +60,9 @@ class WebKeypadsRunTest : public ConsoleTest {
   }
 
   // The join code from the console's line "web keypads: URL code NNNNNN".
-  std::string JoinCode() {
-    const std::string prefix = "web keypads: " + url_.toStdString() + " code ";
+  std::string JoinCode() { return JoinCode(url_); }
+  std::string JoinCode(const QString& url) {
+    const std::string prefix = "web keypads: " + url.toStdString() + " code ";
     std::string code;
     WaitFor([&] {
       const std::size_t lines = console_->Collect();
@@ -241,6 +254,82 @@ TEST_F(WebKeypadsRunTest, ThreePhonesAndTwoKeypadsJudgeFiveJudges) {
   ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
   ASSERT_TRUE(console_->WaitForExit(kWait, exitCode));
   EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(WebKeypadsRunTest, ServedOnThisMachinesOwnNetworkByDefault) {
+  const int keypad1 = keyboards_->Add("lan-judge1");
+  const int operatorKeyboard = keyboards_->Add("lan-operator");
+  for (int device : {keypad1, operatorKeyboard}) ASSERT_GT(device, 0);
+  WriteSettings(3, false);
+  const quint16 port = PreferredPort();
+  std::optional<X11Desktop::Window> main;
+  ASSERT_NO_FATAL_FAILURE(StartToMainWindow(main, {keypad1, operatorKeyboard}, nullptr,
+                                            {"--input=x11", "--web-keypads=" + QString::number(port)}));
+
+  // No address named: the page's first address (the QR code's) is this machine's on the local
+  // network when it has one, else its loopback; a public address of this machine is not served.
+  const QList<QHostAddress> machine = MachineAddresses();
+  const QList<QHostAddress> local = DefaultListenAddresses(machine);
+  ASSERT_FALSE(local.isEmpty());
+  const QString url = PageUrl(local.front(), port);
+  const std::string code = JoinCode(url);
+  ASSERT_EQ(code.size(), 6u) << "served first at " << url.toStdString() << "?\n" << console_->Transcript();
+  for (const QHostAddress& address : machine) {
+    if (ReachOf(address) != AddressReach::kPublic) continue;
+    QTcpSocket probe;
+    probe.connectToHost(address, port);
+    EXPECT_FALSE(probe.waitForConnected(2000)) << "served on the public address " << address.toString().toStdString();
+  }
+  ASSERT_TRUE(desktop_->Find(kPhonesTitle)) << "the phones' window shows from the start";
+
+  // Judges 2 and 3 join on their phones at that address.
+  const auto phone2 = browser_.OpenPhone(url);
+  ASSERT_TRUE(phone2) << browser_.Error();
+  ASSERT_TRUE(JoinFormShown(*phone2));
+  PhoneScreenshot(*phone2, "web-phone-join");
+  const auto phone3 = browser_.OpenPhone(url);
+  ASSERT_TRUE(phone3) << browser_.Error();
+  for (const Page* phone : {&*phone2, &*phone3}) {
+    ASSERT_NO_FATAL_FAILURE(Join(*phone, code));
+    ASSERT_TRUE(PhoneShows(*phone, "note", "Waiting for keypad setup"));
+  }
+
+  // Keypad setup: judge 1 on his keypad, judges 2 and 3 on their phones, the operator last.
+  keyboards_->Tap(keypad1, Key(KEY_NUMLOCK));
+  ClickControl(*main, IDD_JUREX_DIALOG, IDC_SETUP_KEYPADS);
+  ASSERT_TRUE(Shows("status: "));
+  Type(keypad1, {KeypadDigit(1)});
+  const Page* phones[] = {&*phone2, &*phone3};
+  for (int judge = 2; judge <= 3; ++judge) {
+    const Page& phone = *phones[judge - 2];
+    ASSERT_TRUE(PhoneShows(phone, "note", "Keypad setup: Judge " + std::to_string(judge) + ", press any key now"));
+    ASSERT_NO_FATAL_FAILURE(Tap(phone, "5"));
+    ASSERT_TRUE(PhoneShows(phone, "judge", "Judge " + std::to_string(judge)));
+  }
+  Type(operatorKeyboard, {Key(KEY_M)});
+  ASSERT_TRUE(Shows("status: Setup Is Complete - Click 'Start Voting'"));
+  ClickControl(*main, IDD_JUREX_DIALOG, IDC_START_VOTING);
+  ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
+  Type(keypad1, {KeypadDigit(8)});
+  ASSERT_NO_FATAL_FAILURE(Tap(*phone2, "7"));
+  ASSERT_NO_FATAL_FAILURE(Tap(*phone3, "9"));
+  ASSERT_TRUE(Shows("status: Picture 1 : Score 8.0"));
+  Type(operatorKeyboard, {Key(KEY_SPACE)});
+  ASSERT_TRUE(Shows("status: Picture 2 : Waiting for vote (1-10)"));
+
+  // Judge 3's phone leaves the page (a tab closed, the browser gone to another page): his keypad is
+  // missing, and the phones' window says the phone is away. Back at the address, the phone has its
+  // seat again by its token, without the join code.
+  ASSERT_TRUE(browser_.Evaluate(*phone3, "location.href = 'about:blank'; true").toBool());
+  ASSERT_TRUE(Shows("status: Judge 3 keypad unplugged - plug it in again"));
+  ScreenshotWindow("web-phones-window", kPhonesTitle);
+  ASSERT_TRUE(browser_.Evaluate(*phone3, QStringLiteral("location.href = '%1'; true").arg(url)).toBool());
+  ASSERT_TRUE(Shows("status: Picture 2 : Waiting for vote (1-10)"));
+  ASSERT_TRUE(PhoneShows(*phone3, "note", "Picture 2: score 1 to 10"));
+  ASSERT_NO_FATAL_FAILURE(Tap(*phone3, "6"));
+  ASSERT_NO_FATAL_FAILURE(Tap(*phone2, "6"));
+  Type(keypad1, {KeypadDigit(6)});
+  ASSERT_TRUE(Shows("status: Picture 2 : Score 6.0"));
 }
 
 }  // namespace

@@ -193,6 +193,11 @@ bool X11Desktop::IsAbove(unsigned long upper, unsigned long lower) const {
   return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
+void X11Desktop::Raise(unsigned long window) {
+  XRaiseWindow(display_, window);
+  XSync(display_, False);
+}
+
 bool X11Desktop::SaveScreen(const std::string& path) const {
   if (!display_) return false;
   XWindowAttributes attributes;

@@ -52,6 +52,8 @@ class X11Desktop {
   void Uncover(unsigned long window);
   // Whether window upper is above window lower in the stacking order of the screen's top level.
   bool IsAbove(unsigned long upper, unsigned long lower) const;
+  // Puts a top-level window on top of the others, as a window manager does for the window clicked.
+  void Raise(unsigned long window);
 
   // Saves the whole screen as an image file (PNG by the file's suffix); false on failure.
   bool SaveScreen(const std::string& path) const;

@@ -54,6 +54,17 @@ QString LetterSpacedUndone(const QString& text) {
   return undone;
 }
 
+// "Open Entry &List..." as the menu shows it: "Open Entry List..." (the letter after "&" is the
+// item's key; "&&" is an "&" shown).
+QString AcceleratorsUndone(const QString& text) {
+  QString undone;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    undone += text[i];
+  }
+  return undone;
+}
+
 // The string literals of one C++ source, adjacent ones joined as the compiler joins them, escapes
 // read; comments and character literals are passed over.
 QStringList StringLiterals(const QString& source) {
@@ -105,20 +116,24 @@ QStringList StringLiterals(const QString& source) {
   return literals;
 }
 
-// Every text of the program: the string literals of its sources, whitespace made single blanks, and
-// letter-spaced captions also as they read.
+// Every text of the program: the string literals of its sources, whitespace made single blanks,
+// letter-spaced captions and menu items with their keys also as they read; and the judges' phone
+// page (its HTML and script, served as they are) whole.
 QStringList ProgramTexts() {
   QStringList texts;
-  for (const char* folder : {"app", "core", "history", "platform", "res", "settings", "ui"}) {
+  for (const char* folder : {"app", "competition", "core", "history", "platform", "res", "settings", "ui"}) {
     QDirIterator it(SourceFile(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       for (const QString& literal : StringLiterals(ReadText(it.next()))) {
         texts << Normalised(literal);
         const QString undone = LetterSpacedUndone(literal);
         if (!undone.isEmpty()) texts << undone;
+        if (literal.contains('&')) texts << Normalised(AcceleratorsUndone(literal));
       }
     }
   }
+  QDirIterator page(SourceFile("platform/web/page"), {"*.html", "*.js"}, QDir::Files);
+  while (page.hasNext()) texts << Normalised(ReadText(page.next()));
   return texts;
 }
 
@@ -181,6 +196,8 @@ TEST(HelpPageTexts, TheCheckMissesTextsTheProgramHasNot) {
   EXPECT_EQ(LetterSpacedUndone("R e s e t   T h i s   V o t e   (s p a c e   b a r)").toStdString(),
             "Reset This Vote (space bar)");
   EXPECT_TRUE(LetterSpacedUndone("Setup Keypads").isEmpty());
+  EXPECT_EQ(AcceleratorsUndone("Open Entry &List...").toStdString(), "Open Entry List...");
+  EXPECT_EQ(AcceleratorsUndone("Save && Exit").toStdString(), "Save & Exit");
   EXPECT_TRUE(LetterSpacedUndone("1 - 10   or 1 - 100").isEmpty());
   EXPECT_EQ(StringLiterals("a = \"one \" /* x */ \"two\\n\"; c = '\"'; // \"not\"\nb = R\"(raw\"s)\";"),
             (QStringList{"one two\n", "raw\"s"}));
