@@ -13,6 +13,7 @@
 #include "app/ConsoleLock.h"
 #include "app/RunLog.h"
 #include "app/SplashDialog.h"
+#include "core/Texts.h"
 #include "core/Types.h"
 #include "history/JournalFile.h"
 #include "platform/CombinedKeyboardSource.h"
@@ -32,10 +33,10 @@ namespace {
 // The one application object, constructed during static initialisation.
 CJurexApp theApp;
 
-constexpr char kAlreadyRunningCaption[] = "Console Already Running";
-constexpr char kAlreadyRunningText[] =
-    "\n  A judging console is already running for this user.  \n"
-    "  Only one can run at a time: go on in its window.  \n\n";
+constexpr const char* kAlreadyRunningCaption = TrNoop("CJurexApp", "Console Already Running");
+constexpr const char* kAlreadyRunningText = TrNoop("CJurexApp",
+                                                   "\n  A judging console is already running for this user.  \n"
+                                                   "  Only one can run at a time: go on in its window.  \n\n");
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -129,7 +130,8 @@ bool CJurexApp::InitInstance() {
     case ConsoleLock::Outcome::kHeldByAnother: {
       qCWarning(lcStartup).noquote() << QStringLiteral("a judging console is already running for this user (lock %1)")
                                             .arg(QString::fromStdString(DisplayPath(lock.LockPath())));
-      Prompts().ShowMessageBox(nullptr, kAlreadyRunningText, kAlreadyRunningCaption, kMbOk | kMbIconInformation);
+      Prompts().ShowMessageBox(nullptr, Tr("CJurexApp", kAlreadyRunningText), Tr("CJurexApp", kAlreadyRunningCaption),
+                               kMbOk | kMbIconInformation);
       lock.AskRunningConsoleToFront();
       m_exitCode = kExitAlreadyRunning;
       return false;

@@ -15,7 +15,7 @@
 namespace jurex {
 
 // context, text, disambiguation (may be null), n (-1: no plural) -> the text in the operator's
-// language, in the locale's 8-bit encoding.
+// language, in UTF-8.
 using Translator = std::function<std::string(const char* context, const char* text, const char* disambiguation, int n)>;
 void SetTranslator(Translator translator);
 

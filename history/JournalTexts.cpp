@@ -9,9 +9,8 @@ std::string NotEnded() { return Tr("JournalTexts", "\n  The last judging run did
 
 std::string Held(std::size_t votes, const std::string& lastCastAt) {
   if (votes == 1) return Arg(Tr("JournalTexts", "  Its journal holds 1 vote, cast on %1.  \n"), {lastCastAt});
-  return Arg(Tr("JournalTexts", "  Its journal holds %n votes, the last cast on %1.  \n", nullptr,
-                static_cast<int>(votes)),
-             {lastCastAt});
+  const int count = static_cast<int>(votes);
+  return Arg(Tr("JournalTexts", "  Its journal holds %n votes, the last cast on %1.  \n", nullptr, count), {lastCastAt});
 }
 
 std::string RestoreThem(std::size_t votes) {

@@ -264,9 +264,9 @@ bool JudgingHistory::OnExit() {
 bool JudgingHistory::ConfirmExit() {
   std::string question = Text(kExitQuestion);
   if (const std::size_t unsaved = UnsavedVotes()) {
-    question += unsaved == 1 ? Tr("JudgingHistory", "  1 vote is not in a saved history file.  \n")
-                             : Tr("JudgingHistory", "  %n votes are not in a saved history file.  \n", nullptr,
-                                  static_cast<int>(unsaved));
+    const int count = static_cast<int>(unsaved);
+    question += count == 1 ? Tr("JudgingHistory", "  1 vote is not in a saved history file.  \n")
+                           : Tr("JudgingHistory", "  %n votes are not in a saved history file.  \n", nullptr, count);
   }
   return m_host.ShowMessageBox(question + "\n", Tr("JudgingHistory", "Exit Vantor Judging System"),
                                kMbIconQuestion | kMbYesNo) != kIdNo;

@@ -26,10 +26,6 @@ std::string LastLineOf(std::string text, std::size_t& lines) {
   return line;
 }
 
-std::string Count(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 std::vector<LeftoverSave> FindLeftoverSaves(const std::vector<std::string>& folders) {
@@ -65,27 +61,33 @@ std::vector<LeftoverSave> FindLeftoverSaves(const std::vector<std::string>& fold
 
 std::string LeftoverSavesText(const std::vector<LeftoverSave>& leftovers) {
   if (leftovers.empty()) return {};
-  std::string text = leftovers.size() == 1 ? "\n  A save that did not finish left this file behind:  \n"
-                                           : "\n  Saves that did not finish left these files behind:  \n";
+  std::string text = leftovers.size() == 1 ? Tr("LeftoverSaves", "\n  A save that did not finish left this file behind:  \n")
+                                           : Tr("LeftoverSaves", "\n  Saves that did not finish left these files behind:  \n");
   for (const LeftoverSave& leftover : leftovers) {
-    text += "\n  " + DisplayPath(leftover.path) + "  \n";
+    text += "\n  ";
+    text += DisplayPath(leftover.path);
+    text += "  \n";
+    const int count = static_cast<int>(leftover.votes);
     if (leftover.journal) {
-      text += "  It holds a vote journal of " + Count(leftover.votes, "vote", "votes") + ".  \n";
+      text += count == 1 ? Tr("LeftoverSaves", "  It holds a vote journal of 1 vote.  \n")
+                         : Tr("LeftoverSaves", "  It holds a vote journal of %n votes.  \n", nullptr, count);
     } else if (leftover.votes == 0) {
-      text += "  It is empty.  \n";
+      text += Tr("LeftoverSaves", "  It is empty.  \n");
     } else {
-      text += "  It holds " + Count(leftover.votes, "line", "lines") + " of a history file, the last:  \n  " +
-              leftover.lastLine + "  \n";
+      text += Arg(count == 1 ? Tr("LeftoverSaves", "  It holds 1 line of a history file, the last:  \n  %1  \n")
+                             : Tr("LeftoverSaves", "  It holds %n lines of a history file, the last:  \n  %1  \n",
+                                  nullptr, count),
+                  {leftover.lastLine});
     }
   }
-  text += leftovers.size() == 1 ? "\n  It was left as it is: delete it once it is not needed.  \n\n"
-                                : "\n  They were left as they are: delete them once they are not needed.  \n\n";
+  text += leftovers.size() == 1 ? Tr("LeftoverSaves", "\n  It was left as it is: delete it once it is not needed.  \n\n")
+                                : Tr("LeftoverSaves", "\n  They were left as they are: delete them once they are not needed.  \n\n");
   return text;
 }
 
 void MentionLeftoverSaves(const std::vector<std::string>& folders, IConsoleHost& host) {
   const std::string text = LeftoverSavesText(FindLeftoverSaves(folders));
-  if (!text.empty()) host.ShowMessageBox(text, kLeftoverCaption, kMbOk | kMbIconWarning);
+  if (!text.empty()) host.ShowMessageBox(text, Tr("LeftoverSaves", kLeftoverCaption), kMbOk | kMbIconWarning);
 }
 
 }  // namespace jurex

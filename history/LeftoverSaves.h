@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/ConsoleHost.h"
+#include "core/Texts.h"
 
 namespace jurex {
 
-constexpr const char* kLeftoverCaption = "Unfinished Save";
+// Marked for translation; shown through Tr("LeftoverSaves", ...).
+constexpr const char* kLeftoverCaption = TrNoop("LeftoverSaves", "Unfinished Save");
 
 struct LeftoverSave {
   std::string path;

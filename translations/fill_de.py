@@ -95,8 +95,6 @@ DE = {
  ('HistoryLines', '\n  Could not access file %1 when saving the history list.  \n  %2: %3  \n\n  Make sure it is not open in %4  \n  and then try saving the history list again.  \n\n'):
    '\n  Beim Speichern des Verlaufs konnte nicht auf die Datei %1 zugegriffen werden.  \n  %2: %3  \n\n  Stellen Sie sicher, dass sie nicht in %4 geöffnet ist,  \n  und speichern Sie den Verlauf dann erneut.  \n\n',
  ('JournalRecovery', "yyyy-MM-dd 'at' HH:mm"): "dd.MM.yyyy 'um' HH:mm",
- ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds 1 vote, cast on %1.  \n\n  Restore it and continue that run?  \n\n'):
-   '\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
  ('JournalTexts', '  Their journal is kept as  \n  %1  \n'): '  Ihr Protokoll bleibt erhalten als  \n  %1  \n',
  ('JournalTexts', '\n  The vote journal of an earlier run cannot be read.  \n'): '\n  Das Wertungsprotokoll einer früheren Runde kann nicht gelesen werden.  \n',
  ('JournalTexts', '  It could not be set aside and will be replaced.  \n'): '  Es konnte nicht beiseitegelegt werden und wird ersetzt.  \n',
@@ -109,7 +107,6 @@ DE = {
  ('JudgingHistory', '\n  Are you sure you want to revoke the last vote?  \n\n'): '\n  Möchten Sie die letzte Wertung wirklich zurücknehmen?  \n\n',
  ('JudgingHistory', '\n  Are you sure you want to restart the voting process?  \n  This will clear the history list, set the picture count to 1,  \n  and reset the filename that the history list is saved to.  \n\n  If AutoSave is set for the History List, you will be prompted \n  next to select a new filename. \n'):
    '\n  Möchten Sie die Wertung wirklich neu beginnen?  \n  Dabei wird der Verlauf geleert, die Bildnummer auf 1 gesetzt  \n  und der Dateiname zurückgesetzt, unter dem der Verlauf gespeichert wird.  \n\n  Ist das automatische Speichern des Verlaufs gewählt, werden Sie \n  anschließend nach einem neuen Dateinamen gefragt. \n',
- ('JudgingHistory', '\n  Are you sure you want to exit?  \n\n'): '\n  Möchten Sie das Programm wirklich beenden?  \n\n',
  ('JudgingHistory', '\n  No history filename was selected. History list will not be saved.'): '\n  Es wurde kein Dateiname für den Verlauf gewählt. Der Verlauf wird nicht gespeichert.',
  ('JudgingHistory', '\n  No history filename was selected. Autosave will be shut off.'): '\n  Es wurde kein Dateiname für den Verlauf gewählt. Das automatische Speichern wird abgeschaltet.',
  ('JudgingHistory', 'Revoke Last Vote'): 'Letzte Wertung zurücknehmen',
@@ -141,7 +138,6 @@ DE = {
  ('KeypadIncidents', 'Operator keyboard unplugged - plug it in again'): 'Bedienertastatur getrennt - wieder anschließen',
  ('KeypadIncidents', 'Judge %1: press a key on your keypad'): 'Juror %1: eine Taste auf Ihrem Ziffernblock drücken',
  ('KeypadIncidents', 'Judge %1 keypad unplugged - plug it in again'): 'Ziffernblock von Juror %1 getrennt - wieder anschließen',
- ('KeypadIncidents', 'Judge %1: NumLock is off - press NumLock on the keypad'): 'Juror %1: NumLock ist aus - NumLock auf dem Ziffernblock drücken',
  ('OnScreenKeyboardSource', 'Keypads'): 'Ziffernblöcke',
  ('OnScreenKeyboardSource', 'Unplug'): 'Trennen',
  ('OnScreenKeyboardSource', 'Plug in'): 'Anschließen',
@@ -183,6 +179,202 @@ DE = {
  ('X11KeyboardSource', 'X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.'): 'X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.',
  ('X11KeyboardSource', 'X11: the X server of %1 has no XKB extension.'): 'X11: der X-Server von %1 hat keine XKB-Erweiterung.',
  ('X11KeyboardSource', 'X11: XInput 2 raw key events on display %1.'): 'X11: XInput-2-Rohtastenereignisse auf Anzeige %1.',
+ ('CJurexApp', 'Console Already Running'):
+   'Konsole läuft bereits',
+ ('CJurexApp', '\n  A judging console is already running for this user.  \n  Only one can run at a time: go on in its window.  \n\n'):
+   '\n  Für diesen Benutzer läuft bereits eine Wertungskonsole.  \n  Es kann nur eine zur Zeit laufen: Arbeiten Sie in ihrem Fenster weiter.  \n\n',
+ ('CJurexDlg', "Judges' Phones..."):
+   'Handys der Juroren...',
+ ('CommandLine', "Lets the judges' phones be keypads from the start: serves the phone page on the local network, on the port given (default %1; 0 takes any free port)."):
+   'Macht die Handys der Juroren von Anfang an zu Ziffernblöcken: stellt die Handyseite im lokalen Netz bereit, auf dem angegebenen Port (Vorgabe %1; 0 nimmt einen beliebigen freien Port).',
+ ('CommandLine', 'port'):
+   'port',
+ ('CommandLine', 'An address of this machine to serve the phone page on; may be given more than once. Without it the page is served on the loopback and local-network addresses only, never on a public one.'):
+   'Eine Adresse dieses Rechners, auf der die Handyseite bereitgestellt wird; darf mehrmals angegeben werden. Ohne sie wird die Seite nur auf der Loopback-Adresse und den Adressen im lokalen Netz bereitgestellt, nie auf einer öffentlichen.',
+ ('CommandLine', 'address'):
+   'adresse',
+ ('CommandLine', 'A competition evening: opens the entry list at path, a CSV file (.csv) with a header row or a folder of pictures, and shows each entry on the audience screen as it is voted.'):
+   'Ein Wettbewerbsabend: öffnet die Beitragsliste unter pfad, eine CSV-Datei (.csv) mit Kopfzeile oder einen Ordner mit Bildern, und zeigt jeden Beitrag auf dem Publikumsbildschirm, während er gewertet wird.',
+ ('CommandLine', 'path'):
+   'pfad',
+ ('CommandLine', 'The screen the audience window fills, counted from 0. Without it: a second screen if there is one, else a window beside the console.'):
+   'Der Bildschirm, den das Publikumsfenster füllt, gezählt ab 0. Ohne diese Option: ein zweiter Bildschirm, falls vorhanden, sonst ein Fenster neben der Konsole.',
+ ('CommandLine', 'n'):
+   'n',
+ ('CommandLine', 'The port of --web-keypads must be a number from 0 to 65535.'):
+   'Der Port von --web-keypads muss eine Zahl von 0 bis 65535 sein.',
+ ('CommandLine', "'%1' is no IP address (--web-keypads-address)."):
+   "'%1' ist keine IP-Adresse (--web-keypads-address).",
+ ('CommandLine', "No entry list after '--entries'."):
+   "Keine Beitragsliste nach '--entries'.",
+ ('CommandLine', "Unknown screen '%1' for '--audience-screen': use 0, 1, 2, ..."):
+   "Unbekannter Bildschirm '%1' für '--audience-screen': 0, 1, 2, ... verwenden",
+ ('HistoryLines', '  The log has the details:  \n  %1  \n\n'):
+   '  Die Einzelheiten stehen im Protokoll des Programms:  \n  %1  \n\n',
+ ('JournalTexts', '\n  The last judging run did not end normally.  \n'):
+   '\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n',
+ ('JournalTexts', '  Its journal holds 1 vote, cast on %1.  \n'):
+   '  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  \n',
+ ('JournalTexts', '\n  Restore it and continue that run?  \n\n'):
+   '\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
+ ('JournalTexts', '\n  Restore them and continue that run?  \n\n'):
+   '\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
+ ('JournalTexts', '  Its journal was damaged after vote %1: what follows cannot be read.  \n'):
+   '  Ihr Protokoll ist nach Wertung %1 beschädigt: was folgt, kann nicht gelesen werden.  \n',
+ ('JournalTexts', '  The damaged journal was set aside as  \n  %1  \n'):
+   '  Das beschädigte Protokoll wurde beiseitegelegt als  \n  %1  \n',
+ ('JudgingHistory', '\n  Are you sure you want to exit?  \n'):
+   '\n  Möchten Sie das Programm wirklich beenden?  \n',
+ ('JudgingHistory', '  1 vote is not in a saved history file.  \n'):
+   '  1 Wertung ist in keiner gespeicherten Verlaufsdatei.  \n',
+ ('KeypadIncidents', 'Judge %1: NumLock is off - press NumLock'):
+   'Juror %1: NumLock ist aus - NumLock drücken',
+ ('LeftoverSaves', 'Unfinished Save'):
+   'Unvollendetes Speichern',
+ ('LeftoverSaves', '\n  A save that did not finish left this file behind:  \n'):
+   '\n  Ein nicht beendetes Speichern hat diese Datei hinterlassen:  \n',
+ ('LeftoverSaves', '\n  Saves that did not finish left these files behind:  \n'):
+   '\n  Nicht beendete Speichervorgänge haben diese Dateien hinterlassen:  \n',
+ ('LeftoverSaves', '  It holds a vote journal of 1 vote.  \n'):
+   '  Sie enthält ein Wertungsprotokoll mit 1 Wertung.  \n',
+ ('LeftoverSaves', '  It is empty.  \n'):
+   '  Sie ist leer.  \n',
+ ('LeftoverSaves', '  It holds 1 line of a history file, the last:  \n  %1  \n'):
+   '  Sie enthält 1 Zeile einer Verlaufsdatei:  \n  %1  \n',
+ ('LeftoverSaves', '\n  It was left as it is: delete it once it is not needed.  \n\n'):
+   '\n  Sie wurde so belassen: Löschen Sie sie, sobald sie nicht mehr gebraucht wird.  \n\n',
+ ('LeftoverSaves', '\n  They were left as they are: delete them once they are not needed.  \n\n'):
+   '\n  Sie wurden so belassen: Löschen Sie sie, sobald sie nicht mehr gebraucht werden.  \n\n',
+ ('SettingsStore', 'The file could not be written'):
+   'Die Datei konnte nicht geschrieben werden',
+ ('SettingsStore', 'Not in INI format; the file was left as it is'):
+   'Nicht im INI-Format; die Datei wurde so belassen',
+ ('SettingsStore', 'A link to %1: %2'):
+   'Eine Verknüpfung auf %1: %2',
+ ('WebKeypadServer', 'Cannot listen on %1 port %2: %3'):
+   'Kann auf %1 Port %2 nicht lauschen: %3',
+ ('WebKeypadsWindow', "Judges' Phones"):
+   'Handys der Juroren',
+ ('WebKeypadsWindow', "Judges' phones as keypads"):
+   'Handys der Juroren als Ziffernblöcke',
+ ('WebKeypadsWindow', 'Each judge opens this address on his phone and enters the join code:'):
+   'Jeder Juror öffnet diese Adresse auf seinem Handy und gibt den Beitrittscode ein:',
+ ('WebKeypadsWindow', 'Serve on'):
+   'Bereitstellen auf',
+ ('WebKeypadsWindow', 'this computer only'):
+   'nur diesem Rechner',
+ ('WebKeypadsWindow', 'local network'):
+   'lokalem Netz',
+ ('WebKeypadsWindow', 'public: reachable from outside this network'):
+   'öffentlich: von außerhalb dieses Netzes erreichbar',
+ ('WebKeypadsWindow', 'Phones'):
+   'Handys',
+ ('WebKeypadsWindow', 'Tick at least one address to serve the phones on.'):
+   'Mindestens eine Adresse ankreuzen, auf der die Handys bedient werden.',
+ ('WebKeypadsWindow', 'Not serving'):
+   'Nicht bereitgestellt',
+ ('WebKeypadsWindow', 'Join code: %1'):
+   'Beitrittscode: %1',
+ ('WebKeypadsWindow', 'Also: %1'):
+   'Auch: %1',
+ ('WebKeypadsWindow', 'No phone has joined yet.'):
+   'Noch kein Handy beigetreten.',
+ ('WebKeypadsWindow', 'not assigned'):
+   'nicht zugeordnet',
+ ('WebKeypadsWindow', 'Judge %1'):
+   'Juror %1',
+ ('WebKeypadsWindow', "operator's keyboard"):
+   'Bedienertastatur',
+ ('WebKeypadsWindow', 'Phone %1'):
+   'Handy %1',
+ ('WebKeypadsWindow', 'connected'):
+   'verbunden',
+ ('WebKeypadsWindow', 'away'):
+   'abwesend',
+ ('WebKeypadsWindow', 'Remove'):
+   'Entfernen',
+ ('AudienceWindow', 'Vantor Judging System - Audience'):
+   'Vantor Judging System - Publikum',
+ ('AudienceWindow', 'Entry %1'):
+   'Beitrag %1',
+ ('AudienceWindow', 'Picture not available'):
+   'Bild nicht verfügbar',
+ ('AudienceWindow', 'Special Vote %1'):
+   'Sonderwertung %1',
+ ('AudienceWindow', 'J%1'):
+   'J%1',
+ ('CompetitionSession', 'Open Entry &List...'):
+   '&Beitragsliste öffnen...',
+ ('CompetitionSession', 'Open Entries &Folder...'):
+   'Beitrags&ordner öffnen...',
+ ('CompetitionSession', 'Show &Entries'):
+   'B&eiträge zeigen',
+ ('CompetitionSession', '&Blackout Audience Screen (B)'):
+   'Publikumsbildschirm &dunkel (B)',
+ ('CompetitionSession', 'Open a Folder of Entries'):
+   'Einen Ordner mit Beiträgen öffnen',
+ ('CompetitionSession', 'Open an Entry List'):
+   'Eine Beitragsliste öffnen',
+ ('CompetitionSession', 'CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||'):
+   'CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||',
+ ('CompetitionSession', '%1 holds no entries to vote:'):
+   '%1 enthält keine Beiträge zum Werten:',
+ ('CompetitionSession', 'Entries with results are open. Open %1 in their place?  \n  The history keeps every vote; the results of the entries open now are no longer shown.'):
+   'Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  \n  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.',
+ ('CompetitionSession', 'Competition'):
+   'Wettbewerb',
+ ('CompetitionSession', '%1 holds too many entries for one evening.'):
+   '%1 enthält zu viele Beiträge für einen Abend.',
+ ('CompetitionSession', 'The run taken up goes on with its own entries from %1;  \n  %2 is not opened.'):
+   'Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  \n  %2 wird nicht geöffnet.',
+ ('EntriesWindow', 'Entries'):
+   'Beiträge',
+ ('EntriesWindow', '#'):
+   'Nr.',
+ ('EntriesWindow', 'Entry'):
+   'Beitrag',
+ ('EntriesWindow', 'Title'):
+   'Titel',
+ ('EntriesWindow', 'Author'):
+   'Autor',
+ ('EntriesWindow', 'Club'):
+   'Verein',
+ ('EntriesWindow', 'Category'):
+   'Kategorie',
+ ('EntriesWindow', 'Score'):
+   'Wertung',
+ ('EntriesWindow', 'Judges'):
+   'Juroren',
+ ('EntriesWindow', 'Vote Selected Entry Next'):
+   'Gewählten Beitrag als nächsten werten',
+ ('EntriesWindow', 'Shuffle Order'):
+   'Reihenfolge mischen',
+ ('EntriesWindow', 'Blackout (B)'):
+   'Dunkel (B)',
+ ('EntriesWindow', 'Show titles while voting'):
+   'Titel während der Wertung zeigen',
+ ('EntriesWindow', 'Show title and author after the vote'):
+   'Titel und Autor nach der Wertung zeigen',
+ ('EntriesWindow', 'Audience screen:'):
+   'Publikumsbildschirm:',
+ ('EntriesWindow', 'Close'):
+   'Schließen',
+ ('EntriesWindow', 'No problems found in the list.'):
+   'Keine Probleme in der Liste gefunden.',
+ ('EntriesWindow', 'Problems found in the list: %1 (none stops the evening)'):
+   'Probleme in der Liste: %1 (keines hält den Abend auf)',
+ ('EntriesWindow', 'Automatic'):
+   'Automatisch',
+ ('EntriesWindow', 'Screen %1: %2 (%3 x %4)'):
+   'Bildschirm %1: %2 (%3 x %4)',
+ ('EntriesWindow', '%1 entries from %2, in a shuffled order (no author twice in a row where possible).'):
+   '%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).',
+ ('EntriesWindow', '%1 entries from %2, in the listed order.'):
+   '%1 Beiträge aus %2, in der Reihenfolge der Liste.',
+ ('EntriesWindow', 'Current'):
+   'Aktuell',
+ ('EntriesWindow', 'Picture not available'):
+   'Bild nicht verfügbar',
 }
 
 # Plural forms: German (one, other) and English (one, other).
@@ -191,9 +383,6 @@ DE_N = {
    ['Das %n Eingabegerät in %1 ist keine Tastatur.', 'Keines der %n Eingabegeräte in %1 ist eine Tastatur.'],
  ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
    ['evdev: liest %n Tastatur in %1.', 'evdev: liest %n Tastaturen in %1.'],
- ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'):
-   ['\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n',
-    '\n  Die letzte Wertungsrunde wurde nicht normal beendet.  \n  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  \n\n  Wiederherstellen und die Runde fortsetzen?  \n\n'],
  ('JournalTexts', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'):
    ['\n  Die %n nicht wiederhergestellte Wertung ist gespeichert in  \n  %1  \n\n', '\n  Die %n nicht wiederhergestellten Wertungen sind gespeichert in  \n  %1  \n\n'],
  ('JournalTexts', '\n  The %n votes that were not restored could not be written to a file.  \n'):
@@ -201,15 +390,20 @@ DE_N = {
  ('VoteTexts', '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'):
    ['\n  %n Juror hat eine Null gewertet. Nur eine Null ist erlaubt,  \n  wenn das Foto eines Jurors gewertet wird. \n\n  Diese Wertung muss neu eingegeben werden.  \n',
     '\n  %n Juroren haben eine Null gewertet. Nur eine Null ist erlaubt,  \n  wenn das Foto eines Jurors gewertet wird. \n\n  Diese Wertung muss neu eingegeben werden.  \n'],
+ ('JournalTexts', '  Its journal holds %n votes, the last cast on %1.  \n'):
+   ['  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  \n', '  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  \n'],
+ ('JudgingHistory', '  %n votes are not in a saved history file.  \n'):
+   ['  %n Wertung ist in keiner gespeicherten Verlaufsdatei.  \n', '  %n Wertungen sind in keiner gespeicherten Verlaufsdatei.  \n'],
+ ('LeftoverSaves', '  It holds a vote journal of %n votes.  \n'):
+   ['  Sie enthält ein Wertungsprotokoll mit %n Wertung.  \n', '  Sie enthält ein Wertungsprotokoll mit %n Wertungen.  \n'],
+ ('LeftoverSaves', '  It holds %n lines of a history file, the last:  \n  %1  \n'):
+   ['  Sie enthält %n Zeile einer Verlaufsdatei:  \n  %1  \n', '  Sie enthält %n Zeilen einer Verlaufsdatei, die letzte:  \n  %1  \n'],
 }
 EN_N = {
  ('EvdevAccess', 'None of the %n input devices in %1 is a keyboard.'):
    ['The %n input device in %1 is not a keyboard.', 'None of the %n input devices in %1 is a keyboard.'],
  ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
    ['evdev: reading %n keyboard device in %1.', 'evdev: reading %n keyboard devices in %1.'],
- ('JournalTexts', '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'):
-   ['\n  The last judging run did not end normally.  \n  Its journal holds %n vote, cast on %1.  \n\n  Restore it and continue that run?  \n\n',
-    '\n  The last judging run did not end normally.  \n  Its journal holds %n votes, the last cast on %1.  \n\n  Restore them and continue that run?  \n\n'],
  ('JournalTexts', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'):
    ['\n  The %n vote that was not restored is saved in  \n  %1  \n\n', '\n  The %n votes that were not restored are saved in  \n  %1  \n\n'],
  ('JournalTexts', '\n  The %n votes that were not restored could not be written to a file.  \n'):
@@ -217,6 +411,14 @@ EN_N = {
  ('VoteTexts', '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'):
    ['\n  %n judge has voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n',
     '\n  %n judges have voted a zero. Only one zero is allowed  \n  when a judges photo is being judged. \n\n  This vote will have to be re-entered.  \n'],
+ ('JournalTexts', '  Its journal holds %n votes, the last cast on %1.  \n'):
+   ['  Its journal holds %n vote, cast on %1.  \n', '  Its journal holds %n votes, the last cast on %1.  \n'],
+ ('JudgingHistory', '  %n votes are not in a saved history file.  \n'):
+   ['  %n vote is not in a saved history file.  \n', '  %n votes are not in a saved history file.  \n'],
+ ('LeftoverSaves', '  It holds a vote journal of %n votes.  \n'):
+   ['  It holds a vote journal of %n vote.  \n', '  It holds a vote journal of %n votes.  \n'],
+ ('LeftoverSaves', '  It holds %n lines of a history file, the last:  \n  %1  \n'):
+   ['  It holds %n line of a history file, the last:  \n  %1  \n', '  It holds %n lines of a history file, the last:  \n  %1  \n'],
 }
 
 

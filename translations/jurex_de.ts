@@ -1,9 +1,58 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AudienceWindow</name>
+    <message>
+        <location filename="../ui/audience/AudienceWindow.cpp" line="+40" />
+        <source>Vantor Judging System - Audience</source>
+        <translation>Vantor Judging System - Publikum</translation>
+    </message>
+    <message>
+        <location line="+89" />
+        <source>Entry %1</source>
+        <translation>Beitrag %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Special Vote %1</source>
+        <translation>Sonderwertung %1</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>J%1</source>
+        <translation>J%1</translation>
+    </message>
+</context>
+<context>
+    <name>CJurexApp</name>
+    <message>
+        <location filename="../app/JurexApp.cpp" line="+36" />
+        <source>Console Already Running</source>
+        <translation>Konsole läuft bereits</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>
+  A judging console is already running for this user.  
+  Only one can run at a time: go on in its window.  
+
+</source>
+        <translation>
+  Für diesen Benutzer läuft bereits eine Wertungskonsole.  
+  Es kann nur eine zur Zeit laufen: Arbeiten Sie in ihrem Fenster weiter.  
+
+</translation>
+    </message>
+</context>
+<context>
     <name>CJurexDlg</name>
     <message>
-        <location filename="../ui/mainwindow/JurexDlg.cpp" line="+110" />
+        <location filename="../ui/mainwindow/JurexDlg.cpp" line="+130" />
         <source>Judge %1 panel</source>
         <translation>Feld von Juror %1</translation>
     </message>
@@ -23,12 +72,17 @@
         <translation>Verlaufsdatei</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+14" />
+        <source>Judges' Phones...</source>
+        <translation>Handys der Juroren...</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>Plug keypads in - click 'Setup Keypads'</source>
         <translation>Ziffernblöcke anschließen - 'Blöcke zuordnen' klicken</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+78" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
@@ -53,7 +107,7 @@
         <translation>Tastatureingabe</translation>
     </message>
     <message>
-        <location line="+140" />
+        <location line="+160" />
         <source>
   The help page cannot be found.  
   Install the console again, or start it from its source folder.  
@@ -158,7 +212,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+16" />
+        <location filename="../app/CommandLine.cpp" line="+18" />
         <source>Shows this help and exits.</source>
         <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
@@ -178,12 +232,52 @@
         <translation>quelle</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+3" />
+        <source>Lets the judges' phones be keypads from the start: serves the phone page on the local network, on the port given (default %1; 0 takes any free port).</source>
+        <translation>Macht die Handys der Juroren von Anfang an zu Ziffernblöcken: stellt die Handyseite im lokalen Netz bereit, auf dem angegebenen Port (Vorgabe %1; 0 nimmt einen beliebigen freien Port).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>An address of this machine to serve the phone page on; may be given more than once. Without it the page is served on the loopback and local-network addresses only, never on a public one.</source>
+        <translation>Eine Adresse dieses Rechners, auf der die Handyseite bereitgestellt wird; darf mehrmals angegeben werden. Ohne sie wird die Seite nur auf der Loopback-Adresse und den Adressen im lokalen Netz bereitgestellt, nie auf einer öffentlichen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>address</source>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A competition evening: opens the entry list at path, a CSV file (.csv) with a header row or a folder of pictures, and shows each entry on the audience screen as it is voted.</source>
+        <translation>Ein Wettbewerbsabend: öffnet die Beitragsliste unter pfad, eine CSV-Datei (.csv) mit Kopfzeile oder einen Ordner mit Bildern, und zeigt jeden Beitrag auf dem Publikumsbildschirm, während er gewertet wird.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>path</source>
+        <translation>pfad</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The screen the audience window fills, counted from 0. Without it: a second screen if there is one, else a window beside the console.</source>
+        <translation>Der Bildschirm, den das Publikumsfenster füllt, gezählt ab 0. Ohne diese Option: ein zweiter Bildschirm, falls vorhanden, sonst ein Fenster neben der Konsole.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Judging console for scored competitions: every judge scores on a numeric keypad of his own.</source>
         <translation>Wertungskonsole für Wettbewerbe: Jeder Juror wertet auf einem eigenen Ziffernblock.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+25" />
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument '%1'.</translation>
     </message>
@@ -193,9 +287,97 @@
         <translation>Unbekannte Tastaturquelle '%1': x11, evdev oder onscreen verwenden.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+10" />
+        <source>The port of --web-keypads must be a number from 0 to 65535.</source>
+        <translation>Der Port von --web-keypads muss eine Zahl von 0 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>'%1' is no IP address (--web-keypads-address).</source>
+        <translation>'%1' ist keine IP-Adresse (--web-keypads-address).</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>No entry list after '--entries'.</source>
+        <translation>Keine Beitragsliste nach '--entries'.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Unknown screen '%1' for '--audience-screen': use 0, 1, 2, ...</source>
+        <translation>Unbekannter Bildschirm '%1' für '--audience-screen': 0, 1, 2, ... verwenden</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>CompetitionSession</name>
+    <message>
+        <location filename="../ui/competition/CompetitionSession.cpp" line="+71" />
+        <source>Open Entry &amp;List...</source>
+        <translation>&amp;Beitragsliste öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Entries &amp;Folder...</source>
+        <translation>Beitrags&amp;ordner öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show &amp;Entries</source>
+        <translation>B&amp;eiträge zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Blackout Audience Screen (B)</source>
+        <translation>Publikumsbildschirm &amp;dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Open a Folder of Entries</source>
+        <translation>Einen Ordner mit Beiträgen öffnen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Open an Entry List</source>
+        <translation>Eine Beitragsliste öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||</source>
+        <translation>CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>%1 holds no entries to vote:</source>
+        <translation>%1 enthält keine Beiträge zum Werten:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Entries with results are open. Open %1 in their place?  
+  The history keeps every vote; the results of the entries open now are no longer shown.</source>
+        <translation>Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  
+  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+100" />
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <location line="-96" />
+        <source>%1 holds too many entries for one evening.</source>
+        <translation>%1 enthält zu viele Beiträge für einen Abend.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The run taken up goes on with its own entries from %1;  
+  %2 is not opened.</source>
+        <translation>Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  
+  %2 wird nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -208,7 +390,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11" />
         <source>Website:</source>
         <translation>Webseite:</translation>
     </message>
@@ -377,6 +559,129 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>EntriesWindow</name>
+    <message>
+        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
+        <source>Entries</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Entry</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judges</source>
+        <translation>Juroren</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Vote Selected Entry Next</source>
+        <translation>Gewählten Beitrag als nächsten werten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shuffle Order</source>
+        <translation>Reihenfolge mischen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Blackout (B)</source>
+        <translation>Dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Show titles while voting</source>
+        <translation>Titel während der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show title and author after the vote</source>
+        <translation>Titel und Autor nach der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Audience screen:</source>
+        <translation>Publikumsbildschirm:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>No problems found in the list.</source>
+        <translation>Keine Probleme in der Liste gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Problems found in the list: %1 (none stops the evening)</source>
+        <translation>Probleme in der Liste: %1 (keines hält den Abend auf)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>%1 entries from %2, in a shuffled order (no author twice in a row where possible).</source>
+        <translation>%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 entries from %2, in the listed order.</source>
+        <translation>%1 Beiträge aus %2, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>EvdevAccess</name>
     <message>
         <location filename="../platform/evdev/EvdevAccess.cpp" line="+15" />
@@ -413,7 +718,7 @@ speichern</translation>
 <context>
     <name>EvdevKeyboardSource</name>
     <message numerus="yes">
-        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+85" />
+        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+88" />
         <source>evdev: reading %n keyboard device(s) in %1.</source>
         <translation>
             <numerusform>evdev: liest %n Tastatur in %1.</numerusform><numerusform>evdev: liest %n Tastaturen in %1.</numerusform></translation>
@@ -481,6 +786,17 @@ speichern</translation>
     </message>
     <message>
         <location line="+9" />
+        <source>  The log has the details:  
+  %1  
+
+</source>
+        <translation>  Die Einzelheiten stehen im Protokoll des Programms:  
+  %1  
+
+</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>another editor like Excel or notepad</source>
         <translation>einem anderen Programm wie Excel oder Notepad</translation>
     </message>
@@ -512,56 +828,15 @@ speichern</translation>
 <context>
     <name>JournalRecovery</name>
     <message>
-        <location filename="../history/JournalRecovery.cpp" line="+52" />
+        <location filename="../history/JournalRecovery.cpp" line="+22" />
         <source>yyyy-MM-dd 'at' HH:mm</source>
         <translation>dd.MM.yyyy 'um' HH:mm</translation>
     </message>
 </context>
 <context>
     <name>JournalTexts</name>
-    <message>
-        <location filename="../history/JournalTexts.cpp" line="+8" />
-        <source>
-  The last judging run did not end normally.  
-  Its journal holds 1 vote, cast on %1.  
-
-  Restore it and continue that run?  
-
-</source>
-        <translation>
-  Die letzte Wertungsrunde wurde nicht normal beendet.  
-  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  
-
-  Wiederherstellen und die Runde fortsetzen?  
-
-</translation>
-    </message>
     <message numerus="yes">
-        <location line="+4" />
-        <source>
-  The last judging run did not end normally.  
-  Its journal holds %n votes, the last cast on %1.  
-
-  Restore them and continue that run?  
-
-</source>
-        <translation>
-            <numerusform>
-  Die letzte Wertungsrunde wurde nicht normal beendet.  
-  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  
-
-  Wiederherstellen und die Runde fortsetzen?  
-
-</numerusform><numerusform>
-  Die letzte Wertungsrunde wurde nicht normal beendet.  
-  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  
-
-  Wiederherstellen und die Runde fortsetzen?  
-
-</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+11" />
+        <location filename="../history/JournalTexts.cpp" line="+44" />
         <source>
   The %n votes that were not restored are saved in  
   %1  
@@ -609,14 +884,78 @@ speichern</translation>
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-24" />
+        <location line="+25" />
         <source>  It could not be set aside and will be replaced.  
 </source>
         <translation>  Es konnte nicht beiseitegelegt werden und wird ersetzt.  
 </translation>
     </message>
     <message>
+        <location line="-50" />
+        <source>
+  The last judging run did not end normally.  
+</source>
+        <translation>
+  Die letzte Wertungsrunde wurde nicht normal beendet.  
+</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>  Its journal holds 1 vote, cast on %1.  
+</source>
+        <translation>  Ihr Protokoll enthält 1 Wertung, abgegeben am %1.  
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2" />
+        <source>  Its journal holds %n votes, the last cast on %1.  
+</source>
+        <translation>
+            <numerusform>  Ihr Protokoll enthält %n Wertung, abgegeben am %1.  
+</numerusform><numerusform>  Ihr Protokoll enthält %n Wertungen, die letzte abgegeben am %1.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>
+  Restore it and continue that run?  
+
+</source>
+        <translation>
+  Wiederherstellen und die Runde fortsetzen?  
+
+</translation>
+    </message>
+    <message>
         <location line="+1" />
+        <source>
+  Restore them and continue that run?  
+
+</source>
+        <translation>
+  Wiederherstellen und die Runde fortsetzen?  
+
+</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>  Its journal was damaged after vote %1: what follows cannot be read.  
+</source>
+        <translation>  Ihr Protokoll ist nach Wertung %1 beschädigt: was folgt, kann nicht gelesen werden.  
+</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>  The damaged journal was set aside as  
+  %1  
+</source>
+        <translation>  Das beschädigte Protokoll wurde beiseitegelegt als  
+  %1  
+</translation>
+    </message>
+    <message>
+        <location line="+25" />
         <source>  It was set aside as  
   %1  
 </source>
@@ -662,7 +1001,7 @@ speichern</translation>
 <context>
     <name>JudgingHistory</name>
     <message>
-        <location filename="../history/JudgingHistory.cpp" line="+13" />
+        <location filename="../history/JudgingHistory.cpp" line="+16" />
         <source>
   Are you sure you want to revoke the last vote?  
 
@@ -695,11 +1034,9 @@ speichern</translation>
         <location line="+6" />
         <source>
   Are you sure you want to exit?  
-
 </source>
         <translation>
   Möchten Sie das Programm wirklich beenden?  
-
 </translation>
     </message>
     <message>
@@ -717,23 +1054,23 @@ speichern</translation>
   Es wurde kein Dateiname für den Verlauf gewählt. Das automatische Speichern wird abgeschaltet.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+77" />
         <source>Revoke Last Vote</source>
         <translation>Letzte Wertung zurücknehmen</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+34" />
         <location line="+19" />
         <source>Save History List</source>
         <translation>Verlauf speichern</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+31" />
         <source>File Write Error</source>
         <translation>Fehler beim Schreiben der Datei</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Set History List Filename</source>
         <translation>Dateiname für den Verlauf</translation>
     </message>
@@ -744,7 +1081,23 @@ speichern</translation>
         <translation>Neu beginnen</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+28" />
+        <source>  1 vote is not in a saved history file.  
+</source>
+        <translation>  1 Wertung ist in keiner gespeicherten Verlaufsdatei.  
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>  %n votes are not in a saved history file.  
+</source>
+        <translation>
+            <numerusform>  %n Wertung ist in keiner gespeicherten Verlaufsdatei.  
+</numerusform><numerusform>  %n Wertungen sind in keiner gespeicherten Verlaufsdatei.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Exit Vantor Judging System</source>
         <translation>Vantor Judging System beenden</translation>
     </message>
@@ -752,7 +1105,7 @@ speichern</translation>
 <context>
     <name>JurexApp</name>
     <message>
-        <location filename="../app/JurexApp.cpp" line="+47" />
+        <location filename="../app/JurexApp.cpp" line="+44" />
         <source>no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set (start it in a desktop session, or choose a Qt platform with QT_QPA_PLATFORM)</source>
         <translation>keine Anzeige, auf der ein Fenster geöffnet werden kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (in einer Desktop-Sitzung starten oder mit QT_QPA_PLATFORM eine Qt-Plattform wählen)</translation>
     </message>
@@ -760,7 +1113,7 @@ speichern</translation>
 <context>
     <name>KeyboardSources</name>
     <message>
-        <location filename="../platform/KeyboardSources.cpp" line="+20" />
+        <location filename="../platform/KeyboardSources.cpp" line="+21" />
         <source>The X server is XWayland, where every keyboard looks like one device, so keypads cannot be told apart through X11.</source>
         <translation>Der X-Server ist XWayland, wo alle Tastaturen wie ein Gerät aussehen; über X11 lassen sich Ziffernblöcke daher nicht unterscheiden.</translation>
     </message>
@@ -810,7 +1163,7 @@ speichern</translation>
         <translation>Tastatureingabe: Raw Input.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+19" />
         <source>Keyboard Input</source>
         <translation>Tastatureingabe</translation>
     </message>
@@ -862,19 +1215,111 @@ speichern</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Judge %1: NumLock is off - press NumLock on the keypad</source>
-        <translation>Juror %1: NumLock ist aus - NumLock auf dem Ziffernblock drücken</translation>
+        <source>Judge %1: NumLock is off - press NumLock</source>
+        <translation>Juror %1: NumLock ist aus - NumLock drücken</translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverSaves</name>
+    <message>
+        <location filename="../history/LeftoverSaves.h" line="+16" />
+        <source>Unfinished Save</source>
+        <translation>Unvollendetes Speichern</translation>
+    </message>
+    <message>
+        <location filename="../history/LeftoverSaves.cpp" line="+64" />
+        <source>
+  A save that did not finish left this file behind:  
+</source>
+        <translation>
+  Ein nicht beendetes Speichern hat diese Datei hinterlassen:  
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>
+  Saves that did not finish left these files behind:  
+</source>
+        <translation>
+  Nicht beendete Speichervorgänge haben diese Dateien hinterlassen:  
+</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>  It holds a vote journal of 1 vote.  
+</source>
+        <translation>  Sie enthält ein Wertungsprotokoll mit 1 Wertung.  
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>  It holds a vote journal of %n votes.  
+</source>
+        <translation>
+            <numerusform>  Sie enthält ein Wertungsprotokoll mit %n Wertung.  
+</numerusform><numerusform>  Sie enthält ein Wertungsprotokoll mit %n Wertungen.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>  It is empty.  
+</source>
+        <translation>  Sie ist leer.  
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>  It holds 1 line of a history file, the last:  
+  %1  
+</source>
+        <translation>  Sie enthält 1 Zeile einer Verlaufsdatei:  
+  %1  
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>  It holds %n lines of a history file, the last:  
+  %1  
+</source>
+        <translation>
+            <numerusform>  Sie enthält %n Zeile einer Verlaufsdatei:  
+  %1  
+</numerusform><numerusform>  Sie enthält %n Zeilen einer Verlaufsdatei, die letzte:  
+  %1  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>
+  It was left as it is: delete it once it is not needed.  
+
+</source>
+        <translation>
+  Sie wurde so belassen: Löschen Sie sie, sobald sie nicht mehr gebraucht wird.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>
+  They were left as they are: delete them once they are not needed.  
+
+</source>
+        <translation>
+  Sie wurden so belassen: Löschen Sie sie, sobald sie nicht mehr gebraucht werden.  
+
+</translation>
     </message>
 </context>
 <context>
     <name>OnScreenKeyboardSource</name>
     <message>
-        <location filename="../platform/onscreen/OnScreenKeyboardSource.cpp" line="+51" />
+        <location filename="../platform/onscreen/OnScreenKeyboardSource.cpp" line="+54" />
         <source>Keypads</source>
         <translation>Ziffernblöcke</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+46" />
         <source>Unplug</source>
         <translation>Trennen</translation>
     </message>
@@ -884,7 +1329,7 @@ speichern</translation>
         <translation>Anschließen</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+32" />
         <source>Operator keyboard</source>
         <translation>Bedienertastatur</translation>
     </message>
@@ -1004,7 +1449,7 @@ Entf</translation>
 <context>
     <name>Prompts</name>
     <message>
-        <location filename="../platform/Prompts.cpp" line="+66" />
+        <location filename="../platform/Prompts.cpp" line="+117" />
         <source>File Name Too Long</source>
         <translation>Dateiname zu lang</translation>
     </message>
@@ -1039,12 +1484,22 @@ Entf</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+80" />
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
+        <location filename="../settings/SettingsStore.cpp" line="+87" />
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+6" />
+        <source>Not in INI format; the file was left as it is</source>
+        <translation>Nicht im INI-Format; die Datei wurde so belassen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A link to %1: %2</source>
+        <translation>Eine Verknüpfung auf %1: %2</translation>
+    </message>
+    <message>
+        <location line="+35" />
         <source>Not a 32-bit number</source>
         <translation>Keine 32-Bit-Zahl</translation>
     </message>
@@ -1117,9 +1572,120 @@ Entf</translation>
     </message>
 </context>
 <context>
+    <name>WebKeypadServer</name>
+    <message>
+        <location filename="../platform/web/WebKeypadServer.cpp" line="+68" />
+        <source>Cannot listen on %1 port %2: %3</source>
+        <translation>Kann auf %1 Port %2 nicht lauschen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WebKeypadsWindow</name>
+    <message>
+        <location filename="../platform/web/WebKeypadsWindow.cpp" line="+36" />
+        <source>Judges' Phones</source>
+        <translation>Handys der Juroren</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Judges' phones as keypads</source>
+        <translation>Handys der Juroren als Ziffernblöcke</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Each judge opens this address on his phone and enters the join code:</source>
+        <translation>Jeder Juror öffnet diese Adresse auf seinem Handy und gibt den Beitrittscode ein:</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Serve on</source>
+        <translation>Bereitstellen auf</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>this computer only</source>
+        <translation>nur diesem Rechner</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>local network</source>
+        <translation>lokalem Netz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>public: reachable from outside this network</source>
+        <translation>öffentlich: von außerhalb dieses Netzes erreichbar</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Phones</source>
+        <translation>Handys</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Tick at least one address to serve the phones on.</source>
+        <translation>Mindestens eine Adresse ankreuzen, auf der die Handys bedient werden.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Not serving</source>
+        <translation>Nicht bereitgestellt</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Join code: %1</source>
+        <translation>Beitrittscode: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also: %1</source>
+        <translation>Auch: %1</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>No phone has joined yet.</source>
+        <translation>Noch kein Handy beigetreten.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>not assigned</source>
+        <translation>nicht zugeordnet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judge %1</source>
+        <translation>Juror %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>operator's keyboard</source>
+        <translation>Bedienertastatur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone %1</source>
+        <translation>Handy %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>away</source>
+        <translation>abwesend</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>X11KeyboardSource</name>
     <message>
-        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+63" />
+        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+70" />
         <source>X11: no X display (DISPLAY is not set).</source>
         <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
     </message>
@@ -1144,7 +1710,7 @@ Entf</translation>
         <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+9" />
         <source>X11: XInput 2 raw key events on display %1.</source>
         <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
     </message>

@@ -12,7 +12,7 @@
 <context>
     <name>EvdevKeyboardSource</name>
     <message numerus="yes">
-        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+85" />
+        <location filename="../platform/evdev/EvdevKeyboardSource.cpp" line="+88" />
         <source>evdev: reading %n keyboard device(s) in %1.</source>
         <translation>
             <numerusform>evdev: reading %n keyboard device in %1.</numerusform><numerusform>evdev: reading %n keyboard devices in %1.</numerusform></translation>
@@ -21,31 +21,16 @@
 <context>
     <name>JournalTexts</name>
     <message numerus="yes">
-        <location filename="../history/JournalTexts.cpp" line="+12" />
-        <source>
-  The last judging run did not end normally.  
-  Its journal holds %n votes, the last cast on %1.  
-
-  Restore them and continue that run?  
-
+        <location filename="../history/JournalTexts.cpp" line="+13" />
+        <source>  Its journal holds %n votes, the last cast on %1.  
 </source>
         <translation>
-            <numerusform>
-  The last judging run did not end normally.  
-  Its journal holds %n vote, cast on %1.  
-
-  Restore it and continue that run?  
-
-</numerusform><numerusform>
-  The last judging run did not end normally.  
-  Its journal holds %n votes, the last cast on %1.  
-
-  Restore them and continue that run?  
-
+            <numerusform>  Its journal holds %n vote, cast on %1.  
+</numerusform><numerusform>  Its journal holds %n votes, the last cast on %1.  
 </numerusform></translation>
     </message>
     <message numerus="yes">
-        <location line="+11" />
+        <location line="+31" />
         <source>
   The %n votes that were not restored are saved in  
   %1  
@@ -72,6 +57,42 @@
   The %n vote that was not restored could not be written to a file.  
 </numerusform><numerusform>
   The %n votes that were not restored could not be written to a file.  
+</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>JudgingHistory</name>
+    <message numerus="yes">
+        <location filename="../history/JudgingHistory.cpp" line="+269" />
+        <source>  %n votes are not in a saved history file.  
+</source>
+        <translation>
+            <numerusform>  %n vote is not in a saved history file.  
+</numerusform><numerusform>  %n votes are not in a saved history file.  
+</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>LeftoverSaves</name>
+    <message numerus="yes">
+        <location filename="../history/LeftoverSaves.cpp" line="+73" />
+        <source>  It holds a vote journal of %n votes.  
+</source>
+        <translation>
+            <numerusform>  It holds a vote journal of %n vote.  
+</numerusform><numerusform>  It holds a vote journal of %n votes.  
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5" />
+        <source>  It holds %n lines of a history file, the last:  
+  %1  
+</source>
+        <translation>
+            <numerusform>  It holds %n line of a history file, the last:  
+  %1  
+</numerusform><numerusform>  It holds %n lines of a history file, the last:  
+  %1  
 </numerusform></translation>
     </message>
 </context>
