@@ -146,21 +146,12 @@ bool KeypadsPlacement::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Show:
-      // The keypads' size sets their place; the console's size (its frame once the window manager
-      // has framed it) whether they go below or beside it.
-      if (watched == keypads_) {
-        Position();
-      } else if (FramedSize(*console_) != consoleFrame_) {
-        PlaceSoon();
-      } else {
-        KeepConsoleClear();
-      }
-      break;
     case QEvent::Move:
+      // The keypads' size sets their place; the console's size (its frame once the window manager
+      // has framed it, which a move may be the first sign of) whether they go below or beside it.
       if (watched == keypads_) {
         Position();
       } else if (FramedSize(*console_) != consoleFrame_) {
-        // The window manager has framed the console: the room beside it is known now.
         PlaceSoon();
       } else {
         KeepConsoleClear();
