@@ -63,4 +63,10 @@ std::string CompetitionNotRestored() {
          "  The votes are restored; open the entries again to go on with them.  \n\n";
 }
 
+std::vector<std::string> DefaultAwardNames() { return {"1st", "2nd", "3rd", "HC"}; }
+std::string TieBreakColumn(std::size_t round) { return "Tie-break " + std::to_string(round); }
+std::string Accepted() { return "Yes"; }
+std::string NotAccepted() { return "No"; }
+std::string NoCategory() { return "All entries"; }
+
 }  // namespace jurex::texts

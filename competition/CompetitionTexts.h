@@ -3,6 +3,7 @@
 // messages about a competition taken up from the journal. The windows' own texts are in their Qt code.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace jurex::texts {
 
@@ -31,5 +32,13 @@ extern const char* const kRestoredCaption;
 std::string ListChangedSince(const std::string& source);
 std::string ListGoneSince(const std::string& source);
 std::string CompetitionNotRestored();
+
+// The results of the evening.
+std::vector<std::string> DefaultAwardNames();  // "1st", "2nd", "3rd", "HC"
+std::string TieBreakColumn(std::size_t round);  // "Tie-break 1"
+std::string Accepted();                         // "Yes"
+std::string NotAccepted();                      // "No"
+// How a category is named where the list gives none.
+std::string NoCategory();
 
 }  // namespace jurex::texts
