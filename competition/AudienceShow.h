@@ -56,6 +56,14 @@ struct AudienceSlide {
   bool titleShown = false;   // the entry's title and author show (the reveal always shows them)
   bool blackout = false;     // the screen is black whatever the rest says
   friend bool operator==(const AudienceSlide&, const AudienceSlide&) = default;
+
+  // The entry whose picture fills the screen: the one voted, reviewed alone or revealed; kNoEntry
+  // for none (the grid shows thumbnails).
+  EntryIndex Picture() const {
+    if (kind == Kind::kEntry) return entry;
+    if ((kind == Kind::kReview && !grid) || kind == Kind::kReveal) return shown.empty() ? kNoEntry : shown.front().entry;
+    return kNoEntry;
+  }
 };
 
 class AudienceShow : public IRunListener {
