@@ -41,4 +41,50 @@ std::string NotAccepted();                      // "No"
 // How a category is named where the list gives none.
 std::string NoCategory();
 
+// The operator's questions and notes about the results (caption, then the texts).
+extern const char* const kResultsCaption;  // "Results of the Evening"
+// "E3 "Dunes" and E5 "Ember" are tied at =3 across place 3 in Open. Vote them again ...?"
+std::string TieBreakQuestion(const std::vector<std::string>& entries, const std::string& rank, std::size_t place,
+                             const std::string& category);
+std::string NoTieAcross(std::size_t place, const std::string& category);
+std::string RoundUnderWay(std::size_t round);
+
+// The printable report.
+namespace report {
+std::string Title(const std::string& name);  // "<name> - Results", or "Results" without a name
+std::string Date();
+std::string Judges();
+std::string Entries();
+std::string EntriesSummary(std::size_t entries, std::size_t categories);
+std::string Rank();
+std::string Entry();
+std::string TitleColumn();
+std::string Author();
+std::string Club();
+std::string Score();
+std::string TieBreak();
+std::string Award();
+std::string Accepted();
+std::string Category(const std::string& name);
+std::string CategoryColumn();
+std::string AcceptanceFigures(const std::string& threshold, std::size_t accepted, std::size_t ranked, unsigned rate);
+std::string AcceptanceLineTied(const std::vector<std::string>& entries);
+std::string NotVoted();
+std::string Authors();
+std::string Clubs();
+std::string Total();
+std::string Awards();
+std::string Overall();
+std::string Corrections();
+std::string NoCorrections();
+std::string Time();
+std::string Before();
+std::string After();
+std::string Reason();
+std::string Rounds();
+std::string RoundLine(std::size_t round, const std::string& category, std::size_t cutoff,
+                      const std::vector<std::string>& entries);
+std::string Corrected();  // the mark of a corrected score
+}  // namespace report
+
 }  // namespace jurex::texts
