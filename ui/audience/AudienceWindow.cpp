@@ -202,17 +202,17 @@ void AudienceWindow::PaintStanding(QPainter& painter, const ShownEntry& shown, c
   const qreal margin = h * 0.03;
   const qreal pad = h * 0.02;
   const QFont big = Font(static_cast<int>(h * 0.13), true);
-  const QFont small = Font(static_cast<int>(h * 0.045), true);
+  const QFont lineFont = Font(static_cast<int>(h * 0.045), true);
   const QString score = ToQt(shown.score);
   const QString rank = tr("Rank %1").arg(ToQt(shown.rank));
   const QString award = ToQt(shown.award);
   const QFontMetricsF bigMetrics(big);
-  const QFontMetricsF smallMetrics(small);
-  qreal width = std::max(bigMetrics.horizontalAdvance(score), smallMetrics.horizontalAdvance(rank));
-  if (!award.isEmpty()) width = std::max(width, smallMetrics.horizontalAdvance(award));
+  const QFontMetricsF lineMetrics(lineFont);
+  qreal width = std::max(bigMetrics.horizontalAdvance(score), lineMetrics.horizontalAdvance(rank));
+  if (!award.isEmpty()) width = std::max(width, lineMetrics.horizontalAdvance(award));
   const qreal scoreHeight = bigMetrics.ascent() + bigMetrics.descent() * 0.3;
   const qreal lines = award.isEmpty() ? 1 : 2;
-  const qreal height = scoreHeight + lines * smallMetrics.height() + 2 * pad;
+  const qreal height = scoreHeight + lines * lineMetrics.height() + 2 * pad;
   const QRectF box(frame.right() - margin - width - 2 * pad, frame.bottom() - margin - height, width + 2 * pad, height);
   Panel(painter, box);
   qreal y = box.top() + pad;
@@ -220,13 +220,13 @@ void AudienceWindow::PaintStanding(QPainter& painter, const ShownEntry& shown, c
   painter.setFont(big);
   painter.drawText(QRectF(box.left(), y, box.width(), scoreHeight), Qt::AlignCenter, score);
   y += scoreHeight;
-  painter.setFont(small);
+  painter.setFont(lineFont);
   painter.setPen(QColor(220, 220, 220));
-  painter.drawText(QRectF(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignCenter, rank);
-  y += smallMetrics.height();
+  painter.drawText(QRectF(box.left(), y, box.width(), lineMetrics.height()), Qt::AlignCenter, rank);
+  y += lineMetrics.height();
   if (award.isEmpty()) return;
   painter.setPen(kAward);
-  painter.drawText(QRectF(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignCenter, award);
+  painter.drawText(QRectF(box.left(), y, box.width(), lineMetrics.height()), Qt::AlignCenter, award);
 }
 
 std::vector<QRectF> AudienceWindow::GridCells(std::size_t count) const {
