@@ -69,7 +69,7 @@ std::string Accepted() { return "Yes"; }
 std::string NotAccepted() { return "No"; }
 std::string NoCategory() { return "All entries"; }
 
-const char* const kResultsCaption = "Results of the Evening";
+const char* const kRoundCaption = "Tie-break Round";
 
 namespace {
 

@@ -42,7 +42,7 @@ std::string NotAccepted();                      // "No"
 std::string NoCategory();
 
 // The operator's questions and notes about the results (caption, then the texts).
-extern const char* const kResultsCaption;  // "Results of the Evening"
+extern const char* const kRoundCaption;  // "Tie-break Round"
 // "E3 "Dunes" and E5 "Ember" are tied at =3 across place 3 in Open. Vote them again ...?"
 std::string TieBreakQuestion(const std::vector<std::string>& entries, const std::string& rank, std::size_t place,
                              const std::string& category);
