@@ -1,8 +1,10 @@
 // The competition in the main window: opened from the context menu, its windows, the operator's
 // blackout key, the results file written with the history, and a run taken up from its journal
 // with the list changed on the disk since. A run without entries has none of it.
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include "ui/audience/AudienceWindow.h"
 #include "ui/competition/CompetitionSession.h"
 #include "ui/competition/EntriesWindow.h"
+#include "ui/competition/ResultsDialogs.h"
 #include "ui/competition/ResultsWindow.h"
 
 namespace jurex::test {
@@ -206,6 +209,29 @@ TEST_F(CompetitionWindow, TheResultsOfferARoundTellWhatCannotBeDoneAndWriteTheRe
   EXPECT_EQ(cell(0, 6), "9.0");
   EXPECT_EQ(cell(1, 0), "2");
   EXPECT_EQ(results.RoundState().text().toStdString(), "Tie-break rounds held: 1.");
+
+  // The awards by rank, then the third place's taken back and A3 given "HC" by hand; the names
+  // of the awards typed anew keep each entry's place among them.
+  results.findChild<QPushButton*>(QStringLiteral("awardsByRank"))->click();
+  const Competition& competition = Session().GetCompetition();
+  EXPECT_EQ(cell(0, 7), "1st");
+  EXPECT_EQ(cell(2, 7), "3rd");
+  auto* award = results.findChild<QComboBox*>(QStringLiteral("award"));
+  ASSERT_NE(award, nullptr);
+  results.Table().setCurrentItem(results.Table().topLevelItem(0)->child(2));
+  ASSERT_EQ(results.Selected(), 2u);
+  EXPECT_EQ(award->currentText().toStdString(), "3rd");
+  award->setCurrentIndex(4);
+  emit award->activated(4);
+  EXPECT_EQ(competition.Choices().AwardOf(2), 3u);
+  EXPECT_EQ(cell(2, 7), "HC");
+  ResultsSettingsDialog names(competition.Choices(), 3, nullptr);
+  names.AwardNames().setText(QStringLiteral(" Gold , Silver,Bronze,, Merit "));
+  names.Name().setText(QStringLiteral("Club Night"));
+  const ResultChoices typed = names.Choices();
+  EXPECT_EQ(typed.awardNames, (std::vector<std::string>{"Gold", "Silver", "Bronze", "Merit"}));
+  EXPECT_EQ(typed.name, "Club Night");
+  EXPECT_EQ(typed.AwardOf(2), 3u) << "Merit now";
 
   // The operator's R starts the review, but not while a box is open.
   prompts.whileOpen = [this] { Release(kOperator, 0x52); };
