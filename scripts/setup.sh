@@ -13,7 +13,7 @@ PACKAGES=(
   libx11-dev libxi-dev libxtst-dev libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  chromium
+  chromium poppler-utils
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

@@ -48,6 +48,20 @@ inline const std::vector<std::string>& CorrectedE11() {
 }
 inline constexpr char kCorrectionReason[] = "J2 keyed 5 for 8";
 
+// Each ranked entry's row of the report's PDF read back as text (runs of blanks made one): it starts
+// with its rank and entry, and (the texts of the list may wrap onto the lines around it) ends with
+// its score, the judges', the tie-break score, the award and the acceptance.
+struct ReportRow {
+  const char* start;
+  const char* end;
+};
+inline constexpr ReportRow kTwelveReportRows[] = {
+    {"1 E1 ", " 8.7 9 9 8 1st Yes"}, {"2 E3 ", " 8.0 8 8 8 2nd Yes"},  {"3 E2 ", " 7.3 7 8 7 8.0 3rd Yes"},
+    {"4 E4 ", " 7.3 7 7 8 7.0 HC"},  {"5 E5 ", " 6.0 6 6 6"},          {"6 E6 ", " 5.3 5 6 5"},
+    {"1 E7 ", " 9.0 9 9 9 1st Yes"}, {"2 E10 ", " 7.7 8 8 7 2nd Yes"}, {"3 E8 ", " 7.3 8 7 7 3rd Yes"},
+    {"4 E9 ", " 6.3 6 7 6 HC"},      {"=5 E11 ", " 5 8 5"},            {"=5 E12 ", " 6.0 6 6 6"},
+};
+
 // The list as read from a CSV file in folder (paths there), without problems.
 inline EntryList TwelveEntryList(const std::string& folder) {
   EntryList list;

@@ -144,18 +144,7 @@ TEST_F(EveningReport, ThePdfReadsBackAsTheResults) {
                   "categories"));
   EXPECT_TRUE(has("Acceptances: 3 of 6 (50 %), threshold 7.3"));
   EXPECT_TRUE(has("Rank Entry Title Author Club Score J1 J2 J3 Tie-break Award Accepted"));
-  // Each ranked entry's row: its rank and entry first, then (the texts of the list, which may wrap
-  // onto the lines around it) its score, the judges', the tie-break score, the award and acceptance.
-  const struct {
-    const char* start;
-    const char* end;
-  } rows[] = {
-      {"1 E1 ", " 8.7 9 9 8 1st Yes"},      {"2 E3 ", " 8.0 8 8 8 2nd Yes"},   {"3 E2 ", " 7.3 7 8 7 8.0 3rd Yes"},
-      {"4 E4 ", " 7.3 7 7 8 7.0 HC"},       {"5 E5 ", " 6.0 6 6 6"},           {"6 E6 ", " 5.3 5 6 5"},
-      {"1 E7 ", " 9.0 9 9 9 1st Yes"},      {"2 E10 ", " 7.7 8 8 7 2nd Yes"},  {"3 E8 ", " 7.3 8 7 7 3rd Yes"},
-      {"4 E9 ", " 6.3 6 7 6 HC"},           {"=5 E11 ", " 5 8 5"},             {"=5 E12 ", " 6.0 6 6 6"},
-  };
-  for (const auto& row : rows) {
+  for (const ReportRow& row : kTwelveReportRows) {
     const bool found = std::any_of(lines.begin(), lines.end(), [&row](const std::string& line) {
       return line.rfind(row.start, 0) == 0 && line.size() > std::strlen(row.end) &&
              line.compare(line.size() - std::strlen(row.end), std::string::npos, row.end) == 0;
