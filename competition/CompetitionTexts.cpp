@@ -63,4 +63,87 @@ std::string CompetitionNotRestored() {
          "  The votes are restored; open the entries again to go on with them.  \n\n";
 }
 
+std::vector<std::string> DefaultAwardNames() { return {"1st", "2nd", "3rd", "HC"}; }
+std::string TieBreakColumn(std::size_t round) { return "Tie-break " + std::to_string(round); }
+std::string Accepted() { return "Yes"; }
+std::string NotAccepted() { return "No"; }
+std::string NoCategory() { return "All entries"; }
+
+const char* const kRoundCaption = "Tie-break Round";
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
+}
+
+}  // namespace
+
+std::string TieBreakQuestion(const std::vector<std::string>& entries, const std::string& rank, std::size_t place,
+                             const std::string& category) {
+  return "\n  " + Listed(entries) + "  \n  are tied at " + rank + " across place " + std::to_string(place) + " in " +
+         category + ".  \n\n  Vote them again as a tie-break round?  \n"
+         "  Only these entries are shown and voted; their first scores stay.  \n\n";
+}
+
+std::string NoTieAcross(std::size_t place, const std::string& category) {
+  return "\n  No entries are tied across place " + std::to_string(place) + " in " + category + ".  \n\n";
+}
+
+std::string RoundUnderWay(std::size_t round) {
+  return "\n  Tie-break round " + std::to_string(round) + " is being voted.  \n"
+         "  End it before another round starts.  \n\n";
+}
+
+namespace report {
+std::string Title(const std::string& name) { return name.empty() ? "Results" : name + " - Results"; }
+std::string Date() { return "Date"; }
+std::string Judges() { return "Judges"; }
+std::string Entries() { return "Entries"; }
+std::string EntriesSummary(std::size_t entries, std::size_t categories) {
+  return std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " in " + std::to_string(categories) +
+         (categories == 1 ? " category" : " categories");
+}
+std::string Rank() { return "Rank"; }
+std::string Entry() { return "Entry"; }
+std::string TitleColumn() { return "Title"; }
+std::string Author() { return "Author"; }
+std::string Club() { return "Club"; }
+std::string Score() { return "Score"; }
+std::string TieBreak() { return "Tie-break"; }
+std::string Award() { return "Award"; }
+std::string Accepted() { return "Accepted"; }
+std::string Category(const std::string& name) { return name; }
+std::string CategoryColumn() { return "Category"; }
+std::string AcceptanceFigures(const std::string& threshold, std::size_t accepted, std::size_t ranked, unsigned rate) {
+  return "Acceptances: " + std::to_string(accepted) + " of " + std::to_string(ranked) + " (" + std::to_string(rate) +
+         " %)" + (threshold.empty() ? std::string() : ", threshold " + threshold);
+}
+std::string AcceptanceLineTied(const std::vector<std::string>& entries) {
+  return "Tied across the acceptance line, not accepted: " + Listed(entries);
+}
+std::string NotVoted() { return "Not voted"; }
+std::string Authors() { return "Authors"; }
+std::string Clubs() { return "Clubs"; }
+std::string Total() { return "Total"; }
+std::string Awards() { return "Awards"; }
+std::string Overall() { return "All categories"; }
+std::string Corrections() { return "Corrections"; }
+std::string NoCorrections() { return "No score was corrected."; }
+std::string Time() { return "Time"; }
+std::string Before() { return "Before"; }
+std::string After() { return "After"; }
+std::string Reason() { return "Reason"; }
+std::string Rounds() { return "Tie-break rounds"; }
+std::string RoundLine(std::size_t round, const std::string& category, std::size_t cutoff,
+                      const std::vector<std::string>& entries) {
+  return "Round " + std::to_string(round) + ", " + category + ", across place " + std::to_string(cutoff) + ": " +
+         Listed(entries);
+}
+std::string Corrected() { return "corrected"; }
+}  // namespace report
+
 }  // namespace jurex::texts

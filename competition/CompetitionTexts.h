@@ -3,6 +3,7 @@
 // messages about a competition taken up from the journal. The windows' own texts are in their Qt code.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace jurex::texts {
 
@@ -31,5 +32,59 @@ extern const char* const kRestoredCaption;
 std::string ListChangedSince(const std::string& source);
 std::string ListGoneSince(const std::string& source);
 std::string CompetitionNotRestored();
+
+// The results of the evening.
+std::vector<std::string> DefaultAwardNames();  // "1st", "2nd", "3rd", "HC"
+std::string TieBreakColumn(std::size_t round);  // "Tie-break 1"
+std::string Accepted();                         // "Yes"
+std::string NotAccepted();                      // "No"
+// How a category is named where the list gives none.
+std::string NoCategory();
+
+// The operator's questions and notes about the results (caption, then the texts).
+extern const char* const kRoundCaption;  // "Tie-break Round"
+// "E3 "Dunes" and E5 "Ember" are tied at =3 across place 3 in Open. Vote them again ...?"
+std::string TieBreakQuestion(const std::vector<std::string>& entries, const std::string& rank, std::size_t place,
+                             const std::string& category);
+std::string NoTieAcross(std::size_t place, const std::string& category);
+std::string RoundUnderWay(std::size_t round);
+
+// The printable report.
+namespace report {
+std::string Title(const std::string& name);  // "<name> - Results", or "Results" without a name
+std::string Date();
+std::string Judges();
+std::string Entries();
+std::string EntriesSummary(std::size_t entries, std::size_t categories);
+std::string Rank();
+std::string Entry();
+std::string TitleColumn();
+std::string Author();
+std::string Club();
+std::string Score();
+std::string TieBreak();
+std::string Award();
+std::string Accepted();
+std::string Category(const std::string& name);
+std::string CategoryColumn();
+std::string AcceptanceFigures(const std::string& threshold, std::size_t accepted, std::size_t ranked, unsigned rate);
+std::string AcceptanceLineTied(const std::vector<std::string>& entries);
+std::string NotVoted();
+std::string Authors();
+std::string Clubs();
+std::string Total();
+std::string Awards();
+std::string Overall();
+std::string Corrections();
+std::string NoCorrections();
+std::string Time();
+std::string Before();
+std::string After();
+std::string Reason();
+std::string Rounds();
+std::string RoundLine(std::size_t round, const std::string& category, std::size_t cutoff,
+                      const std::vector<std::string>& entries);
+std::string Corrected();  // the mark of a corrected score
+}  // namespace report
 
 }  // namespace jurex::texts

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "competition/Competition.h"
+#include "competition/CompetitionTexts.h"
 #include "competition/Csv.h"
+#include "competition/Standings.h"
 #include "history/HistoryLines.h"
 
 namespace jurex {
@@ -23,18 +25,27 @@ std::string ResultsFilePath(const std::string& historyPath) {
 
 std::string ResultsFileContent(const Competition& competition, std::uint16_t numJudges) {
   const std::size_t judges = static_cast<std::size_t>(JudgesInUse(numJudges));
+  const Standings standings = ComputeStandings(competition);
   std::vector<std::string> header{"Entry", "Title", "Author", "Club", "Category", "File", "Score"};
   for (std::size_t k = 1; k <= judges; ++k) header.push_back("J" + std::to_string(k));
+  for (const char* column : {"Rank", "Award", "Accepted"}) header.emplace_back(column);
+  for (std::size_t r = 1; r <= standings.tieBreakColumns; ++r) header.push_back(texts::TieBreakColumn(r));
   std::string content = CsvLine(header);
 
+  const bool accepting = competition.Choices().acceptance.kind != AcceptanceRule::Kind::kNone;
   const std::vector<Entry>& entries = competition.List().entries;
   for (EntryIndex i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     std::vector<std::string> fields{e.id, e.title, e.author, e.club, e.category, e.file};
-    const VotedRow* result = competition.ResultOf(i);
-    // The list's cells: picture, score, then one per judge in use.
-    for (std::size_t column = 1; column < 2 + judges; ++column)
-      fields.push_back(result && column < result->cells.size() ? result->cells[column] : std::string());
+    const EntryStanding* s = standings.Of(i);
+    fields.push_back(s ? s->score : std::string());
+    for (std::size_t k = 0; k < judges; ++k)
+      fields.push_back(s && k < s->judges.size() ? s->judges[k] : std::string());
+    fields.push_back(s ? s->rank : std::string());
+    fields.push_back(s ? s->award : std::string());
+    fields.push_back(s && accepting ? (s->accepted ? texts::Accepted() : texts::NotAccepted()) : std::string());
+    for (std::size_t r = 0; r < standings.tieBreakColumns; ++r)
+      fields.push_back(s && r < s->tieBreaks.size() ? s->tieBreaks[r] : std::string());
     content += CsvLine(fields);
   }
   return content;

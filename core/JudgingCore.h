@@ -91,6 +91,9 @@ class JudgingCore {
   // Whether the operator's blackout key of the audience screen is decoded (UWM_KEYPAD_BLACKOUT): on
   // only while a competition is open, so a run without one decodes every key as before.
   void SetBlackoutKey(bool decoded) { m_blackoutKey = decoded; }
+  // Whether the operator's review keys of the audience screen are decoded (UWM_KEYPAD_REVIEW), the
+  // same way.
+  void SetReviewKeys(bool decoded) { m_reviewKeys = decoded; }
 
   // Vote control commands: the reset button, the operator's space bar (UWM_KEYPAD_SPACE), the
   // numeric and IN/OUT mode switches.
@@ -135,6 +138,7 @@ class JudgingCore {
     return device != kNoDevice && device == m_mainKeyboardDevice;
   }
   bool BlackoutKeyDecoded() const { return m_blackoutKey; }
+  bool ReviewKeysDecoded() const { return m_reviewKeys; }
   // What each judge has typed of the open vote, or his decided score once it is shown.
   const std::array<std::string, 5>& JudgeEntries() const { return m_judgeEntry; }
   std::uint16_t VotedMask() const { return m_votedMask; }
@@ -187,6 +191,7 @@ class JudgingCore {
   // The picture number that the next StartRun continues with, after a resume.
   std::optional<std::uint16_t> m_resumedPicture;
   bool m_blackoutKey = false;
+  bool m_reviewKeys = false;
 
   IConsoleHost& m_host;
   std::array<ILabel*, 5> m_panels;

@@ -53,8 +53,25 @@ bool IsNumLockOffKeypadKey(std::uint16_t vkey) {
   }
 }
 
+bool IsReviewKey(std::uint16_t vkey) {
+  switch (vkey) {
+    case kVkLeft:
+    case kVkRight:
+    case kVkPrior:
+    case kVkNext:
+    case kVkA:
+    case kVkC:
+    case kVkG:
+    case kVkO:
+    case kVkR:
+      return true;
+    default:
+      return false;
+  }
+}
+
 DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
-                                    bool numericMode, bool blackoutKey) {
+                                    bool numericMode, bool blackoutKey, bool reviewKeys) {
   DecodedMessages out;
   if (event.type != kRimTypeKeyboard) return out;
 
@@ -62,6 +79,10 @@ DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive
   if (setupActive && event.flags == kRiKeyBreak) out.Add({UWM_KEYPAD_SETUP, event.device, 0});
   // So does the blackout key: held down it does not flicker the screen.
   if (blackoutKey && event.flags == kRiKeyBreak && event.vkey == kVkB) out.Add({UWM_KEYPAD_BLACKOUT, event.device, 0});
+  // The review keys too; the arrows and page keys of a keyboard's own block are extended.
+  const bool released = event.flags == kRiKeyBreak || event.flags == (kRiKeyBreak | kRiKeyE0);
+  if (reviewKeys && released && IsReviewKey(event.vkey))
+    out.Add({UWM_KEYPAD_REVIEW, event.device, static_cast<std::intptr_t>(event.vkey)});
 
   // Voting acts on ordinary keys at their release and on extended (E0) keys at their press, so the
   // keypad's Enter acts when pressed and repeats while held.

@@ -26,7 +26,12 @@ constexpr std::uint16_t kVkRight = 0x27;
 constexpr std::uint16_t kVkDown = 0x28;
 constexpr std::uint16_t kVkInsert = 0x2D;
 constexpr std::uint16_t kVkDelete = 0x2E;
+constexpr std::uint16_t kVkA = 0x41;  // the review keys of the audience screen: A, C, G, O, R
 constexpr std::uint16_t kVkB = 0x42;  // the blackout key of the audience screen
+constexpr std::uint16_t kVkC = 0x43;
+constexpr std::uint16_t kVkG = 0x47;
+constexpr std::uint16_t kVkO = 0x4F;
+constexpr std::uint16_t kVkR = 0x52;
 constexpr std::uint16_t kVkNumpad0 = 0x60;
 constexpr std::uint16_t kVkNumpad9 = 0x69;
 constexpr std::uint16_t kVkSubtract = 0x6D;
@@ -43,9 +48,14 @@ KeypadCode InOutModeCode(std::uint16_t vkey);
 // do they come from the keypad; with it they are the separate navigation keys.
 bool IsNumLockOffKeypadKey(std::uint16_t vkey);
 
+// True for the operator's review keys of the audience screen: the arrows left and right, Page Up and
+// Page Down, and the letters A, C, G, O and R.
+bool IsReviewKey(std::uint16_t vkey);
+
 // The messages of one event, in the order in which they are to be posted: at most one of each
-// kind (setup, key, space, blackout). Setup and voting are never active together in a run, and
-// space and blackout are different keys, so in practice an event yields at most two.
+// kind (setup, key, space, blackout or review). Setup and voting are never active together in a
+// run, and space, blackout and the review keys are different keys, so in practice an event yields
+// at most two.
 class DecodedMessages {
  public:
   void Add(const PostedMessage& message) { items_[count_++] = message; }
@@ -61,8 +71,9 @@ class DecodedMessages {
 };
 
 // blackoutKey: B released posts UWM_KEYPAD_BLACKOUT (from any device; the receiver takes it only
-// from the operator's keyboard), in any state of the run.
+// from the operator's keyboard), in any state of the run. reviewKeys: a review key released posts
+// UWM_KEYPAD_REVIEW with the key in lParam, the same way.
 DecodedMessages DecodeKeyboardEvent(const KeyboardEvent& event, bool setupActive, bool votingActive,
-                                    bool numericMode, bool blackoutKey = false);
+                                    bool numericMode, bool blackoutKey = false, bool reviewKeys = false);
 
 }  // namespace jurex

@@ -98,7 +98,7 @@ void JudgingCore::OnKeyboardDeviceChange(const KeyboardDeviceChange& change) {
 DecodedMessages JudgingCore::MessagesOf(const KeyboardEvent& event) {
   if (TakeBindingKey(event)) return {};
   return DecodeKeyboardEvent(event, m_keypadSetupActive != 0, m_votingActive != 0, m_numericMode != 0,
-                             m_blackoutKey);
+                             m_blackoutKey, m_reviewKeys);
 }
 
 bool JudgingCore::TakeBindingKey(const KeyboardEvent& event) {

@@ -53,6 +53,9 @@ constexpr std::uint32_t UWM_KEYPAD_KEY = kWmUser + 3;
 constexpr std::uint32_t UWM_KEYPAD_SPACE = kWmUser + 4;
 // The operator's blackout key of the audience screen; decoded only while a competition is open.
 constexpr std::uint32_t UWM_KEYPAD_BLACKOUT = kWmUser + 5;
+// The operator's review keys of the audience screen (the key in lParam); decoded only while a
+// competition is open.
+constexpr std::uint32_t UWM_KEYPAD_REVIEW = kWmUser + 6;
 
 // One posted private message: (message, wParam, lParam).
 struct PostedMessage {

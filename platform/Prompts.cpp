@@ -125,15 +125,6 @@ std::string NameTooLongText(const std::string& suffix) {
              {suffix});
 }
 
-// Counts itself as open for as long as it lives.
-class OpenPrompt {
- public:
-  OpenPrompt() { ++g_openPrompts; }
-  ~OpenPrompt() { --g_openPrompts; }
-  OpenPrompt(const OpenPrompt&) = delete;
-  OpenPrompt& operator=(const OpenPrompt&) = delete;
-};
-
 QString Local(const std::string& text) { return QString::fromStdString(text); }
 
 // The log takes every box as it opens (a box still open when the program dies is there too) and
@@ -152,7 +143,7 @@ void LogMessageBox(const std::string& text, const std::string& caption, unsigned
 class GuardedPrompts : public IPrompts {
  public:
   int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned type) override {
-    const OpenPrompt open;
+    const PromptScope open;
     LogMessageBox(text, caption, type);
     const int answer = Installed().ShowMessageBox(owner, text, caption, type);
     if ((type & 0x0F) == kMbYesNo)
@@ -161,7 +152,7 @@ class GuardedPrompts : public IPrompts {
   }
 
   std::optional<SaveFileChoice> ShowSaveFileDialog(QWidget* owner, const SaveFileRequest& request) override {
-    const OpenPrompt open;
+    const PromptScope open;
     for (;;) {
       std::optional<SaveFileChoice> choice = Installed().ShowSaveFileDialog(owner, request);
       if (!choice) {
@@ -178,7 +169,7 @@ class GuardedPrompts : public IPrompts {
   }
 
   std::optional<std::string> ShowOpenDialog(QWidget* owner, const OpenRequest& request) override {
-    const OpenPrompt open;
+    const PromptScope open;
     return Installed().ShowOpenDialog(owner, request);
   }
 };
@@ -213,6 +204,9 @@ IPrompts& Prompts() {
 }
 
 bool PromptOpen() { return g_openPrompts > 0; }
+
+PromptScope::PromptScope() { ++g_openPrompts; }
+PromptScope::~PromptScope() { --g_openPrompts; }
 
 void SetPrompts(IPrompts* prompts) { g_prompts = prompts; }
 

@@ -52,8 +52,19 @@ class IPrompts {
 
 // The prompts in force: the Qt ones unless a test installed others.
 IPrompts& Prompts();
-// True while a message box or file dialog asked through Prompts() is open.
+// True while a message box or file dialog asked through Prompts() is open, or a dialog of the
+// console's own under a PromptScope.
 bool PromptOpen();
+
+// Counts as an open prompt for as long as it lives: a modal dialog of the console's own (not asked
+// through Prompts()) holds the keypads' keys back as any prompt does.
+class PromptScope {
+ public:
+  PromptScope();
+  ~PromptScope();
+  PromptScope(const PromptScope&) = delete;
+  PromptScope& operator=(const PromptScope&) = delete;
+};
 // Installs prompts (nullptr restores the Qt ones). The caller keeps ownership.
 void SetPrompts(IPrompts* prompts);
 

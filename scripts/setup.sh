@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  chromium
+  chromium poppler-utils
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

@@ -8,6 +8,7 @@
 
 #include "competition/AudienceShow.h"
 #include "competition/PictureCache.h"
+#include "competition/Standings.h"
 #include "tests/competition/CompetitionFixture.h"
 #include "tests/competition/TestPictures.h"
 #include "tests/support/QtTestApp.h"
@@ -19,6 +20,7 @@ namespace {
 const QColor kColours[] = {QColor(220, 40, 40), QColor(40, 200, 60)};
 const QColor kDoneGreen(0x5C, 0xFF, 0x5C);
 const QColor kSpecialSlide(28, 30, 36);
+const QColor kAwardGold(0xFF, 0xD7, 0x5C);
 
 class AudienceWindowTest : public CompetitionFixture {
  protected:
@@ -37,11 +39,12 @@ class AudienceWindowTest : public CompetitionFixture {
     std::vector<QString> paths;
     for (const Entry& e : competition.List().entries) paths.push_back(QString::fromStdString(e.path));
     pictures.SetFiles(paths);
+    window.ListChanged();
     core.Events().Join(show);
     show.OnChange([this] {
       window.SlideChanged();
       std::vector<EntryIndex> keep{competition.Cursor()};
-      if (show.Slide().entry != kNoEntry) keep.push_back(show.Slide().entry);
+      if (show.Slide().Picture() != kNoEntry) keep.push_back(show.Slide().Picture());
       pictures.Keep(keep);
     });
     window.resize(480, 270);
@@ -50,6 +53,7 @@ class AudienceWindowTest : public CompetitionFixture {
 
   QImage Shot() {
     pictures.WaitForDecoding();
+    window.Thumbnails().WaitForDecoding();
     QCoreApplication::processEvents();
     return window.grab().toImage();
   }
@@ -132,6 +136,50 @@ TEST_F(AudienceWindowTest, SpecialVotesHaveTheirOwnSlideAndTheBlackoutCoversAll)
     EXPECT_TRUE(Near(shot.pixelColor(at), Qt::black, 0));
   show.SetBlackout(false);
   EXPECT_TRUE(Near(Shot().pixelColor(20, 20), kSpecialSlide, 3));
+}
+
+TEST_F(AudienceWindowTest, TheReviewItsGridTheRevealAndARoundsMark) {
+  StartVoting(Settings(3));
+  Vote("7", "7", "7");
+  Space();
+  Vote("9", "9", "9");
+  ASSERT_TRUE(show.StartReview());
+  QImage shot = Shot();
+  EXPECT_TRUE(Near(Centre(shot), kColours[0])) << "the first entry, alone";
+  EXPECT_TRUE(Holds(shot, ScoreCorner(), Qt::white, 30)) << "its score and rank";
+  EXPECT_TRUE(Holds(shot, QRect(10, 5, 200, 20), QColor(230, 230, 230), 30)) << "the review's line at the top";
+  show.Step(1);
+  EXPECT_TRUE(Near(Centre(Shot()), kColours[1]));
+
+  // The grid: four by three cells under the top line, each thumbnail above its text.
+  show.SetGrid(true);
+  shot = Shot();
+  EXPECT_TRUE(Near(shot.pixelColor(61, 58), kColours[0], 16)) << shot.pixelColor(61, 58).name().toStdString();
+  EXPECT_TRUE(Near(shot.pixelColor(180, 58), kColours[1], 16)) << shot.pixelColor(180, 58).name().toStdString();
+  EXPECT_TRUE(Near(shot.pixelColor(300, 58), Qt::black)) << "two entries have a score";
+  EXPECT_TRUE(Holds(shot, QRect(5, 88, 110, 14), Qt::white, 30)) << "rank and score under the thumbnail";
+
+  // The reveal: the category's title, then the second award, then the first.
+  competition.SetChoices(AwardsByRank(ComputeStandings(competition), competition.Choices()));
+  ASSERT_TRUE(show.StartReveal());
+  shot = Shot();
+  EXPECT_TRUE(Near(shot.pixelColor(20, 20), kSpecialSlide, 3));
+  EXPECT_TRUE(Holds(shot, QRect(150, 65, 180, 50), kAwardGold, 20)) << "Awards";
+  show.Step(1);
+  shot = Shot();
+  EXPECT_TRUE(Near(Centre(shot), kColours[0])) << "2nd: the lower award first";
+  EXPECT_TRUE(Holds(shot, QRect(180, 5, 120, 40), kAwardGold, 20)) << "the award over the picture";
+  EXPECT_TRUE(Holds(shot, TitleCorner(), Qt::white, 30)) << "with title and author";
+  show.Step(1);
+  EXPECT_TRUE(Near(Centre(Shot()), kColours[1]));
+
+  // A tie-break round's votes carry its mark in the upper left corner.
+  show.BackToVoting();
+  ASSERT_EQ(competition.StartRound("", 1, {0, 1}), 1u);
+  Space();
+  shot = Shot();
+  EXPECT_TRUE(Near(Centre(shot), kColours[0]));
+  EXPECT_TRUE(Holds(shot, QRect(5, 5, 150, 30), kAwardGold, 20)) << "Tie-break round 1";
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ class CompetitionFixture : public CoreFixture {
     for (std::size_t r = 0; r < c.Rows().size(); ++r) {
       const RowTarget& target = c.Rows()[r].target;
       text += (r > 0 ? "," : "") + (target.special ? std::string("S") : id(target.entry));
+      if (target.round != 0) text += "/r" + std::to_string(target.round);
     }
+    if (c.ActiveRound() != 0) text += " round=" + std::to_string(c.ActiveRound());
     return text;
   }
   std::string Describe() const { return Describe(competition); }

@@ -6,6 +6,7 @@
 
 #include "competition/CompetitionRecords.h"
 #include "competition/ResultsFile.h"
+#include "competition/Standings.h"
 #include "tests/competition/CompetitionFixture.h"
 
 namespace jurex::test {
@@ -148,11 +149,14 @@ TEST_F(CompetitionCoupling, TheResultsFileHoldsEveryEntryInListOrder) {
   Vote("7", "8", "9");  // E3
   Space();
   Vote("10", "9", "8");  // E1
+  ResultChoices choices = AwardsByRank(ComputeStandings(competition), competition.Choices());
+  choices.acceptance = {AcceptanceRule::Kind::kThreshold, 0, 8.5};
+  competition.SetChoices(choices);
   EXPECT_EQ(ResultsFileContent(competition, 3),
-            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3\r\n"
-            "E1,Title 1,A1,,,e1.jpg,9.0,10,9,8\r\n"
-            "E2,\"Red, \"\"White\"\"\",A2,,,e2.jpg,,,,\r\n"
-            "E3,Title 3,A0,Zoë's,,e3.jpg,8.0,7,8,9\r\n");
+            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted\r\n"
+            "E1,Title 1,A1,,,e1.jpg,9.0,10,9,8,1,1st,Yes\r\n"
+            "E2,\"Red, \"\"White\"\"\",A2,,,e2.jpg,,,,,,,\r\n"
+            "E3,Title 3,A0,Zoë's,,e3.jpg,8.0,7,8,9,2,2nd,No\r\n");
   EXPECT_EQ(ResultsFilePath("/evening/night.csv"), "/evening/night-results.csv");
   EXPECT_EQ(ResultsFilePath("C:\\club\\Night.CSV"), "C:\\club\\Night-results.csv");
   EXPECT_EQ(ResultsFilePath("/evening/night.txt"), "/evening/night.txt-results.csv");

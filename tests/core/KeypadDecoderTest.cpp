@@ -139,6 +139,38 @@ TEST(KeypadDecoder, BlackoutKeyOnlyWhenAskedForAndAtItsRelease) {
   EXPECT_TRUE(decode('N', kRelease, false, true, true, true).empty());
 }
 
+TEST(KeypadDecoder, ReviewKeysOnlyWhenAskedForAndAtTheirRelease) {
+  const auto decode = [](std::uint16_t vkey, std::uint16_t flags, bool voting, bool numeric, bool review) {
+    KeyboardEvent event{kRimTypeKeyboard, kDevice, flags, vkey};
+    const DecodedMessages decoded = DecodeKeyboardEvent(event, false, voting, numeric, true, review);
+    return std::vector<PostedMessage>(decoded.begin(), decoded.end());
+  };
+  const auto review = [](std::uint16_t vkey) { return PostedMessage{UWM_KEYPAD_REVIEW, kDevice, vkey}; };
+  for (std::uint16_t vkey : {kVkLeft, kVkRight, kVkPrior, kVkNext, kVkA, kVkC, kVkG, kVkO, kVkR}) {
+    SCOPED_TRACE(vkey);
+    EXPECT_TRUE(IsReviewKey(vkey));
+    // Without a competition asking for them: what they always were (nothing in numeric votes but
+    // the keypad's NumLock-off keys, code 0 in IN/OUT votes).
+    const std::vector<PostedMessage> plain = decode(vkey, kRelease, true, false, false);
+    EXPECT_EQ(plain, std::vector<PostedMessage>{Key(0)});
+    // Asked for: at the release, before voting and during it, in either mode.
+    EXPECT_EQ(decode(vkey, kRelease, false, true, true), std::vector<PostedMessage>{review(vkey)});
+    EXPECT_EQ(decode(vkey, kRelease, true, false, true), (std::vector<PostedMessage>{review(vkey), Key(0)}));
+    EXPECT_TRUE(decode(vkey, kPress, false, true, true).empty());
+  }
+  // The arrows and page keys of the keyboard's own block are extended; its keypad's are not, and
+  // tell a judge that NumLock is off as before.
+  EXPECT_EQ(decode(kVkRight, kExtendedRelease, false, true, true), std::vector<PostedMessage>{review(kVkRight)});
+  EXPECT_EQ(decode(kVkRight, kExtendedRelease, true, true, true), std::vector<PostedMessage>{review(kVkRight)});
+  EXPECT_EQ(decode(kVkNext, kRelease, true, true, true),
+            (std::vector<PostedMessage>{review(kVkNext), Key(KC_NUMLOCK_OFF)}));
+  EXPECT_TRUE(decode(kVkRight, kExtendedPress, true, true, true).empty());
+  // Other keys are not review keys.
+  for (std::uint16_t vkey : {kVkB, kVkSpace, kVkUp, kVkDown, kVkHome, std::uint16_t{'7'}, std::uint16_t{'Q'}})
+    EXPECT_FALSE(IsReviewKey(vkey)) << vkey;
+  EXPECT_EQ(decode(kVkSpace, kRelease, true, true, true), std::vector<PostedMessage>{kSpace});
+}
+
 TEST(KeypadDecoder, NumLockOffKeypadInBothModes) {
   // With NumLock off the keypad's 0 and point report Insert and Delete, its 1 reports End: in
   // numeric mode that is told, at the key's release; the extended navigation keys mean nothing.

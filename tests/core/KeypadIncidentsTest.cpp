@@ -243,6 +243,20 @@ TEST_F(KeypadIncidents, TheBlackoutKeyIsTheOperatorsOnlyWithACompetitionAndNever
   EXPECT_EQ(released(kStranger), (std::vector<PostedMessage>{{UWM_KEYPAD_BLACKOUT, kStranger, 0}}));
 }
 
+TEST_F(KeypadIncidents, TheReviewKeysAreDecodedOnlyWhenACompetitionAsksForThem) {
+  StartVoting(Settings(2));
+  const auto released = [this](std::uint16_t vkey) {
+    const DecodedMessages m = core.MessagesOf({kRimTypeKeyboard, kMainKeyboard, kRiKeyBreak, vkey});
+    return std::vector<PostedMessage>(m.begin(), m.end());
+  };
+  EXPECT_TRUE(released(kVkR).empty()) << "no competition: R means nothing";
+  core.SetReviewKeys(true);
+  EXPECT_TRUE(core.ReviewKeysDecoded());
+  EXPECT_EQ(released(kVkR), (std::vector<PostedMessage>{{UWM_KEYPAD_REVIEW, kMainKeyboard, kVkR}}));
+  core.SetReviewKeys(false);
+  EXPECT_TRUE(released(kVkR).empty());
+}
+
 TEST_F(KeypadIncidents, ANewcomerThatLeavesAgainNoLongerAsksForAKey) {
   StartVoting(Settings(3));
   Announce(3);

@@ -4,23 +4,33 @@
 // going back one entry, the operator's blackout key, a kill and restore in the middle, and the
 // results file exact at the end. Then an evening as the operator's guide shows it: a list with
 // problems, the judges' strip, the title and author after the vote, a missing picture's
-// placeholder, and a special vote's slide that leaves the entry where it was.
+// placeholder, and a special vote's slide that leaves the entry where it was. Then the results of
+// an evening of twelve entries in two categories: a tie across the third place voted again as a
+// tie-break round on the audience screen with the keypads, the awards given, a score corrected,
+// the names and acceptances typed, the report exported (its PDF read back by pdftotext), the
+// review and the reveal stepped from the operator's keys, and the results file exact.
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
+#include <QProcess>
+#include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
 #include <linux/input-event-codes.h>
 
+#include "competition/CompetitionTexts.h"
 #include "core/ControlIds.h"
 #include "core/Types.h"
 #include "history/JournalTexts.h"
 #include "res/DialogTemplate.h"
 #include "settings/StartupOptionsDlg.h"
+#include "tests/competition/EveningOfTwelve.h"
 #include "tests/competition/TestPictures.h"
 #include "tests/e2e/ConsoleTest.h"
 
@@ -274,7 +284,7 @@ class CompetitionRunTest : public ConsoleTest {
 };
 
 TEST_F(CompetitionRunTest, SixEntriesOnTheSecondMonitorThroughARevokeAndAKill) {
-  const std::string header = "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3\r\n";
+  const std::string header = "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted\r\n";
   ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
   ASSERT_NO_FATAL_FAILURE(FindWindows());
   EXPECT_TRUE(ShowsColour(kMonitorWidth / 2, kMonitorHeight / 2, Qt::black)) << "nothing before the evening starts";
@@ -304,9 +314,9 @@ TEST_F(CompetitionRunTest, SixEntriesOnTheSecondMonitorThroughARevokeAndAKill) {
   ASSERT_NO_FATAL_FAILURE(Vote(3, 2, 3, 4, "3.0"));
   // The third vote autosaves: the results file goes with the history file.
   EXPECT_TRUE(Holds("night.csv", "1, 8.0, 7, 8, 9\r\n2, 5.3, 5, 5, 6\r\n3, 3.0, 2, 3, 4\r\n"));
-  EXPECT_TRUE(Holds("night-results.csv", header + ResultLine(1, "8.0,7,8,9") + ResultLine(2, "5.3,5,5,6") +
-                                             ResultLine(3, "3.0,2,3,4") + ResultLine(4, ",,,") + ResultLine(5, ",,,") +
-                                             ResultLine(6, ",,,")));
+  EXPECT_TRUE(Holds("night-results.csv", header + ResultLine(1, "8.0,7,8,9,1,,") + ResultLine(2, "5.3,5,5,6,2,,") +
+                                             ResultLine(3, "3.0,2,3,4,3,,") + ResultLine(4, ",,,,,,") +
+                                             ResultLine(5, ",,,,,,") + ResultLine(6, ",,,,,,")));
 
   // Revoked: back to the third entry, which is voted again.
   ASSERT_NO_FATAL_FAILURE(NextVote(4));
@@ -353,8 +363,8 @@ TEST_F(CompetitionRunTest, SixEntriesOnTheSecondMonitorThroughARevokeAndAKill) {
             "1, 8.0, 7, 8, 9\r\n2, 5.3, 5, 5, 6\r\n3, 9.0, 9, 9, 9\r\n4, 7.0, 6, 7, 8\r\n5, 8.3, 8, 8, 9\r\n"
             "6, 6.0, 4, 5, 9\r\n");
   EXPECT_EQ(Content("night-results.csv"),
-            header + ResultLine(1, "8.0,7,8,9") + ResultLine(2, "5.3,5,5,6") + ResultLine(3, "9.0,9,9,9") +
-                ResultLine(4, "7.0,6,7,8") + ResultLine(5, "8.3,8,8,9") + ResultLine(6, "6.0,4,5,9"));
+            header + ResultLine(1, "8.0,7,8,9,3,,") + ResultLine(2, "5.3,5,5,6,6,,") + ResultLine(3, "9.0,9,9,9,1,,") +
+                ResultLine(4, "7.0,6,7,8,4,,") + ResultLine(5, "8.3,8,8,9,2,,") + ResultLine(6, "6.0,4,5,9,5,,"));
 }
 
 TEST_F(CompetitionRunTest, AProjectorPluggedInLateAndOutAgainIsFollowed) {
@@ -467,6 +477,243 @@ TEST_F(CompetitionRunTest, AnEveningAsTheGuideShowsIt) {
   ClickControl(main_, IDD_JUREX_DIALOG, IDC_NUMERIC);
   ASSERT_TRUE(Shows("status: Picture 1 : Waiting for vote (1-10)"));
   EXPECT_TRUE(ShowsColour(300, 200, placeholder)) << "back to numeric votes: still the third entry";
+}
+
+// The colour of the picture of entry i (0-based) of the evening of twelve.
+QColor TwelveColour(std::size_t i) { return QColor::fromHsv(static_cast<int>(i) * 30, 200, 220); }
+
+class ResultsRunTest : public CompetitionRunTest {
+ protected:
+  void SetUp() override {
+    CompetitionRunTest::SetUp();
+    if (HasFatalFailure()) return;
+    const auto quoted = [](const char* text) { return "\"" + QString(text).replace("\"", "\"\"") + "\""; };
+    QByteArray list = "Entry,Title,Author,Club,Category,File\r\n";
+    for (std::size_t i = 0; i < test::TwelveEntries().size(); ++i) {
+      const test::TwelveEntry& e = test::TwelveEntries()[i];
+      const QString file = QString("%1.jpg").arg(e.id);
+      ASSERT_TRUE(test::WriteSolidPicture(folder_.filePath(file), TwelveColour(i), QSize(640, 400)));
+      list += QString("%1,%2,%3,%4,%5,%6\r\n")
+                  .arg(e.id, quoted(e.title), quoted(e.author), e.club, e.category, file)
+                  .toUtf8();
+    }
+    ASSERT_TRUE(test::WriteBytes(folder_.filePath("twelve.csv"), list));
+    arguments_ = {"--input=x11", "--entries=" + folder_.filePath("twelve.csv")};
+  }
+
+  ::testing::AssertionResult ShowsTwelve(std::size_t i) {
+    return ShowsColour(kMonitorWidth / 2, kMonitorHeight / 2, TwelveColour(i));
+  }
+  // Pixels of the award's gold in a region of the audience monitor (a round's mark, an award).
+  ::testing::AssertionResult ShowsGold(const QRect& region) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const QImage area = desktop_->Grab(QRect(At(region.x(), region.y()), region.size()));
+      int gold = 0;
+      for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) gold += test::Near(area.pixelColor(x, y), QColor(0xFF, 0xD7, 0x5C), 30);
+      if (gold > 100) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    }
+    return ::testing::AssertionFailure() << "no gold in the audience's region";
+  }
+
+  void ClickResults(const std::string& control) {
+    const auto results = desktop_->Find(kResultsTitle);
+    ASSERT_TRUE(results) << "the results window is not up";
+    const ControlSpot spot = ResultsControl(results->rect.size(), control);
+    ASSERT_FALSE(spot.centre.isNull()) << control;
+    desktop_->Click(results->rect.topLeft() + spot.centre);
+    std::this_thread::sleep_for(200ms);
+  }
+  // Keys typed into a dialog of the console (the server's own keyboard) once it is up and has the
+  // pointer over it.
+  void TypeInto(const char* title, const std::vector<unsigned>& keys) {
+    const auto dialog = desktop_->WaitFor(title, kWait);
+    ASSERT_TRUE(dialog) << title << "\n" << Console().Transcript();
+    desktop_->MoveTo(dialog->rect.center());
+    std::this_thread::sleep_for(500ms);
+    for (unsigned key : keys) TypeCore({key});
+  }
+  static void AddWords(std::vector<unsigned>& keys, const std::string& words) {
+    for (char c : words) keys.push_back(c == ' ' ? Key(KEY_SPACE) : Letter(c));
+  }
+};
+
+TEST_F(ResultsRunTest, TwelveEntriesATieBreakRoundAwardsACorrectionAndTheReport) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTheFileChosen());
+  ASSERT_NO_FATAL_FAILURE(FindWindows());
+  ASSERT_NO_FATAL_FAILURE(CloseEntries());
+  ASSERT_NO_FATAL_FAILURE(BindKeypadsAndStart(true, "Picture 1 : Waiting for vote (1-10)"));
+  const char* scores[] = {"8.7", "7.3", "8.0", "7.3", "6.0", "5.3", "9.0", "7.3", "6.3", "7.7", "5.0", "6.0"};
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) {
+      ASSERT_NO_FATAL_FAILURE(NextVote(i + 1));
+    }
+    EXPECT_TRUE(ShowsTwelve(static_cast<std::size_t>(i)));
+    const std::array<int, 3>& v = test::TwelveEntries()[static_cast<std::size_t>(i)].votes;
+    ASSERT_NO_FATAL_FAILURE(Vote(i + 1, v[0], v[1], v[2], scores[i]));
+  }
+
+  // The results, from the console's menu (a right click on the window); the cut-off after the third
+  // place in Open, where E2 and E4 are tied at =3.
+  const QPoint menuAt = main_.rect.topLeft() + QPoint(12, 12);
+  desktop_->Click(menuAt, 3);
+  std::this_thread::sleep_for(500ms);
+  Screenshot("results-0-menu");
+  desktop_->Click(menuAt + MenuItem({"Open Entry List...", "Open Entries Folder...", "Show Entries",
+                                     "Results of the Evening...", "Blackout Audience Screen (B)", "Judges' Phones...",
+                                     "", "About Jurex..."},
+                                    3));
+  const auto results = desktop_->WaitFor(kResultsTitle, kWait);
+  ASSERT_TRUE(results) << Console().Transcript();
+  std::this_thread::sleep_for(300ms);
+  Screenshot("results-1-window");
+  ASSERT_NO_FATAL_FAILURE(ClickResults("cutoff-down"));  // from the last award place, 4, to 3
+  ASSERT_NO_FATAL_FAILURE(ClickResults("offerRound"));
+  ASSERT_NO_FATAL_FAILURE(ClickMessageBoxButton(
+      texts::kRoundCaption, texts::TieBreakQuestion({"E2 \"Forest\"", "E4 \"Dunes\""}, "=3", 3, "Open"),
+      MessageBoxKind::kQuestion, MessageBoxButtonRole::kYes));
+
+  // The round: only the tied entries, on the audience screen, voted with the keypads.
+  ASSERT_NO_FATAL_FAILURE(NextVote(13));
+  EXPECT_TRUE(ShowsTwelve(1)) << "E2 voted again";
+  EXPECT_TRUE(ShowsGold(QRect(20, 20, 400, 80))) << "marked as the tie-break round";
+  Screenshot("results-2-round-vote");
+  ASSERT_NO_FATAL_FAILURE(Vote(13, 8, 8, 8, "8.0"));
+  ASSERT_NO_FATAL_FAILURE(NextVote(14));
+  EXPECT_TRUE(ShowsTwelve(3)) << "then E4, and no other";
+  ASSERT_NO_FATAL_FAILURE(Vote(14, 7, 7, 7, "7.0"));
+
+  // The awards by rank; E11's score corrected (the last row of the table: Nature's lowest).
+  ASSERT_NO_FATAL_FAILURE(ClickResults("awardsByRank"));
+  desktop_->Click(results->rect.topLeft() + ResultsRow(results->rect.size(), 13).centre);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_NO_FATAL_FAILURE(ClickResults("correct"));
+  std::vector<unsigned> correction{Key(KEY_TAB), Key(KEY_8), Key(KEY_TAB), Key(KEY_TAB)};
+  AddWords(correction, "keyed five for eight");
+  correction.push_back(Key(KEY_ENTER));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(kCorrectionTitle, correction));
+  ASSERT_TRUE(desktop_->WaitGone(kCorrectionTitle, kWait)) << "the correction was not taken";
+
+  // The names, and acceptances of half of each category at most.
+  ASSERT_NO_FATAL_FAILURE(ClickResults("settings"));
+  std::vector<unsigned> names;
+  AddWords(names, "spring salon");
+  for (const char* judge : {"mary", "tom", "sue"}) {
+    names.push_back(Key(KEY_TAB));
+    AddWords(names, judge);
+  }
+  for (unsigned key : {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_TAB), Key(KEY_5), Key(KEY_0), Key(KEY_ENTER)})
+    names.push_back(key);
+  ASSERT_NO_FATAL_FAILURE(TypeInto(kNamesTitle, names));
+  ASSERT_TRUE(desktop_->WaitGone(kNamesTitle, kWait));
+  std::this_thread::sleep_for(300ms);
+  Screenshot("results-3-decided");
+
+  // The report, beside the history file.
+  ASSERT_NO_FATAL_FAILURE(ClickResults("export"));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoFileDialog("report", kExportTitle));
+  const auto written = [this](const char* name) {
+    for (int i = 0; i < 100 && !QFile::exists(folder_.filePath(name)); ++i) std::this_thread::sleep_for(100ms);
+    return QFile::exists(folder_.filePath(name));
+  };
+  ASSERT_TRUE(written("report.pdf")) << Console().Transcript();
+  ASSERT_TRUE(written("report.html"));
+
+  // The review and the reveal from the operator's keys: R, arrows, O, G; A.
+  Type(operator_, {Letter('r')});
+  EXPECT_TRUE(ShowsTwelve(0)) << "the review starts at the first entry";
+  Type(operator_, {Key(KEY_RIGHT)});
+  EXPECT_TRUE(ShowsTwelve(1));
+  Type(operator_, {Letter('o')});
+  EXPECT_TRUE(ShowsTwelve(6)) << "by score: E7's 9.0 first";
+  Screenshot("results-4-review");
+  Type(operator_, {Letter('g')});
+  EXPECT_TRUE(ShowsColour(168, 222, TwelveColour(6))) << "the grid's first thumbnail";
+  EXPECT_TRUE(ShowsColour(168 + 315, 222, TwelveColour(0))) << "then E1's 8.7";
+  Screenshot("results-5-grid");
+  Type(operator_, {Letter('r')});
+  EXPECT_TRUE(ShowsTwelve(3)) << "back to the last vote's picture";
+  Type(operator_, {Letter('a')});
+  EXPECT_TRUE(ShowsColour(20, 20, QColor(28, 30, 36))) << "the reveal opens with Open's title";
+  Type(operator_, {Key(KEY_RIGHT)});
+  EXPECT_TRUE(ShowsTwelve(3)) << "HC first: E4";
+  EXPECT_TRUE(ShowsGold(QRect(kMonitorWidth / 2 - 200, 100, 400, 150))) << "its award over the picture";
+  Screenshot("results-6-reveal");
+  for (std::size_t shown : {1u, 2u, 0u}) {  // 3rd, 2nd, 1st
+    Type(operator_, {Key(KEY_RIGHT)});
+    EXPECT_TRUE(ShowsTwelve(shown));
+  }
+  Type(operator_, {Letter('a')});
+
+  // The results window closed, off the console's buttons.
+  ASSERT_NO_FATAL_FAILURE(ClickResults("close"));
+  ASSERT_TRUE(desktop_->WaitGone(kResultsTitle, kWait));
+  ClickControl(main_, IDD_JUREX_DIALOG, IDC_EXIT);
+  ASSERT_NO_FATAL_FAILURE(AnswerYes(kExitCaption, kExitQuestion));
+  int exitCode = -1;
+  ASSERT_TRUE(Console().WaitForExit(kWait, exitCode)) << "the console is still running";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Content("night-results.csv"),
+            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted,Tie-break 1\r\n"
+            "E1,Harbour at Dawn,Ann Lee,Camera Club,Open,E1.jpg,8.7,9,9,8,1,1st,Yes,\r\n"
+            "E2,Forest,Bo Ng,Photo Society,Open,E2.jpg,7.3,7,8,7,3,3rd,Yes,8.0\r\n"
+            "E3,\"Tower, Upright\",\"Cy \"\"C\"\" Dee\",Camera Club,Open,E3.jpg,8.0,8,8,8,2,2nd,Yes,\r\n"
+            "E4,Dunes,Di Fox,Photo Society,Open,E4.jpg,7.3,7,7,8,4,HC,No,7.0\r\n"
+            "E5,Glacier,Ann Lee,Camera Club,Open,E5.jpg,6.0,6,6,6,5,,No,\r\n"
+            "E6,Ember,Bo Ng,Photo Society,Open,E6.jpg,5.3,5,6,5,6,,No,\r\n"
+            "E7,Heron,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E7.jpg,9.0,9,9,9,1,1st,Yes,\r\n"
+            "E8,Fern <in> Rain,Di Fox,Photo Society,Nature,E8.jpg,7.3,8,7,7,3,3rd,Yes,\r\n"
+            "E9,Moss & Stone,Ann Lee,Camera Club,Nature,E9.jpg,6.3,6,7,6,4,HC,No,\r\n"
+            "E10,Otter,Bo Ng,Photo Society,Nature,E10.jpg,7.7,8,8,7,2,2nd,Yes,\r\n"
+            "E11,Lichen,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E11.jpg,6.0,5,8,5,=5,,No,\r\n"
+            "E12,Kestrel,Di Fox,Photo Society,Nature,E12.jpg,6.0,6,6,6,=5,,No,\r\n");
+  const std::string history = Content("night.csv");
+  const std::string roundVotes = "12, 6.0, 6, 6, 6\r\n13, 8.0, 8, 8, 8\r\n14, 7.0, 7, 7, 7\r\n";
+  EXPECT_TRUE(history.size() > roundVotes.size() &&
+              history.compare(history.size() - roundVotes.size(), std::string::npos, roundVotes) == 0)
+      << "the history keeps the round's votes as cast:\n" << history;
+
+  // The report's PDF, read back as text; its first page as a picture beside the screenshots.
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: install poppler-utils (scripts/setup.sh)";
+  QProcess read;
+  read.start(pdftotext, {"-layout", folder_.filePath("report.pdf"), "-"});
+  ASSERT_TRUE(read.waitForFinished(30000));
+  QStringList lines;
+  // The PDF's fonts join letters such as "fi" into one glyph, which the text gives back as one
+  // character: compatibility decomposition undoes it.
+  const QString text = QString::fromUtf8(read.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  for (const QString& line : text.split('\n')) lines << line.simplified();
+  const auto has = [&lines](const char* line) { return lines.contains(QString::fromUtf8(line)); };
+  const auto hasLine = [&lines](const std::function<bool(const QString&)>& wanted) {
+    return std::any_of(lines.begin(), lines.end(), wanted);
+  };
+  for (const char* line : {"spring salon - Results", "Rank Entry Title Author Club Score J1 J2 J3 Tie-break Award Accepted",
+                           "Acceptances: 3 of 6 (50 %), threshold 7.3", "Ann Lee 2 14.7 1 1st",
+                           "Camera Club 3 22.7 2 1st, 2nd", "Photo Society 3 21.0 2 2nd, 3rd",
+                           "=5 E2 Forest Bo Ng Open 7.3 3rd", "12 E6 Ember Bo Ng Open 5.3",
+                           "Round 1, Open, across place 3: E2 \"Forest\" 8.0 and E4 \"Dunes\" 7.0"})
+    EXPECT_TRUE(has(line)) << line;
+  EXPECT_TRUE(hasLine([](const QString& l) {
+    return l.startsWith("Date: ") && l.endsWith("Judges: J1 mary, J2 tom, J3 sue Entries: 12 entries in 2 categories");
+  }));
+  // Each entry's row as the evening's own report test has it, and the correction's trail.
+  for (const test::ReportRow& row : test::kTwelveReportRows)
+    EXPECT_TRUE(hasLine([&row](const QString& l) { return l.startsWith(row.start) && l.endsWith(row.end); }))
+        << row.start << "..." << row.end;
+  EXPECT_TRUE(hasLine([](const QString& l) {
+    return l.endsWith(" E11 Lichen 5.0 (5, 5, 5) 6.0 (5, 8, 5) keyed five for eight");
+  })) << "the correction's trail";
+  if (const char* shots = std::getenv("JUREX_E2E_SCREENSHOTS")) {
+    QProcess page;
+    page.start(QStandardPaths::findExecutable("pdftoppm"),
+               {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", folder_.filePath("report.pdf"),
+                QString(shots) + "/results-7-report-page-1"});
+    page.waitForFinished(30000);
+    QFile::copy(folder_.filePath("report.pdf"), QString(shots) + "/results-report.pdf");
+  }
 }
 
 }  // namespace

@@ -82,15 +82,15 @@ std::string ConsoleTest::FileText(const std::string& file) {
   return f.readAll().toStdString();
 }
 
-void ConsoleTest::TypeIntoFileDialog(const std::string& name) {
-  const auto save = desktop_->WaitFor(kSaveTitle, kWait);
+void ConsoleTest::TypeIntoFileDialog(const std::string& name, const char* title) {
+  const auto save = desktop_->WaitFor(title, kWait);
   ASSERT_TRUE(save) << console_->Transcript();
   // The pointer over the dialog, and a moment for it to take the keyboard focus it asks for.
   desktop_->MoveTo(save->rect.center());
   std::this_thread::sleep_for(500ms);
   for (char c : name) TypeCore({Letter(c)});
   TypeCore({Key(KEY_ENTER)});
-  ASSERT_TRUE(desktop_->WaitGone(kSaveTitle, kWait));
+  ASSERT_TRUE(desktop_->WaitGone(title, kWait));
 }
 
 unsigned Letter(char c) {

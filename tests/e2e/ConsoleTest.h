@@ -97,7 +97,7 @@ class ConsoleTest : public ::testing::Test {
   // server's own keyboard) and Enter saves.
   void SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name, const std::string& file);
   // A name typed into the open file dialog (letters only), confirmed with Enter.
-  void TypeIntoFileDialog(const std::string& name);
+  void TypeIntoFileDialog(const std::string& name, const char* title = kSaveTitle);
   // The bytes of a file in the test's folder.
   std::string FileText(const std::string& file);
 

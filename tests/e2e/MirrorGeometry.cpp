@@ -2,14 +2,26 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTreeWidget>
 
+#include <functional>
+
+#include "competition/AudienceShow.h"
+#include "competition/Competition.h"
 #include "core/Types.h"
 #include "platform/Prompts.h"
-
 #include "platform/onscreen/OnScreenKeyboardSource.h"
 #include "res/DialogTemplate.h"
+#include "tests/competition/EveningOfTwelve.h"
+#include "tests/support/FakeConsoleHost.h"
+#include "tests/support/RecordingLabel.h"
 #include "ui/builder/DialogBuilder.h"
+#include "ui/competition/ResultsWindow.h"
 
 namespace jurex::testing {
 
@@ -61,6 +73,77 @@ ControlSpot KeypadsButton(int keypads, int keypad, const char* keyName) {
     spot.centre = button->mapTo(&window, button->rect().center());
   window.hide();
   return spot;
+}
+
+namespace {
+
+// A results window of the size given, laid out off the screen over a competition of the twelve
+// entries (none voted: the table has a row for each all the same), handed to `measure`.
+ControlSpot MeasureResults(QSize size, const std::function<QPoint(ResultsWindow&)>& measure) {
+  test::FakeConsoleHost host;
+  test::RecordingLabel p1, p2, p3, p4, p5, display, status;
+  JudgingCore core{host, {&p1, &p2, &p3, &p4, &p5}, display, status};
+  Competition competition{core};
+  const EntryList list = test::TwelveEntryList("/nowhere");
+  competition.Open(list, ListedOrder(list.entries.size()));
+  AudienceShow show{core, competition};
+  ResultsWindow window{competition, show, nullptr};
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.resize(size);
+  window.show();
+  ControlSpot spot;
+  spot.dialog = window.size();
+  spot.centre = measure(window);
+  window.hide();
+  return spot;
+}
+
+}  // namespace
+
+ControlSpot ResultsControl(QSize window, const std::string& name) {
+  return MeasureResults(window, [&name](ResultsWindow& results) {
+    if (name == "cutoff-down") {
+      auto* spin = results.findChild<QSpinBox*>(QStringLiteral("cutoff"));
+      if (!spin) return QPoint();
+      QStyleOptionSpinBox option;
+      option.initFrom(spin);
+      option.subControls = QStyle::SC_SpinBoxDown;
+      option.buttonSymbols = spin->buttonSymbols();
+      option.frame = true;
+      const QRect down = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, spin);
+      return spin->mapTo(&results, down.center());
+    }
+    const QWidget* control = results.findChild<QWidget*>(QString::fromStdString(name));
+    return control ? control->mapTo(&results, control->rect().center()) : QPoint();
+  });
+}
+
+QPoint MenuItem(const std::vector<std::string>& items, int index) {
+  QMenu menu;
+  menu.setAttribute(Qt::WA_DontShowOnScreen);
+  for (const std::string& item : items) {
+    if (item.empty()) {
+      menu.addSeparator();
+    } else {
+      menu.addAction(QString::fromStdString(item));
+    }
+  }
+  menu.popup(QPoint(0, 0));
+  const QList<QAction*> actions = menu.actions();
+  const QPoint centre = index < actions.size() ? menu.actionGeometry(actions[index]).center() : QPoint();
+  menu.hide();
+  return centre;
+}
+
+ControlSpot ResultsRow(QSize window, int row) {
+  return MeasureResults(window, [row](ResultsWindow& results) {
+    QTreeWidget& table = results.Table();
+    QTreeWidgetItem* item = table.topLevelItemCount() > 0 ? table.topLevelItem(0) : nullptr;
+    for (int i = 0; i < row && item; ++i) item = table.itemBelow(item);
+    if (!item) return QPoint();
+    const QRect rect = table.visualItemRect(item);
+    return table.viewport()->mapTo(&results, QPoint(rect.left() + 120, rect.center().y()));
+  });
 }
 
 }  // namespace jurex::testing

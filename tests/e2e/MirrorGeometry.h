@@ -3,6 +3,7 @@
 // test process (same templates and builder, same Qt, fonts and display) without showing them.
 // Clicks then land on the controls whatever the font metrics of the machine.
 #include <string>
+#include <vector>
 
 #include <QPoint>
 #include <QSize>
@@ -31,5 +32,16 @@ ControlSpot MessageBoxButton(const std::string& text, const std::string& caption
 // or 0 for the operator's pad, and the key's name ("5", "enter", "plug" for the pad's Unplug /
 // Plug in button); and the window's size.
 ControlSpot KeypadsButton(int keypads, int keypad, const char* keyName);
+
+// The results window with this client size: the centre of its control of this object name
+// ("offerRound", "awardsByRank", "correct", "settings", "export", ...; "cutoff-down" for the cut-off
+// place's arrow down).
+ControlSpot ResultsControl(QSize window, const std::string& name);
+// The centre of item `index` of a popup menu of these items (a separator where an item is empty),
+// from the menu's top left corner.
+QPoint MenuItem(const std::vector<std::string>& items, int index);
+// The centre of row `row` (from 0) of the results window's table while it lists twelve entries in two
+// categories of six, each category's heading a row before its entries.
+ControlSpot ResultsRow(QSize window, int row);
 
 }  // namespace jurex::testing

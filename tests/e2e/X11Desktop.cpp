@@ -146,12 +146,12 @@ void X11Desktop::MoveTo(QPoint at) {
   Pause();
 }
 
-void X11Desktop::Click(QPoint at) {
+void X11Desktop::Click(QPoint at, unsigned button) {
   MoveTo(at);
-  XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);
   Pause();
-  XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
   XSync(display_, False);
   Pause();
 }

@@ -38,9 +38,10 @@ class X11Desktop {
   // Polls until no viewable window has this title; false when one is still there at the end.
   bool WaitGone(const std::string& title, std::chrono::milliseconds timeout) const;
 
-  // Moves the core pointer to a point in root coordinates, and clicks the left button there.
+  // Moves the core pointer to a point in root coordinates, and clicks a button there (1 the left,
+  // 3 the right).
   void MoveTo(QPoint at);
-  void Click(QPoint at);
+  void Click(QPoint at, unsigned button = 1);
   // Presses and releases the left button where the pointer is, at once (no pause between).
   void ClickHere();
 

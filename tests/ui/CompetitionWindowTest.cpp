@@ -1,7 +1,10 @@
 // The competition in the main window: opened from the context menu, its windows, the operator's
 // blackout key, the results file written with the history, and a run taken up from its journal
 // with the list changed on the disk since. A run without entries has none of it.
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -9,11 +12,14 @@
 #include <QTreeWidget>
 
 #include "competition/Competition.h"
+#include "competition/CompetitionTexts.h"
 #include "tests/competition/TestPictures.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/audience/AudienceWindow.h"
 #include "ui/competition/CompetitionSession.h"
 #include "ui/competition/EntriesWindow.h"
+#include "ui/competition/ResultsDialogs.h"
+#include "ui/competition/ResultsWindow.h"
 
 namespace jurex::test {
 namespace {
@@ -78,13 +84,17 @@ TEST_F(CompetitionWindow, ARunWithoutEntriesHasNoneOfIt) {
   EXPECT_FALSE(QFile::exists(Path("night-results.csv")));
   // The context menu: the entries' commands above the separator and the About item.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
-  ASSERT_EQ(actions.size(), 6);
+  ASSERT_EQ(actions.size(), 7);
   EXPECT_EQ(actions[0]->text().toStdString(), "Open Entry &List...");
   EXPECT_EQ(actions[1]->text().toStdString(), "Open Entries &Folder...");
-  EXPECT_TRUE(actions[4]->isSeparator());
+  EXPECT_EQ(actions[3]->text().toStdString(), "&Results of the Evening...");
+  EXPECT_TRUE(actions[5]->isSeparator());
   emit dlg->SystemMenu()->aboutToShow();
   EXPECT_FALSE(actions[2]->isEnabled()) << "Show Entries needs entries";
-  EXPECT_FALSE(actions[3]->isEnabled()) << "so does the blackout";
+  EXPECT_FALSE(actions[3]->isEnabled()) << "so do the results";
+  EXPECT_FALSE(actions[4]->isEnabled()) << "and the blackout";
+  actions[3]->trigger();
+  EXPECT_EQ(Session().Results(), nullptr);
 }
 
 TEST_F(CompetitionWindow, OpenedFromTheMenuTheEveningRunsWithItsWindowsKeyAndResultsFile) {
@@ -137,11 +147,113 @@ TEST_F(CompetitionWindow, OpenedFromTheMenuTheEveningRunsWithItsWindowsKeyAndRes
   dlg->History().OnSaveHistory();
   EXPECT_EQ(ReadAll(Path("night.csv")), "1, 8.0, 7, 8, 9\r\n2, 5.3, 5, 5, 6\r\n");
   EXPECT_EQ(ReadAll(Path("night-results.csv")),
-            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3\r\n"
-            "A1,Dawn,Ann,North,Open,e1.jpg,8.0,7,8,9\r\n"
-            "A2,Dusk,Bo,South,Open,e2.jpg,,,,\r\n"
-            "A3,Noon,Cy,North,Open,e3.jpg,5.3,5,5,6\r\n"
-            "A4,Gone,Di,South,Open,missing.jpg,,,,\r\n");
+            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted\r\n"
+            "A1,Dawn,Ann,North,Open,e1.jpg,8.0,7,8,9,1,,\r\n"
+            "A2,Dusk,Bo,South,Open,e2.jpg,,,,,,,\r\n"
+            "A3,Noon,Cy,North,Open,e3.jpg,5.3,5,5,6,2,,\r\n"
+            "A4,Gone,Di,South,Open,missing.jpg,,,,,,,\r\n");
+}
+
+TEST_F(CompetitionWindow, TheResultsOfferARoundTellWhatCannotBeDoneAndWriteTheReport) {
+  settings.historyFilePath = Path("night.csv").toStdString();
+  settings.historyFileName = "night.csv";
+  StartUp();
+  ASSERT_TRUE(Session().OpenEntries(Path("entries.csv")));
+  BindAndStart();
+  for (const std::initializer_list<int> votes : {std::initializer_list<int>{7, 8, 9}, {9, 8, 7}, {5, 5, 6}}) {
+    Vote(votes);  // A1 8.0, A2 8.0, A3 5.3
+    Release(kOperator, 0x20);
+  }
+  MenuItem("&Results of the Evening...")->trigger();
+  ASSERT_NE(Session().Results(), nullptr);
+  ResultsWindow& results = *Session().Results();
+  EXPECT_TRUE(results.isVisible());
+  // The table is filled anew with each change: its rows are looked up each time.
+  const auto cell = [&results](int row, int column) {
+    const QTreeWidgetItem* open = results.Table().topLevelItem(0);
+    const QTreeWidgetItem* item = open && row >= 0 ? open->child(row) : open;
+    return item ? item->text(column).toStdString() : std::string("(no row)");
+  };
+  ASSERT_EQ(results.Table().topLevelItemCount(), 1);
+  EXPECT_EQ(cell(-1, 0), "Open: 3 ranked");
+  EXPECT_EQ(cell(0, 0), "=1");
+  EXPECT_EQ(cell(3, 1), "A4");
+  EXPECT_EQ(cell(3, 5), "not voted");
+
+  // Across place 2 nobody is tied: told. Across place 1, A1 and A2: asked, and No starts nothing.
+  prompts.messages.clear();
+  Session().AskForRound("Open", 2);
+  prompts.answers = {kIdNo};
+  Session().AskForRound("Open", 1);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].caption, "Tie-break Round");
+  EXPECT_NE(prompts.messages[0].text.find(texts::NoTieAcross(2, "Open")), std::string::npos) << prompts.messages[0].text;
+  EXPECT_EQ(prompts.messages[1].text,
+            texts::TieBreakQuestion({"A1 \"Dawn\"", "A2 \"Dusk\""}, "=1", 1, "Open"));
+  EXPECT_EQ(prompts.messages[1].type & 0x0F, kMbYesNo);
+  EXPECT_EQ(Session().GetCompetition().ActiveRound(), 0u);
+  // Yes: the round; another cannot start while it is voted.
+  Session().AskForRound("Open", 1);
+  EXPECT_EQ(Session().GetCompetition().ActiveRound(), 1u);
+  EXPECT_EQ(results.RoundState().text().toStdString(), "Tie-break round 1 in Open is being voted: A1, A2 (0 of 2 voted).");
+  prompts.messages.clear();
+  Session().AskForRound("Open", 1);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find(texts::RoundUnderWay(1)), std::string::npos);
+  Vote({9, 9, 9});
+  Release(kOperator, 0x20);
+  Vote({8, 8, 8});
+  EXPECT_EQ(Session().GetCompetition().ActiveRound(), 0u) << "over once each has its vote";
+  EXPECT_EQ(cell(0, 0), "1");
+  EXPECT_EQ(cell(0, 1), "A1");
+  EXPECT_EQ(cell(0, 6), "9.0");
+  EXPECT_EQ(cell(1, 0), "2");
+  EXPECT_EQ(results.RoundState().text().toStdString(), "Tie-break rounds held: 1.");
+
+  // The awards by rank, then the third place's taken back and A3 given "HC" by hand; the names
+  // of the awards typed anew keep each entry's place among them.
+  results.findChild<QPushButton*>(QStringLiteral("awardsByRank"))->click();
+  const Competition& competition = Session().GetCompetition();
+  EXPECT_EQ(cell(0, 7), "1st");
+  EXPECT_EQ(cell(2, 7), "3rd");
+  auto* award = results.findChild<QComboBox*>(QStringLiteral("award"));
+  ASSERT_NE(award, nullptr);
+  results.Table().setCurrentItem(results.Table().topLevelItem(0)->child(2));
+  ASSERT_EQ(results.Selected(), 2u);
+  EXPECT_EQ(award->currentText().toStdString(), "3rd");
+  award->setCurrentIndex(4);
+  emit award->activated(4);
+  EXPECT_EQ(competition.Choices().AwardOf(2), 3u);
+  EXPECT_EQ(cell(2, 7), "HC");
+  ResultsSettingsDialog names(competition.Choices(), 3, nullptr);
+  names.AwardNames().setText(QStringLiteral(" Gold , Silver,Bronze,, Merit "));
+  names.Name().setText(QStringLiteral("Club Night"));
+  const ResultChoices typed = names.Choices();
+  EXPECT_EQ(typed.awardNames, (std::vector<std::string>{"Gold", "Silver", "Bronze", "Merit"}));
+  EXPECT_EQ(typed.name, "Club Night");
+  EXPECT_EQ(typed.AwardOf(2), 3u) << "Merit now";
+
+  // The operator's R starts the review, but not while a box is open.
+  prompts.whileOpen = [this] { Release(kOperator, 0x52); };
+  dlg->ShowMessageBox("\n  A box.  \n\n", "Box", kMbOk);
+  prompts.whileOpen = nullptr;
+  EXPECT_EQ(Session().Show().CurrentMode(), AudienceShow::Mode::kVoting);
+  Release(kOperator, 0x52);
+  EXPECT_EQ(Session().Show().CurrentMode(), AudienceShow::Mode::kReview);
+
+  // The report: the PDF chosen and the HTML beside it; a folder that is not there is told.
+  prompts.files.push_back(SaveFileChoice{Path("report.pdf").toLocal8Bit().toStdString(), "report.pdf"});
+  EXPECT_TRUE(Session().ExportReport());
+  ASSERT_EQ(prompts.fileRequests.size(), 1u);
+  EXPECT_EQ(prompts.fileRequests[0].title, "Export the Report");
+  EXPECT_EQ(ReadAll(Path("report.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_NE(ReadAll(Path("report.html")).find("Dawn"), std::string::npos);
+  prompts.messages.clear();
+  EXPECT_FALSE(Session().WriteReport(Path("gone/report.pdf").toLocal8Bit().toStdString()));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find("The report could not be written to"), std::string::npos)
+      << prompts.messages[0].text;
+  EXPECT_FALSE(QFile::exists(Path("gone/report.html")));
 }
 
 TEST_F(CompetitionWindow, AListThatCannotBeOpenedIsToldAndOpensNothing) {

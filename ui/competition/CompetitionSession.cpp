@@ -1,7 +1,11 @@
 #include "ui/competition/CompetitionSession.h"
 
+#include <QDate>
+#include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -12,11 +16,17 @@
 
 #include "competition/CompetitionTexts.h"
 #include "competition/EntryListReader.h"
+#include "competition/ReportDocument.h"
 #include "competition/ResultsFile.h"
+#include "competition/Standings.h"
+#include "history/HistoryLines.h"
 #include "platform/Prompts.h"
 #include "ui/audience/AudienceScreens.h"
 #include "ui/audience/AudienceWindow.h"
+#include "ui/audience/BesideConsole.h"
 #include "ui/competition/EntriesWindow.h"
+#include "ui/competition/ResultsDialogs.h"
+#include "ui/competition/ResultsWindow.h"
 
 namespace jurex {
 namespace {
@@ -32,10 +42,11 @@ QString Boxed(const QString& text) { return QStringLiteral("\n  ") + text + QStr
 }  // namespace
 
 CompetitionSession::CompetitionSession(JudgingCore& core, IConsoleHost& host, RunJournal& journal,
-                                       JudgingHistory& history, KeyboardSource& keyboard, QWidget& console,
-                                       std::optional<int> audienceScreen)
+                                       JudgingHistory& history, IHistoryFileWriter& writer, KeyboardSource& keyboard,
+                                       QWidget& console, std::optional<int> audienceScreen)
     : m_core(core),
       m_host(host),
+      m_writer(writer),
       m_keyboard(keyboard),
       m_console(console),
       m_audienceScreen(audienceScreen),
@@ -71,11 +82,11 @@ void CompetitionSession::AddMenuItems(QMenu& menu) {
   add(tr("Open Entry &List..."), [this] { AskForEntryList(false); });
   add(tr("Open Entries &Folder..."), [this] { AskForEntryList(true); });
   QAction* entries = add(tr("Show &Entries"), [this] { ShowEntries(); });
+  QAction* results = add(tr("&Results of the Evening..."), [this] { ShowResults(); });
   QAction* blackout = add(tr("&Blackout Audience Screen (B)"), [this] { m_show.ToggleBlackout(); });
   // What needs entries is there once they are open.
-  connect(&menu, &QMenu::aboutToShow, this, [this, entries, blackout] {
-    entries->setEnabled(m_competition.IsOpen());
-    blackout->setEnabled(m_competition.IsOpen());
+  connect(&menu, &QMenu::aboutToShow, this, [this, entries, results, blackout] {
+    for (QAction* action : {entries, results, blackout}) action->setEnabled(m_competition.IsOpen());
   });
 }
 
@@ -163,11 +174,13 @@ void CompetitionSession::Opened() {
   for (const Entry& entry : m_competition.List().entries) paths.push_back(FromUtf8(entry.path));
   m_pictures.SetFiles(paths);
   m_core.SetBlackoutKey(true);
+  m_core.SetReviewKeys(true);
   if (!m_audience) {
     m_audience = std::make_unique<AudienceWindow>(m_show, m_competition, m_pictures);
     m_screens = std::make_unique<AudienceScreens>(*m_audience, m_console, m_audienceScreen);
     connect(m_screens.get(), &AudienceScreens::Placed, this, &CompetitionSession::KeepOperatorOffAudience);
   }
+  m_audience->ListChanged();
   m_screens->Place();
   if (m_entries) m_entries->ListChanged();
   KeepNearCursor();
@@ -186,13 +199,133 @@ void CompetitionSession::OnBlackoutKey(DeviceHandle device) {
   if (m_competition.IsOpen() && m_core.IsOperatorKeyboard(device)) m_show.ToggleBlackout();
 }
 
+void CompetitionSession::OnReviewKey(DeviceHandle device, std::uint16_t vkey) {
+  if (m_competition.IsOpen() && m_core.IsOperatorKeyboard(device)) m_show.OnReviewKey(vkey);
+}
+
+void CompetitionSession::ShowResults() {
+  if (!m_competition.IsOpen()) return;
+  if (!m_results) {
+    m_results = std::make_unique<ResultsWindow>(m_competition, m_show, &m_console);
+    connect(m_results.get(), &ResultsWindow::RoundAsked, this, [this](const QString& category, int place) {
+      AskForRound(category.toUtf8().toStdString(), static_cast<std::size_t>(std::max(place, 0)));
+    });
+    connect(m_results.get(), &ResultsWindow::CorrectionAsked, this, &CompetitionSession::AskForCorrection);
+    connect(m_results.get(), &ResultsWindow::SettingsAsked, this, &CompetitionSession::AskForSettings);
+    connect(m_results.get(), &ResultsWindow::ExportAsked, this, &CompetitionSession::ExportReport);
+    if (m_screens) m_screens->KeepClearOf(m_results.get());
+  }
+  if (!m_results->isVisible())
+    PlaceBesideConsole(*m_results, m_console, QSize(1040, 640), QSize(640, 420), {m_audience.get()});
+  m_results->show();
+  m_results->raise();
+}
+
+void CompetitionSession::AskForRound(const std::string& category, std::size_t place) {
+  if (!m_competition.IsOpen()) return;
+  if (m_competition.ActiveRound() != 0) {
+    TellAbout(FromUtf8(texts::RoundUnderWay(m_competition.ActiveRound())), texts::kRoundCaption);
+    return;
+  }
+  const Standings standings = ComputeStandings(m_competition);
+  const std::string name = category.empty() ? texts::NoCategory() : category;
+  const std::vector<EntryIndex> tied = TiedAcrossCutoff(standings, category, place);
+  if (tied.empty()) {
+    TellAbout(FromUtf8(texts::NoTieAcross(place, name)), texts::kRoundCaption);
+    return;
+  }
+  std::vector<std::string> labels;
+  for (EntryIndex entry : tied) {
+    const Entry& e = m_competition.List().entries[entry];
+    labels.push_back(e.id + " \"" + e.title + "\"");
+  }
+  const EntryStanding* first = standings.Of(tied.front());
+  const std::string question = texts::TieBreakQuestion(labels, first ? first->rank : std::string(), place, name);
+  if (m_host.ShowMessageBox(QString::fromUtf8(question.c_str()).toLocal8Bit().toStdString(), texts::kRoundCaption,
+                            kMbYesNo | kMbIconQuestion) != kIdYes)
+    return;
+  m_competition.StartRound(category, place, tied);
+}
+
+void CompetitionSession::AskForCorrection(EntryIndex entry) {
+  const std::optional<FinalResult> result = m_competition.FinalResultOf(entry);
+  if (!result) return;
+  const JudgingSettings settings = m_core.Settings();
+  CorrectionDialog dialog(m_competition.List().entries[entry], *result,
+                          [settings](const std::vector<std::string>& judges) { return ScoreOfJudges(judges, settings); },
+                          m_results ? static_cast<QWidget*>(m_results.get()) : &m_console);
+  if (!RunTyped(dialog)) return;
+  m_competition.Correct(entry, dialog.Judges(), dialog.Reason(), QDateTime::currentSecsSinceEpoch());
+}
+
+void CompetitionSession::AskForSettings() {
+  ResultsSettingsDialog dialog(m_competition.Choices(), JudgesInUse(m_core.Settings().numJudges),
+                               m_results ? static_cast<QWidget*>(m_results.get()) : &m_console);
+  if (RunTyped(dialog)) m_competition.SetChoices(dialog.Choices());
+}
+
+bool CompetitionSession::ExportReport() {
+  if (!m_competition.IsOpen()) return false;
+  SaveFileRequest request;
+  request.title = tr("Export the Report").toLocal8Bit().toStdString();
+  request.filter = tr("PDF reports (*.pdf)|*.pdf||").toLocal8Bit().toStdString();
+  request.defaultSuffix = "pdf";
+  request.backupSuffix = kBackupSuffix;
+  const bool registered = m_keyboard.IsRegistered();
+  if (registered) m_keyboard.Register(0);
+  const std::optional<SaveFileChoice> chosen =
+      Prompts().ShowSaveFileDialog(m_results ? static_cast<QWidget*>(m_results.get()) : &m_console, request);
+  if (registered) m_keyboard.Register(kRidevNoLegacy);
+  return chosen && WriteReport(chosen->path);
+}
+
+bool CompetitionSession::WriteReport(const std::string& pdfPath) {
+  ReportOptions options;
+  const QLocale locale;
+  options.date = locale.toString(QDate::currentDate(), QLocale::LongFormat).toUtf8().toStdString();
+  options.numJudges = m_core.Settings().numJudges;
+  options.hideJudgesScores = m_core.Settings().hideJudgesScores != 0;
+  options.timeText = [&locale](std::int64_t time) {
+    return locale.toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat).toUtf8().toStdString();
+  };
+  const ReportFiles files = MakeReport(m_competition, ComputeStandings(m_competition), options);
+  std::string htmlPath = pdfPath;
+  const std::size_t name = htmlPath.find_last_of("/\\");
+  const std::size_t dot = htmlPath.find_last_of('.');
+  if (dot != std::string::npos && (name == std::string::npos || dot > name)) htmlPath.resize(dot);
+  htmlPath += ".html";
+  for (const auto& [path, bytes] : {std::pair{pdfPath, files.pdf}, std::pair{htmlPath, files.html}}) {
+    const SaveOutcome outcome = m_writer.Save(path, bytes.toStdString());
+    if (outcome.saved) continue;
+    Tell(tr("The report could not be written to %1.  \n  %2: %3")
+             .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(outcome.folder.c_str()),
+                  QString::fromLocal8Bit(outcome.reason.c_str())),
+         kMbOk | kMbIconWarning);
+    return false;
+  }
+  return true;
+}
+
+void CompetitionSession::TellAbout(const QString& boxed, const char* caption) {
+  m_host.ShowMessageBox(boxed.toLocal8Bit().toStdString(), caption, kMbOk | kMbIconInformation);
+}
+
+bool CompetitionSession::RunTyped(QDialog& dialog) {
+  const PromptScope prompt;
+  const bool registered = m_keyboard.IsRegistered();
+  if (registered) m_keyboard.Register(0);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (registered) m_keyboard.Register(kRidevNoLegacy);
+  return accepted;
+}
+
 void CompetitionSession::KeepNearCursor() {
   if (!m_competition.IsOpen()) return;
   const EntryIndex cursor = m_competition.Cursor();
   const EntryIndex next = m_competition.NextWithoutResult(cursor);
   const EntryIndex afterNext = next == kNoEntry ? kNoEntry : m_competition.NextWithoutResult(next);
   std::vector<EntryIndex> keep;
-  for (EntryIndex entry : {m_show.Slide().entry, cursor, next, m_competition.LastVoted(), afterNext})
+  for (EntryIndex entry : {m_show.Slide().Picture(), cursor, next, m_competition.LastVoted(), afterNext})
     if (entry != kNoEntry && std::find(keep.begin(), keep.end(), entry) == keep.end()) keep.push_back(entry);
   m_pictures.Keep(keep);
 }

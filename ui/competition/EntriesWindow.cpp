@@ -83,8 +83,10 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
   audience->addWidget(new QLabel(tr("Audience screen:"), this));
   audience->addWidget(m_screen, 1);
 
+  auto* results = new QPushButton(tr("Results..."), this);
   auto* close = new QPushButton(tr("Close"), this);
   audience->addStretch();
+  audience->addWidget(results);
   audience->addWidget(close);
   layout->addLayout(audience);
 
@@ -103,6 +105,7 @@ EntriesWindow::EntriesWindow(CompetitionSession& session, QWidget& console)
     if (AudienceScreens* screens = m_session.Screens())
       screens->SetAsked(index <= 0 ? std::nullopt : std::optional<int>(index - 1));
   });
+  connect(results, &QPushButton::clicked, this, [this] { m_session.ShowResults(); });
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
   connect(&m_thumbnails, &PictureCache::Ready, this, &EntriesWindow::ThumbnailReady);
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());

@@ -70,8 +70,8 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
   m_core.Events().Join(m_runJournal);
   m_core.Events().Join(*m_history);
   // The competition joins after them: a vote is on the disk and in the list before it goes to its entry.
-  m_competition = std::make_unique<CompetitionSession>(m_core, *this, m_runJournal, *m_history, m_keyboard, *this,
-                                                       m_hooks.audienceScreen);
+  m_competition = std::make_unique<CompetitionSession>(m_core, *this, m_runJournal, *m_history, m_historyWriter,
+                                                       m_keyboard, *this, m_hooks.audienceScreen);
   ConnectCommands(*this, [this](int id) { OnCommand(id); });
 
   m_messageMap.Add(UWM_POSTINIT, [this](std::uintptr_t w, std::intptr_t l) { return OnPostInit(w, l); });
@@ -84,6 +84,10 @@ CJurexDlg::CJurexDlg(PlatformKeyboardSource& keyboard, JurexDlgHooks hooks)
     });
   m_messageMap.Add(UWM_KEYPAD_BLACKOUT, [this](std::uintptr_t w, std::intptr_t) {
     if (!PromptOpen()) m_competition->OnBlackoutKey(w);
+    return 1;
+  });
+  m_messageMap.Add(UWM_KEYPAD_REVIEW, [this](std::uintptr_t w, std::intptr_t l) {
+    if (!PromptOpen()) m_competition->OnReviewKey(w, static_cast<std::uint16_t>(l));
     return 1;
   });
 

@@ -1,0 +1,177 @@
+// The results of an evening of twelve entries in two categories, with a tie across the third place
+// in one decided by a tie-break round, the awards given, the acceptances at half of each category
+// and one score corrected: the results file exact, and the report's HTML and PDF (the PDF read back
+// as text by pdftotext from poppler-utils).
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
+
+#include "competition/ReportDocument.h"
+#include "competition/ResultsFile.h"
+#include "competition/Standings.h"
+#include "tests/competition/CompetitionFixture.h"
+#include "tests/competition/EveningOfTwelve.h"
+#include "tests/competition/TestPictures.h"
+#include "tests/support/QtTestApp.h"
+
+namespace jurex::test {
+namespace {
+
+class EveningReport : public CompetitionFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    const EntryList list = TwelveEntryList(dir.path().toStdString());
+    for (std::size_t i = 0; i < list.entries.size(); ++i)
+      ASSERT_TRUE(WriteSolidPicture(QString::fromStdString(list.entries[i].path),
+                                    QColor::fromHsv(static_cast<int>(i) * 30, 200, 220), QSize(300, 200)));
+    ASSERT_TRUE(competition.Open(list, ListedOrder(list.entries.size())));
+    StartVoting(Settings(3));
+    bool first = true;
+    for (const TwelveEntry& e : TwelveEntries()) {
+      if (!first) Space();
+      first = false;
+      Vote(std::to_string(e.votes[0]), std::to_string(e.votes[1]), std::to_string(e.votes[2]));
+    }
+    // The tie across the third place in Open, voted again.
+    const std::vector<EntryIndex> tied = TiedAcrossCutoff(ComputeStandings(competition), "Open", 3);
+    ASSERT_EQ(tied, (std::vector<EntryIndex>{1, 3}));
+    ASSERT_EQ(competition.StartRound("Open", 3, tied), 1u);
+    for (const std::array<int, 3>& v : {kRoundVoteE2, kRoundVoteE4}) {
+      Space();
+      Vote(std::to_string(v[0]), std::to_string(v[1]), std::to_string(v[2]));
+    }
+    ResultChoices choices = AwardsByRank(ComputeStandings(competition), competition.Choices());
+    choices.acceptance = {AcceptanceRule::Kind::kRate, 50, 0};
+    choices.name = "Spring Salon";
+    choices.judgeNames = {"Mary Hale", "Tom Reed", "Sue Park"};
+    competition.SetChoices(choices);
+    ASSERT_TRUE(competition.Correct(10, CorrectedE11(), kCorrectionReason, 1796818500));
+  }
+
+  ReportOptions Options() const {
+    ReportOptions options;
+    options.date = "14 December 2026";
+    options.numJudges = 3;
+    options.timeText = [](std::int64_t time) { return "t" + std::to_string(time); };
+    return options;
+  }
+
+  // The PDF as pdftotext reads it, its layout kept.
+  std::string PdfText(const QByteArray& pdf) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+      ADD_FAILURE() << "pdftotext is missing: install poppler-utils (scripts/setup.sh)";
+      return {};
+    }
+    QFile file(dir.filePath("report.pdf"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+    file.close();
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+  }
+
+  QApplication& app = testing::QtTestApp();
+  QTemporaryDir dir;
+};
+
+TEST_F(EveningReport, TheResultsFileIsExact) {
+  EXPECT_EQ(ResultsFileContent(competition, 3),
+            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted,Tie-break 1\r\n"
+            "E1,Harbour at Dawn,Ann Lee,Camera Club,Open,E1.jpg,8.7,9,9,8,1,1st,Yes,\r\n"
+            "E2,Forest,Bo Ng,Photo Society,Open,E2.jpg,7.3,7,8,7,3,3rd,Yes,8.0\r\n"
+            "E3,\"Tower, Upright\",\"Cy \"\"C\"\" Dee\",Camera Club,Open,E3.jpg,8.0,8,8,8,2,2nd,Yes,\r\n"
+            "E4,Dunes,Di Fox,Photo Society,Open,E4.jpg,7.3,7,7,8,4,HC,No,7.0\r\n"
+            "E5,Glacier,Ann Lee,Camera Club,Open,E5.jpg,6.0,6,6,6,5,,No,\r\n"
+            "E6,Ember,Bo Ng,Photo Society,Open,E6.jpg,5.3,5,6,5,6,,No,\r\n"
+            "E7,Heron,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E7.jpg,9.0,9,9,9,1,1st,Yes,\r\n"
+            "E8,Fern <in> Rain,Di Fox,Photo Society,Nature,E8.jpg,7.3,8,7,7,3,3rd,Yes,\r\n"
+            "E9,Moss & Stone,Ann Lee,Camera Club,Nature,E9.jpg,6.3,6,7,6,4,HC,No,\r\n"
+            "E10,Otter,Bo Ng,Photo Society,Nature,E10.jpg,7.7,8,8,7,2,2nd,Yes,\r\n"
+            "E11,Lichen,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E11.jpg,6.0,5,8,5,=5,,No,\r\n"
+            "E12,Kestrel,Di Fox,Photo Society,Nature,E12.jpg,6.0,6,6,6,=5,,No,\r\n");
+}
+
+TEST_F(EveningReport, TheHtmlEscapesTheListsTextsAndCarriesItsThumbnails) {
+  const ReportFiles files = MakeReport(competition, ComputeStandings(competition), Options());
+  const std::string html = files.html.toStdString();
+  EXPECT_NE(html.find("<title>Spring Salon - Results</title>"), std::string::npos);
+  EXPECT_NE(html.find("<td>Fern &lt;in&gt; Rain</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>Moss &amp; Stone</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>Cy &quot;C&quot; Dee</td>"), std::string::npos);
+  EXPECT_EQ(html.find("<in>"), std::string::npos);
+  std::size_t thumbnails = 0;
+  for (std::size_t at = html.find("src=\"data:image/jpeg;base64,"); at != std::string::npos;
+       at = html.find("src=\"data:image/jpeg;base64,", at + 1))
+    ++thumbnails;
+  EXPECT_EQ(thumbnails, 12u) << "one thumbnail for each entry ranked";
+  EXPECT_NE(html.find("width=\"72\" height=\"48\""), std::string::npos) << "3:2 pictures in a 72 x 48 box";
+}
+
+TEST_F(EveningReport, ThePdfReadsBackAsTheResults) {
+  const ReportFiles files = MakeReport(competition, ComputeStandings(competition), Options());
+  ASSERT_TRUE(files.pdf.startsWith("%PDF-"));
+  const std::string text = PdfText(files.pdf);
+  // With JUREX_REPORT_OUT set to a folder, the report and its text are kept there to be looked at.
+  if (const char* keep = std::getenv("JUREX_REPORT_OUT")) {
+    for (const auto& [name, bytes] : {std::pair{"report.pdf", files.pdf}, std::pair{"report.html", files.html},
+                                      std::pair{"report.txt", QByteArray::fromStdString(text)}}) {
+      QFile out(QDir(keep).filePath(name));
+      if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+    }
+  }
+  // The lines of the text with the runs of blanks in them made one; a page starts with a form feed.
+  std::vector<std::string> lines;
+  for (const QString& line : QString::fromStdString(text).split('\n')) lines.push_back(line.simplified().toStdString());
+  const auto has = [&lines](const std::string& wanted) {
+    return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+  };
+  EXPECT_TRUE(has("Spring Salon - Results"));
+  EXPECT_TRUE(has("Date: 14 December 2026 Judges: J1 Mary Hale, J2 Tom Reed, J3 Sue Park Entries: 12 entries in 2 "
+                  "categories"));
+  EXPECT_TRUE(has("Acceptances: 3 of 6 (50 %), threshold 7.3"));
+  EXPECT_TRUE(has("Rank Entry Title Author Club Score J1 J2 J3 Tie-break Award Accepted"));
+  for (const ReportRow& row : kTwelveReportRows) {
+    const bool found = std::any_of(lines.begin(), lines.end(), [&row](const std::string& line) {
+      return line.rfind(row.start, 0) == 0 && line.size() > std::strlen(row.end) &&
+             line.compare(line.size() - std::strlen(row.end), std::string::npos, row.end) == 0;
+    });
+    EXPECT_TRUE(found) << row.start << "..." << row.end;
+  }
+  // The corrected score, marked; each category on a page of its own.
+  EXPECT_NE(text.find("6.0\n"), std::string::npos);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("corrected") != std::string::npos; }));
+  EXPECT_NE(text.find("\fNature\n"), std::string::npos);
+  // The totals of authors and clubs, every entry ranked together, the round and the trail.
+  for (const char* line : {"Ann Lee 2 14.7 1 1st", "Bo Ng 2 12.6 1 3rd", "Camera Club 3 22.7 2 1st, 2nd",
+                           "Photo Society 3 19.9 1 3rd, HC", "Cy \"C\" Dee 2 15.0 1 1st", "Photo Society 3 21.0 2 2nd, 3rd",
+                           "1 E7 Heron Cy \"C\" Dee Nature 9.0 1st", "=5 E2 Forest Bo Ng Open 7.3 3rd",
+                           "12 E6 Ember Bo Ng Open 5.3",
+                           "Round 1, Open, across place 3: E2 \"Forest\" 8.0 and E4 \"Dunes\" 7.0",
+                           "t1796818500 E11 Lichen 5.0 (5, 5, 5) 6.0 (5, 8, 5) J2 keyed 5 for 8"})
+    EXPECT_TRUE(has(line)) << line;
+}
+
+TEST_F(EveningReport, HiddenJudgesScoresStayOutOfTheReport) {
+  ReportOptions options = Options();
+  options.hideJudgesScores = true;
+  const std::string html = ReportHtml(competition, ComputeStandings(competition), options);
+  EXPECT_EQ(html.find("<th>J1</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td>5.0</td><td>6.0</td><td>J2 keyed 5 for 8</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jurex::test
