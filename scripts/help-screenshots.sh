@@ -17,7 +17,7 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 export JUREX_E2E_SCREENSHOTS="$shots"
 build/tests/e2e/e2e_tests \
-  --gtest_filter='JudgingRunTest.*:OnScreenRunTest.*:JournalRunTest.KilledMidVote:CompetitionRunTest.AnEveningAsTheGuideShowsIt'
+  --gtest_filter='JudgingRunTest.*:OnScreenRunTest.*:JournalRunTest.KilledMidVote:CompetitionRunTest.AnEveningAsTheGuideShowsIt:ResultsRunTest.*'
 
 # The phones' window shows the page's address as this machine has it. Run as root, the phones' runs
 # get a network of their own in which this machine is 192.168.1.20 on one interface (a veth pair), as
@@ -62,6 +62,7 @@ done
 windows=(
   entries-window:competition-guide-entries
   phones-window:web-phones-window
+  results-window:results-guide-window
 )
 for pair in "${windows[@]}"; do
   picture=${pair%%:*}
@@ -79,4 +80,8 @@ side_by_side() {
 }
 picture=audience-vote side_by_side 50% competition-guide-voting competition-guide-score
 picture=audience-slides side_by_side 50% competition-guide-placeholder competition-guide-special
+# The reveal of an award on the audience screen at half its size; the report's first page (A4 at 80
+# dots an inch, from pdftoppm) at three quarters, its blank lower part cut off and a white margin kept.
+picture=results-reveal save "$shots/results-guide-reveal.png" -resize 50%
+picture=results-report save "$shots/results-7-report-page-1.png" -resize 75% -trim +repage -bordercolor white -border 16
 picture=phone-screens side_by_side 25% web-phone-join web-phone-setup web-phone-typing web-phone-cast web-phone-special

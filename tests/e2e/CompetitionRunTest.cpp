@@ -610,6 +610,7 @@ TEST_F(ResultsRunTest, TwelveEntriesATieBreakRoundAwardsACorrectionAndTheReport)
   ASSERT_TRUE(desktop_->WaitGone(kNamesTitle, kWait));
   std::this_thread::sleep_for(300ms);
   Screenshot("results-3-decided");
+  ScreenshotWindow("results-guide-window", kResultsTitle);
 
   // The report, beside the history file.
   ASSERT_NO_FATAL_FAILURE(ClickResults("export"));
@@ -641,6 +642,7 @@ TEST_F(ResultsRunTest, TwelveEntriesATieBreakRoundAwardsACorrectionAndTheReport)
   EXPECT_TRUE(ShowsTwelve(3)) << "HC first: E4";
   EXPECT_TRUE(ShowsGold(QRect(kMonitorWidth / 2 - 200, 100, 400, 150))) << "its award over the picture";
   Screenshot("results-6-reveal");
+  ScreenshotWindow("results-guide-reveal", kAudienceTitle);
   for (std::size_t shown : {1u, 2u, 0u}) {  // 3rd, 2nd, 1st
     Type(operator_, {Key(KEY_RIGHT)});
     EXPECT_TRUE(ShowsTwelve(shown));
