@@ -22,7 +22,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDERS = ['core', 'history', 'settings', 'ui', 'app', 'platform', 'res']
+FOLDERS = ['core', 'history', 'competition', 'settings', 'ui', 'app', 'platform', 'res']
 SINKS = ['ShowMessageBox', 'SetCaption', 'SetControlText', 'SetItemText', 'ShowStatus', 'StylePrompt', 'setText',
          'setWindowTitle', 'setTitle', 'setInformativeText', 'setAccessibleName', 'setAccessibleDescription',
          'setToolTip', 'setPlaceholderText', 'addAction', 'QCommandLineOption', 'setApplicationDescription',
