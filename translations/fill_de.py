@@ -734,6 +734,15 @@ EN_N = {
 }
 
 
+def lookup(table, name, source):
+    # A Qt class's tr() has the class's full name as its context (jurex::ResultsWindow); the tables
+    # name the class alone.
+    found = table.get((name, source))
+    if found is None and name.startswith('jurex::'):
+        found = table.get((name[len('jurex::'):], source))
+    return found
+
+
 def fill(path, single, plural):
     tree = ET.parse(path)
     missing = []
@@ -743,7 +752,7 @@ def fill(path, single, plural):
             key = (name, m.find('source').text)
             tr = m.find('translation')
             if m.get('numerus') == 'yes':
-                forms = plural.get(key)
+                forms = lookup(plural, *key)
                 if forms is None:
                     missing.append(key)
                     continue
@@ -754,7 +763,7 @@ def fill(path, single, plural):
             else:
                 if single is None:
                     continue
-                text = single.get(key)
+                text = lookup(single, *key)
                 if text is None:
                     missing.append(key)
                     continue

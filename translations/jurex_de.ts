@@ -1,74 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AudienceWindow</name>
-    <message>
-        <location filename="../ui/audience/AudienceWindow.cpp" line="+47" />
-        <source>Vantor Judging System - Audience</source>
-        <translation>Vantor Judging System - Publikum</translation>
-    </message>
-    <message>
-        <location line="+111" />
-        <source>Tie-break round %1</source>
-        <translation>Stechrunde %1</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <source>All categories</source>
-        <translation>Alle Kategorien</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>by score</source>
-        <translation>nach Wertung</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>in entry order</source>
-        <translation>in Reihenfolge der Beiträge</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>%1-%2 of %3</source>
-        <translation>%1-%2 von %3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <location line="+27" />
-        <source>Rank %1</source>
-        <translation>Rang %1</translation>
-    </message>
-    <message>
-        <location line="+79" />
-        <source>Awards</source>
-        <translation>Preise</translation>
-    </message>
-    <message>
-        <location line="+41" />
-        <source>Entry %1</source>
-        <translation>Beitrag %1</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Picture not available</source>
-        <translation>Bild nicht verfügbar</translation>
-    </message>
-    <message>
-        <location line="+8" />
-        <source>Special Vote %1</source>
-        <translation>Sonderwertung %1</translation>
-    </message>
-    <message>
-        <location line="+30" />
-        <source>J%1</source>
-        <translation>J%1</translation>
-    </message>
-</context>
-<context>
     <name>CJurexApp</name>
     <message>
         <location filename="../app/JurexApp.cpp" line="+36" />
@@ -112,12 +44,7 @@
         <translation>Verlaufsdatei</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>Judges' Phones...</source>
-        <translation>Handys der Juroren...</translation>
-    </message>
-    <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Plug keypads in - click 'Setup Keypads'</source>
         <translation>Ziffernblöcke anschließen - 'Blöcke zuordnen' klicken</translation>
     </message>
@@ -353,96 +280,6 @@
     </message>
 </context>
 <context>
-    <name>CompetitionSession</name>
-    <message>
-        <location filename="../ui/competition/CompetitionSession.cpp" line="+82" />
-        <source>Open Entry &amp;List...</source>
-        <translation>&amp;Beitragsliste öffnen...</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Open Entries &amp;Folder...</source>
-        <translation>Beitrags&amp;ordner öffnen...</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show &amp;Entries</source>
-        <translation>B&amp;eiträge zeigen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>&amp;Results of the Evening...</source>
-        <translation>Er&amp;gebnisse des Abends...</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>&amp;Blackout Audience Screen (B)</source>
-        <translation>Publikumsbildschirm &amp;dunkel (B)</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>Open a Folder of Entries</source>
-        <translation>Einen Ordner mit Beiträgen öffnen</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Open an Entry List</source>
-        <translation>Eine Beitragsliste öffnen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||</source>
-        <translation>CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
-    </message>
-    <message>
-        <location line="+19" />
-        <source>%1 holds no entries to vote:</source>
-        <translation>%1 enthält keine Beiträge zum Werten:</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Entries with results are open. Open %1 in their place?  
-  The history keeps every vote; the results of the entries open now are no longer shown.</source>
-        <translation>Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  
-  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.</translation>
-    </message>
-    <message>
-        <location line="+5" />
-        <location line="+221" />
-        <source>Competition</source>
-        <translation>Wettbewerb</translation>
-    </message>
-    <message>
-        <location line="-217" />
-        <source>%1 holds too many entries for one evening.</source>
-        <translation>%1 enthält zu viele Beiträge für einen Abend.</translation>
-    </message>
-    <message>
-        <location line="+15" />
-        <source>The run taken up goes on with its own entries from %1;  
-  %2 is not opened.</source>
-        <translation>Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  
-  %2 wird nicht geöffnet.</translation>
-    </message>
-    <message>
-        <location line="+123" />
-        <source>Export the Report</source>
-        <translation>Den Bericht exportieren</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>PDF reports (*.pdf)|*.pdf||</source>
-        <translation>PDF-Berichte (*.pdf)|*.pdf||</translation>
-    </message>
-    <message>
-        <location line="+29" />
-        <source>The report could not be written to %1.  
-  %2: %3</source>
-        <translation>Der Bericht konnte nicht nach %1 geschrieben werden.  
-  %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>CompetitionTexts</name>
     <message>
         <location filename="../competition/CompetitionTexts.cpp" line="+12" />
@@ -671,44 +508,6 @@
     </message>
 </context>
 <context>
-    <name>CorrectionDialog</name>
-    <message>
-        <location filename="../ui/competition/ResultsDialogs.cpp" line="+92" />
-        <source>Correct a Score</source>
-        <translation>Eine Wertung korrigieren</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Entry %1 "%2" by %3: score %4</source>
-        <translation>Beitrag %1 "%2" von %3: Wertung %4</translation>
-    </message>
-    <message>
-        <location line="+8" />
-        <source>J%1:</source>
-        <translation>J%1:</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Why the score is changed</source>
-        <translation>Warum die Wertung geändert wird</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Reason:</source>
-        <translation>Grund:</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>New score:</source>
-        <translation>Neue Wertung:</translation>
-    </message>
-    <message>
-        <location line="+24" />
-        <source>not scores the judges could cast</source>
-        <translation>keine Wertungen, die die Juroren abgeben könnten</translation>
-    </message>
-</context>
-<context>
     <name>Dialog</name>
     <message>
         <location filename="../res/AboutTemplate.cpp" line="+20" />
@@ -884,134 +683,6 @@ speichern</translation>
         <location line="+1" />
         <source>&amp;Zero Vote Option:</source>
         <translation>&amp;Null erlauben:</translation>
-    </message>
-</context>
-<context>
-    <name>EntriesWindow</name>
-    <message>
-        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
-        <source>Entries</source>
-        <translation>Beiträge</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>#</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Entry</source>
-        <translation>Beitrag</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Author</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Club</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Score</source>
-        <translation>Wertung</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Judges</source>
-        <translation>Juroren</translation>
-    </message>
-    <message>
-        <location line="+15" />
-        <source>Vote Selected Entry Next</source>
-        <translation>Gewählten Beitrag als nächsten werten</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Shuffle Order</source>
-        <translation>Reihenfolge mischen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Blackout (B)</source>
-        <translation>Dunkel (B)</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>Show titles while voting</source>
-        <translation>Titel während der Wertung zeigen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show title and author after the vote</source>
-        <translation>Titel und Autor nach der Wertung zeigen</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>Audience screen:</source>
-        <translation>Publikumsbildschirm:</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Results...</source>
-        <translation>Ergebnisse...</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+53" />
-        <source>No problems found in the list.</source>
-        <translation>Keine Probleme in der Liste gefunden.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Problems found in the list: %1 (none stops the evening)</source>
-        <translation>Probleme in der Liste: %1 (keines hält den Abend auf)</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Screen %1: %2 (%3 x %4)</source>
-        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
-    </message>
-    <message>
-        <location line="+12" />
-        <source>%1 entries from %2, in a shuffled order (no author twice in a row where possible).</source>
-        <translation>%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>%1 entries from %2, in the listed order.</source>
-        <translation>%1 Beiträge aus %2, in der Reihenfolge der Liste.</translation>
-    </message>
-    <message>
-        <location line="+27" />
-        <source>Current</source>
-        <translation>Aktuell</translation>
-    </message>
-    <message>
-        <location line="+33" />
-        <source>Picture not available</source>
-        <translation>Bild nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -2028,7 +1699,470 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>ResultsSettingsDialog</name>
+    <name>ScoreEntry</name>
+    <message>
+        <location filename="../core/ScoreEntry.cpp" line="+16" />
+        <source>CAST</source>
+        <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+87" />
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Not in INI format; the file was left as it is</source>
+        <translation>Nicht im INI-Format; die Datei wurde so belassen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A link to %1: %2</source>
+        <translation>Eine Verknüpfung auf %1: %2</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>Not a 32-bit number</source>
+        <translation>Keine 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/StringTable.cpp" line="+12" />
+        <source>&amp;About Jurex...</source>
+        <translation>&amp;Über Jurex...</translation>
+    </message>
+</context>
+<context>
+    <name>VoteTexts</name>
+    <message>
+        <location filename="../core/VoteTexts.cpp" line="+10" />
+        <source>Special Vote %1 : Waiting for IN(Ins)/OUT(Del)</source>
+        <translation>Sonderwertung %1 : Warte auf IN(Einfg)/OUT(Entf)</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Picture %1 : Waiting for vote (%2-%3)</source>
+        <translation>Bild %1 : Warte auf Wertung (%2-%3)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Special Vote %1 : Score %2</source>
+        <translation>Sonderwertung %1 : Ergebnis %2</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Picture %1 : Score %2</source>
+        <translation>Bild %1 : Ergebnis %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5" />
+        <source>
+  %n judges have voted a zero. Only one zero is allowed  
+  when a judges photo is being judged. 
+
+  This vote will have to be re-entered.  
+</source>
+        <translation>
+            <numerusform>
+  %n Juror hat eine Null gewertet. Nur eine Null ist erlaubt,  
+  wenn das Foto eines Jurors gewertet wird. 
+
+  Diese Wertung muss neu eingegeben werden.  
+</numerusform><numerusform>
+  %n Juroren haben eine Null gewertet. Nur eine Null ist erlaubt,  
+  wenn das Foto eines Jurors gewertet wird. 
+
+  Diese Wertung muss neu eingegeben werden.  
+</numerusform></translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>R e s e t   T h i s   V o t e   (s p a c e   b a r)</source>
+        <translation>D i e s e   W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Zero-Vote Error?</source>
+        <translation>Null-Wertung ungültig?</translation>
+    </message>
+</context>
+<context>
+    <name>X11KeyboardSource</name>
+    <message>
+        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+70" />
+        <source>X11: no X display (DISPLAY is not set).</source>
+        <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>X11: cannot open the X display %1.</source>
+        <translation>X11: die X-Anzeige %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>X11: the X server of %1 has no XInput extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XInput-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.</source>
+        <translation>X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server of %1 has no XKB extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>X11: XInput 2 raw key events on display %1.</source>
+        <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::AudienceWindow</name>
+    <message>
+        <location filename="../ui/audience/AudienceWindow.cpp" line="+47" />
+        <source>Vantor Judging System - Audience</source>
+        <translation>Vantor Judging System - Publikum</translation>
+    </message>
+    <message>
+        <location line="+111" />
+        <source>Tie-break round %1</source>
+        <translation>Stechrunde %1</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>by score</source>
+        <translation>nach Wertung</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>in entry order</source>
+        <translation>in Reihenfolge der Beiträge</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 von %3</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Rank %1</source>
+        <translation>Rang %1</translation>
+    </message>
+    <message>
+        <location line="+79" />
+        <source>Awards</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>Entry %1</source>
+        <translation>Beitrag %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Special Vote %1</source>
+        <translation>Sonderwertung %1</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>J%1</source>
+        <translation>J%1</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CJurexDlg</name>
+    <message>
+        <location filename="../ui/mainwindow/JurexDlg.cpp" line="-280" />
+        <source>Judges' Phones...</source>
+        <translation>Handys der Juroren...</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CompetitionSession</name>
+    <message>
+        <location filename="../ui/competition/CompetitionSession.cpp" line="+82" />
+        <source>Open Entry &amp;List...</source>
+        <translation>&amp;Beitragsliste öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Entries &amp;Folder...</source>
+        <translation>Beitrags&amp;ordner öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show &amp;Entries</source>
+        <translation>B&amp;eiträge zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Results of the Evening...</source>
+        <translation>Er&amp;gebnisse des Abends...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Blackout Audience Screen (B)</source>
+        <translation>Publikumsbildschirm &amp;dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Open a Folder of Entries</source>
+        <translation>Einen Ordner mit Beiträgen öffnen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Open an Entry List</source>
+        <translation>Eine Beitragsliste öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||</source>
+        <translation>CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>%1 holds no entries to vote:</source>
+        <translation>%1 enthält keine Beiträge zum Werten:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Entries with results are open. Open %1 in their place?  
+  The history keeps every vote; the results of the entries open now are no longer shown.</source>
+        <translation>Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  
+  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+221" />
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <location line="-217" />
+        <source>%1 holds too many entries for one evening.</source>
+        <translation>%1 enthält zu viele Beiträge für einen Abend.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The run taken up goes on with its own entries from %1;  
+  %2 is not opened.</source>
+        <translation>Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  
+  %2 wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>Export the Report</source>
+        <translation>Den Bericht exportieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PDF reports (*.pdf)|*.pdf||</source>
+        <translation>PDF-Berichte (*.pdf)|*.pdf||</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>The report could not be written to %1.  
+  %2: %3</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden.  
+  %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CorrectionDialog</name>
+    <message>
+        <location filename="../ui/competition/ResultsDialogs.cpp" line="+92" />
+        <source>Correct a Score</source>
+        <translation>Eine Wertung korrigieren</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Entry %1 "%2" by %3: score %4</source>
+        <translation>Beitrag %1 "%2" von %3: Wertung %4</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>J%1:</source>
+        <translation>J%1:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Why the score is changed</source>
+        <translation>Warum die Wertung geändert wird</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>New score:</source>
+        <translation>Neue Wertung:</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>not scores the judges could cast</source>
+        <translation>keine Wertungen, die die Juroren abgeben könnten</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::EntriesWindow</name>
+    <message>
+        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
+        <source>Entries</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Entry</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judges</source>
+        <translation>Juroren</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Vote Selected Entry Next</source>
+        <translation>Gewählten Beitrag als nächsten werten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shuffle Order</source>
+        <translation>Reihenfolge mischen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Blackout (B)</source>
+        <translation>Dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Show titles while voting</source>
+        <translation>Titel während der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show title and author after the vote</source>
+        <translation>Titel und Autor nach der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Audience screen:</source>
+        <translation>Publikumsbildschirm:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Results...</source>
+        <translation>Ergebnisse...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>No problems found in the list.</source>
+        <translation>Keine Probleme in der Liste gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Problems found in the list: %1 (none stops the evening)</source>
+        <translation>Probleme in der Liste: %1 (keines hält den Abend auf)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>%1 entries from %2, in a shuffled order (no author twice in a row where possible).</source>
+        <translation>%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 entries from %2, in the listed order.</source>
+        <translation>%1 Beiträge aus %2, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::ResultsSettingsDialog</name>
     <message>
         <location filename="../ui/competition/ResultsDialogs.cpp" line="-108" />
         <source>Names and Acceptances</source>
@@ -2096,7 +2230,7 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>ResultsWindow</name>
+    <name>jurex::ResultsWindow</name>
     <message>
         <location filename="../ui/competition/ResultsWindow.cpp" line="+43" />
         <source>Results of the Evening</source>
@@ -2339,105 +2473,7 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>ScoreEntry</name>
-    <message>
-        <location filename="../core/ScoreEntry.cpp" line="+16" />
-        <source>CAST</source>
-        <translation>FERTIG</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <location filename="../settings/SettingsStore.cpp" line="+87" />
-        <source>The file could not be written</source>
-        <translation>Die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Not in INI format; the file was left as it is</source>
-        <translation>Nicht im INI-Format; die Datei wurde so belassen</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>A link to %1: %2</source>
-        <translation>Eine Verknüpfung auf %1: %2</translation>
-    </message>
-    <message>
-        <location line="+35" />
-        <source>Not a 32-bit number</source>
-        <translation>Keine 32-Bit-Zahl</translation>
-    </message>
-    <message>
-        <location line="+11" />
-        <source>Not a regular file</source>
-        <translation>Keine gewöhnliche Datei</translation>
-    </message>
-</context>
-<context>
-    <name>StringTable</name>
-    <message>
-        <location filename="../res/StringTable.cpp" line="+12" />
-        <source>&amp;About Jurex...</source>
-        <translation>&amp;Über Jurex...</translation>
-    </message>
-</context>
-<context>
-    <name>VoteTexts</name>
-    <message>
-        <location filename="../core/VoteTexts.cpp" line="+10" />
-        <source>Special Vote %1 : Waiting for IN(Ins)/OUT(Del)</source>
-        <translation>Sonderwertung %1 : Warte auf IN(Einfg)/OUT(Entf)</translation>
-    </message>
-    <message>
-        <location line="+11" />
-        <source>Picture %1 : Waiting for vote (%2-%3)</source>
-        <translation>Bild %1 : Warte auf Wertung (%2-%3)</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Special Vote %1 : Score %2</source>
-        <translation>Sonderwertung %1 : Ergebnis %2</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Picture %1 : Score %2</source>
-        <translation>Bild %1 : Ergebnis %2</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5" />
-        <source>
-  %n judges have voted a zero. Only one zero is allowed  
-  when a judges photo is being judged. 
-
-  This vote will have to be re-entered.  
-</source>
-        <translation>
-            <numerusform>
-  %n Juror hat eine Null gewertet. Nur eine Null ist erlaubt,  
-  wenn das Foto eines Jurors gewertet wird. 
-
-  Diese Wertung muss neu eingegeben werden.  
-</numerusform><numerusform>
-  %n Juroren haben eine Null gewertet. Nur eine Null ist erlaubt,  
-  wenn das Foto eines Jurors gewertet wird. 
-
-  Diese Wertung muss neu eingegeben werden.  
-</numerusform></translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>R e s e t   T h i s   V o t e   (s p a c e   b a r)</source>
-        <translation>D i e s e   W e r t u n g   z u r ü c k s e t z e n   (L e e r t a s t e)</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Zero-Vote Error?</source>
-        <translation>Null-Wertung ungültig?</translation>
-    </message>
-</context>
-<context>
-    <name>WebKeypadServer</name>
+    <name>jurex::WebKeypadServer</name>
     <message>
         <location filename="../platform/web/WebKeypadServer.cpp" line="+68" />
         <source>Cannot listen on %1 port %2: %3</source>
@@ -2445,7 +2481,7 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>WebKeypadsWindow</name>
+    <name>jurex::WebKeypadsWindow</name>
     <message>
         <location filename="../platform/web/WebKeypadsWindow.cpp" line="+36" />
         <source>Judges' Phones</source>
@@ -2545,39 +2581,6 @@ Entf</translation>
         <location line="+2" />
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>X11KeyboardSource</name>
-    <message>
-        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+70" />
-        <source>X11: no X display (DISPLAY is not set).</source>
-        <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
-    </message>
-    <message>
-        <location line="+5" />
-        <source>X11: cannot open the X display %1.</source>
-        <translation>X11: die X-Anzeige %1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>X11: the X server of %1 has no XInput extension.</source>
-        <translation>X11: der X-Server von %1 hat keine XInput-Erweiterung.</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.</source>
-        <translation>X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>X11: the X server of %1 has no XKB extension.</source>
-        <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>X11: XInput 2 raw key events on display %1.</source>
-        <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
     </message>
 </context>
 </TS>
