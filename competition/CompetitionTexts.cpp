@@ -23,7 +23,9 @@ std::string ColumnTwice(const std::string& column) {
 std::string NoPictures() {
   return Tr("CompetitionTexts", "The folder holds no pictures (JPEG, PNG, TIFF or WebP files).");
 }
-std::string UnclosedQuote() { return Tr("CompetitionTexts", "A quoted field is not closed before the end of the list."); }
+std::string UnclosedQuote() {
+  return Tr("CompetitionTexts", "A quoted field is not closed before the end of the list.");
+}
 std::string NotUtf8() {
   return Tr("CompetitionTexts", "The row holds text that is not UTF-8; it shows with replacement marks.");
 }
@@ -31,7 +33,9 @@ std::string TooManyFields(std::size_t fields, std::size_t columns) {
   return Arg(Tr("CompetitionTexts", "The row has %1 fields but the header row only %2; the extra fields are left out."),
              {Number(fields), Number(columns)});
 }
-std::string NoFile(const std::string& entryId) { return Arg(Tr("CompetitionTexts", "Entry %1 names no file."), {entryId}); }
+std::string NoFile(const std::string& entryId) {
+  return Arg(Tr("CompetitionTexts", "Entry %1 names no file."), {entryId});
+}
 std::string FileMissing(const std::string& entryId, const std::string& file) {
   return Arg(Tr("CompetitionTexts", "Entry %1: the file \"%2\" does not exist."), {entryId, file});
 }
@@ -45,7 +49,9 @@ std::string FileTwice(const std::string& entryId, const std::string& file, std::
 std::string IdTwice(const std::string& entryId, std::size_t firstRow) {
   return Arg(Tr("CompetitionTexts", "The entry id %1 is also the id of row %2."), {entryId, Number(firstRow)});
 }
-std::string NoTitle(const std::string& entryId) { return Arg(Tr("CompetitionTexts", "Entry %1 has no title."), {entryId}); }
+std::string NoTitle(const std::string& entryId) {
+  return Arg(Tr("CompetitionTexts", "Entry %1 has no title."), {entryId});
+}
 std::string NameOffPattern(const std::string& file) {
   return Arg(Tr("CompetitionTexts", "The name \"%1\" does not fit NN_Title_Author, Title_Author or Title."), {file});
 }

@@ -307,12 +307,12 @@
         <translation>Der Ordner enthält keine Bilder (JPEG-, PNG-, TIFF- oder WebP-Dateien).</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>A quoted field is not closed before the end of the list.</source>
         <translation>Ein Feld in Anführungszeichen wird vor dem Ende der Liste nicht geschlossen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>The row holds text that is not UTF-8; it shows with replacement marks.</source>
         <translation>Die Zeile enthält Text, der nicht UTF-8 ist; er wird mit Ersatzzeichen gezeigt.</translation>
     </message>
@@ -322,12 +322,12 @@
         <translation>Die Zeile hat %1 Felder, die Kopfzeile aber nur %2; die überzähligen Felder werden ausgelassen.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Entry %1 names no file.</source>
         <translation>Beitrag %1 nennt keine Datei.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Entry %1: the file "%2" does not exist.</source>
         <translation>Beitrag %1: Die Datei "%2" existiert nicht.</translation>
     </message>
@@ -347,12 +347,12 @@
         <translation>Die Beitragskennung %1 ist auch die Kennung von Zeile %2.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Entry %1 has no title.</source>
         <translation>Beitrag %1 hat keinen Titel.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>The name "%1" does not fit NN_Title_Author, Title_Author or Title.</source>
         <translation>Der Name "%1" passt nicht zu NN_Titel_Autor, Titel_Autor oder Titel.</translation>
     </message>

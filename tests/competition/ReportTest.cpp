@@ -213,7 +213,8 @@ TEST_F(EveningReport, InGermanTheReportIsGermanButTheResultsFileIsNot) {
         "<span class=\"muted\">korrigiert</span>"})
     EXPECT_NE(html.find(wanted), std::string::npos) << wanted;
   EXPECT_EQ(texts::report::EntriesSummary(1, 1), "1 Beitrag in 1 Kategorie");
-  EXPECT_EQ(DefaultResultChoices().awardNames, (std::vector<std::string>{"1. Preis", "2. Preis", "3. Preis", "Anerkennung"}));
+  EXPECT_EQ(DefaultResultChoices().awardNames,
+            (std::vector<std::string>{"1. Preis", "2. Preis", "3. Preis", "Anerkennung"}));
   EXPECT_EQ(texts::ProblemLine(4, texts::NoTitle("E4")), "Zeile 4: Beitrag E4 hat keinen Titel.");
 }
 

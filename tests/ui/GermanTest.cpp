@@ -83,7 +83,8 @@ TEST_F(German, TheResultsWindowSpeaksGermanAndItsTextsFit) {
   const QTreeWidget* table = window.findChild<QTreeWidget*>();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->headerItem()->text(0).toStdString(), "Rang");
-  EXPECT_EQ(competition.Choices().awardNames, (std::vector<std::string>{"1. Preis", "2. Preis", "3. Preis", "Anerkennung"}));
+  EXPECT_EQ(competition.Choices().awardNames,
+            (std::vector<std::string>{"1. Preis", "2. Preis", "3. Preis", "Anerkennung"}));
   EXPECT_EQ(testing::TextsThatDoNotFit(window), std::vector<std::string>{});
 }
 
