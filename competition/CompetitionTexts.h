@@ -1,6 +1,9 @@
 #pragma once
-// The texts of the competition that its Qt-free rules build: the problems of an entry list and the
-// messages about a competition taken up from the journal. The windows' own texts are in their Qt code.
+// The texts of the competition that its Qt-free rules build: the problems of an entry list, the
+// messages about a competition taken up from the journal, the questions about tie-break rounds and
+// the printable report. They are in the operator's language (core/Texts.h); the names and values of
+// the results file's columns are not texts of his and stay as they are (ResultsFile.cpp). The
+// windows' own texts are in their Qt code.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -35,14 +38,13 @@ std::string CompetitionNotRestored();
 
 // The results of the evening.
 std::vector<std::string> DefaultAwardNames();  // "1st", "2nd", "3rd", "HC"
-std::string TieBreakColumn(std::size_t round);  // "Tie-break 1"
-std::string Accepted();                         // "Yes"
-std::string NotAccepted();                      // "No"
+std::string Accepted();                         // "Yes", an accepted entry in the report
 // How a category is named where the list gives none.
 std::string NoCategory();
 
 // The operator's questions and notes about the results (caption, then the texts).
 extern const char* const kRoundCaption;  // "Tie-break Round"
+std::string RoundCaption();              // kRoundCaption in the operator's language
 // "E3 "Dunes" and E5 "Ember" are tied at =3 across place 3 in Open. Vote them again ...?"
 std::string TieBreakQuestion(const std::vector<std::string>& entries, const std::string& rank, std::size_t place,
                              const std::string& category);
@@ -62,6 +64,7 @@ std::string TitleColumn();
 std::string Author();
 std::string Club();
 std::string Score();
+std::string Judge(int judge);  // "J2"
 std::string TieBreak();
 std::string Award();
 std::string Accepted();

@@ -98,7 +98,7 @@ void RankedTable(Html& html, const Competition& competition, const CategoryStand
   };
   std::vector<Head> heads{{rt::Rank(), 34}, {"", options.thumbnailWidth + 8}, {rt::Entry(), 36}, {rt::TitleColumn(), 0},
                           {rt::Author(), 0}, {rt::Club(), 0}, {rt::Score(), 38}};
-  for (std::size_t k = 1; k <= judges; ++k) heads.push_back({"J" + std::to_string(k), 22});
+  for (std::size_t k = 1; k <= judges; ++k) heads.push_back({rt::Judge(static_cast<int>(k)), 22});
   if (tieBreaks) heads.push_back({rt::TieBreak(), 54});
   heads.push_back({rt::Award(), 44});
   if (accepting) heads.push_back({rt::Accepted(), 56});
@@ -173,7 +173,7 @@ std::string ReportHtml(const Competition& competition, const Standings& standing
   std::vector<std::string> judges;
   const int inUse = JudgesInUse(options.numJudges);
   for (int k = 1; k <= inUse; ++k) {
-    std::string judge = "J" + std::to_string(k);
+    std::string judge = rt::Judge(k);
     const std::size_t i = static_cast<std::size_t>(k - 1);
     if (i < choices.judgeNames.size() && !choices.judgeNames[i].empty()) judge += " " + choices.judgeNames[i];
     judges.push_back(judge);

@@ -3,12 +3,21 @@
 #include <vector>
 
 #include "competition/Competition.h"
-#include "competition/CompetitionTexts.h"
 #include "competition/Csv.h"
 #include "competition/Standings.h"
 #include "history/HistoryLines.h"
 
 namespace jurex {
+namespace {
+
+// The results file is read by other programs: its column names and its Accepted values are the
+// same in every language of the console.
+constexpr const char* kAcceptedValue = "Yes";
+constexpr const char* kNotAcceptedValue = "No";
+
+std::string TieBreakColumn(std::size_t round) { return "Tie-break " + std::to_string(round); }
+
+}  // namespace
 
 std::string ResultsFilePath(const std::string& historyPath) {
   std::string base = historyPath;
@@ -29,7 +38,7 @@ std::string ResultsFileContent(const Competition& competition, std::uint16_t num
   std::vector<std::string> header{"Entry", "Title", "Author", "Club", "Category", "File", "Score"};
   for (std::size_t k = 1; k <= judges; ++k) header.push_back("J" + std::to_string(k));
   for (const char* column : {"Rank", "Award", "Accepted"}) header.emplace_back(column);
-  for (std::size_t r = 1; r <= standings.tieBreakColumns; ++r) header.push_back(texts::TieBreakColumn(r));
+  for (std::size_t r = 1; r <= standings.tieBreakColumns; ++r) header.push_back(TieBreakColumn(r));
   std::string content = CsvLine(header);
 
   const bool accepting = competition.Choices().acceptance.kind != AcceptanceRule::Kind::kNone;
@@ -43,7 +52,7 @@ std::string ResultsFileContent(const Competition& competition, std::uint16_t num
       fields.push_back(s && k < s->judges.size() ? s->judges[k] : std::string());
     fields.push_back(s ? s->rank : std::string());
     fields.push_back(s ? s->award : std::string());
-    fields.push_back(s && accepting ? (s->accepted ? texts::Accepted() : texts::NotAccepted()) : std::string());
+    fields.push_back(s && accepting ? (s->accepted ? kAcceptedValue : kNotAcceptedValue) : std::string());
     for (std::size_t r = 0; r < standings.tieBreakColumns; ++r)
       fields.push_back(s && r < s->tieBreaks.size() ? s->tieBreaks[r] : std::string());
     content += CsvLine(fields);

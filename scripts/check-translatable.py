@@ -22,7 +22,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDERS = ['core', 'history', 'settings', 'ui', 'app', 'platform', 'res']
+FOLDERS = ['core', 'history', 'competition', 'settings', 'ui', 'app', 'platform', 'res']
 SINKS = ['ShowMessageBox', 'SetCaption', 'SetControlText', 'SetItemText', 'ShowStatus', 'StylePrompt', 'setText',
          'setWindowTitle', 'setTitle', 'setInformativeText', 'setAccessibleName', 'setAccessibleDescription',
          'setToolTip', 'setPlaceholderText', 'addAction', 'QCommandLineOption', 'setApplicationDescription',
@@ -133,7 +133,9 @@ def untranslated(lupdate):
     try:
         ts = os.path.join(folder, 'jurex_de.ts')
         shutil.copy(os.path.join(ROOT, 'translations', 'jurex_de.ts'), ts)
-        subprocess.run([lupdate, '-silent', '-no-obsolete', '-tr-function-alias', 'translate+=Tr,QT_TRANSLATE_NOOP+=TrNoop']
+        # As scripts/update-translations.sh runs it: the headers found from the top folder.
+        subprocess.run([lupdate, '-silent', '-no-obsolete', '-I', ROOT,
+                        '-tr-function-alias', 'translate+=Tr,QT_TRANSLATE_NOOP+=TrNoop']
                        + [os.path.join(ROOT, d) for d in FOLDERS] + ['-ts', ts], check=True)
         missing = []
         for ctx in ET.parse(ts).getroot().iter('context'):

@@ -8,8 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate6 || command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 # The folders whose texts the operator reads (scripts/check-translatable.py checks the same).
-FOLDERS=(core history settings ui app platform res)
+FOLDERS=(core history competition settings ui app platform res)
 ALIASES="translate+=Tr,QT_TRANSLATE_NOOP+=TrNoop"
-"$LUPDATE" -locations relative -no-obsolete -tr-function-alias "$ALIASES" "${FOLDERS[@]}" -ts translations/jurex_de.ts
-"$LUPDATE" -locations relative -no-obsolete -pluralonly -tr-function-alias "$ALIASES" "${FOLDERS[@]}" \
+# Headers are included from the top folder: lupdate finds the classes' namespace through them, so a
+# class's tr() gets the context Qt looks it up under at run time (jurex::ResultsWindow).
+"$LUPDATE" -locations relative -no-obsolete -I . -tr-function-alias "$ALIASES" "${FOLDERS[@]}" \
+  -ts translations/jurex_de.ts
+"$LUPDATE" -locations relative -no-obsolete -pluralonly -I . -tr-function-alias "$ALIASES" "${FOLDERS[@]}" \
   -ts translations/jurex_en.ts

@@ -375,10 +375,318 @@ DE = {
    'Aktuell',
  ('EntriesWindow', 'Picture not available'):
    'Bild nicht verfügbar',
+ ('AudienceWindow', 'Tie-break round %1'):
+   'Stechrunde %1',
+ ('AudienceWindow', 'All categories'):
+   'Alle Kategorien',
+ ('AudienceWindow', 'by score'):
+   'nach Wertung',
+ ('AudienceWindow', 'in entry order'):
+   'in Reihenfolge der Beiträge',
+ ('AudienceWindow', '%1-%2 of %3'):
+   '%1-%2 von %3',
+ ('AudienceWindow', '%1 of %2'):
+   '%1 von %2',
+ ('AudienceWindow', 'Rank %1'):
+   'Rang %1',
+ ('AudienceWindow', 'Awards'):
+   'Preise',
+ ('CompetitionSession', '&Results of the Evening...'):
+   'Er&gebnisse des Abends...',
+ ('CompetitionSession', 'Export the Report'):
+   'Den Bericht exportieren',
+ ('CompetitionSession', 'PDF reports (*.pdf)|*.pdf||'):
+   'PDF-Berichte (*.pdf)|*.pdf||',
+ ('CompetitionSession', 'The report could not be written to %1.  \n  %2: %3'):
+   'Der Bericht konnte nicht nach %1 geschrieben werden.  \n  %2: %3',
+ ('CorrectionDialog', 'Correct a Score'):
+   'Eine Wertung korrigieren',
+ ('CorrectionDialog', 'Entry %1 "%2" by %3: score %4'):
+   'Beitrag %1 "%2" von %3: Wertung %4',
+ ('CorrectionDialog', 'J%1:'):
+   'J%1:',
+ ('CorrectionDialog', 'Why the score is changed'):
+   'Warum die Wertung geändert wird',
+ ('CorrectionDialog', 'Reason:'):
+   'Grund:',
+ ('CorrectionDialog', 'New score:'):
+   'Neue Wertung:',
+ ('CorrectionDialog', 'not scores the judges could cast'):
+   'keine Wertungen, die die Juroren abgeben könnten',
+ ('EntriesWindow', 'Results...'):
+   'Ergebnisse...',
+ ('ResultsSettingsDialog', 'Names and Acceptances'):
+   'Namen und Annahmen',
+ ('ResultsSettingsDialog', 'As the report is headed'):
+   'Wie der Bericht überschrieben wird',
+ ('ResultsSettingsDialog', 'Competition:'):
+   'Wettbewerb:',
+ ('ResultsSettingsDialog', 'Judge %1:'):
+   'Juror %1:',
+ ('ResultsSettingsDialog', 'The awards from the first down, separated by commas'):
+   'Die Preise vom ersten abwärts, durch Kommas getrennt',
+ ('ResultsSettingsDialog', 'Awards:'):
+   'Preise:',
+ ('ResultsSettingsDialog', 'None'):
+   'Keine',
+ ('ResultsSettingsDialog', 'At most a share of each category'):
+   'Höchstens ein Anteil jeder Kategorie',
+ ('ResultsSettingsDialog', 'Every score at least a threshold'):
+   'Jede Wertung ab einer Schwelle',
+ ('ResultsSettingsDialog', 'Acceptances:'):
+   'Annahmen:',
+ ('ResultsSettingsDialog', ' %'):
+   ' %',
+ ('ResultsSettingsDialog', 'Share at most:'):
+   'Anteil höchstens:',
+ ('ResultsSettingsDialog', 'Threshold:'):
+   'Schwelle:',
+ ('ResultsWindow', 'Results of the Evening'):
+   'Ergebnisse des Abends',
+ ('ResultsWindow', 'Rank'):
+   'Rang',
+ ('ResultsWindow', 'Entry'):
+   'Beitrag',
+ ('ResultsWindow', 'Title'):
+   'Titel',
+ ('ResultsWindow', 'Author'):
+   'Autor',
+ ('ResultsWindow', 'Club'):
+   'Verein',
+ ('ResultsWindow', 'Score'):
+   'Wertung',
+ ('ResultsWindow', 'Tie-break'):
+   'Stechen',
+ ('ResultsWindow', 'Award'):
+   'Preis',
+ ('ResultsWindow', 'Accepted'):
+   'Angenommen',
+ ('ResultsWindow', 'Corrections:'):
+   'Korrekturen:',
+ ('ResultsWindow', 'Names and Acceptances...'):
+   'Namen und Annahmen...',
+ ('ResultsWindow', 'Export Report...'):
+   'Bericht exportieren...',
+ ('ResultsWindow', 'Close'):
+   'Schließen',
+ ('ResultsWindow', 'Tie-break round'):
+   'Stechrunde',
+ ('ResultsWindow', 'cut off after place'):
+   'Grenze nach Platz',
+ ('ResultsWindow', 'Last Award Place'):
+   'Letzter Preisplatz',
+ ('ResultsWindow', 'Acceptance Line'):
+   'Annahmegrenze',
+ ('ResultsWindow', 'Vote the Tied Again...'):
+   'Gleichstand neu werten...',
+ ('ResultsWindow', 'End the Round'):
+   'Runde beenden',
+ ('ResultsWindow', 'Awards and corrections'):
+   'Preise und Korrekturen',
+ ('ResultsWindow', 'Give Awards by Rank'):
+   'Preise nach Rang vergeben',
+ ('ResultsWindow', 'Selected entry:'):
+   'Gewählter Beitrag:',
+ ('ResultsWindow', 'Correct the Selected Score...'):
+   'Gewählte Wertung korrigieren...',
+ ('ResultsWindow', 'Audience screen'):
+   'Publikumsbildschirm',
+ ('ResultsWindow', 'Review (R)'):
+   'Rückblick (R)',
+ ('ResultsWindow', 'Grid (G)'):
+   'Raster (G)',
+ ('ResultsWindow', 'By Score (O)'):
+   'Nach Wertung (O)',
+ ('ResultsWindow', '< Back'):
+   '< Zurück',
+ ('ResultsWindow', 'On >'):
+   'Weiter >',
+ ('ResultsWindow', 'Category (C)'):
+   'Kategorie (C)',
+ ('ResultsWindow', 'Reveal the Awards (A)'):
+   'Preise enthüllen (A)',
+ ('ResultsWindow', 'Tie-break round %1 in %2 is being voted: %3 (%4 of %5 voted).'):
+   'Stechrunde %1 in %2 wird gewertet: %3 (%4 von %5 gewertet).',
+ ('ResultsWindow', 'No tie-break round held.'):
+   'Keine Stechrunde abgehalten.',
+ ('ResultsWindow', 'Tie-break rounds held: %1.'):
+   'Abgehaltene Stechrunden: %1.',
+ ('ResultsWindow', '%1  %2 "%3": %4 (%5) to %6 (%7): %8'):
+   '%1  %2 "%3": %4 (%5) auf %6 (%7): %8',
+ ('ResultsWindow', '%1: %2 ranked'):
+   '%1: %2 platziert',
+ ('ResultsWindow', '; accepted %1 of %2 (%3 %)'):
+   '; angenommen %1 von %2 (%3 %)',
+ ('ResultsWindow', ', threshold %1'):
+   ', Schwelle %1',
+ ('ResultsWindow', '; %1 tied across the acceptance line'):
+   '; %1 gleichauf über die Annahmegrenze',
+ ('ResultsWindow', '%1 (corrected)'):
+   '%1 (korrigiert)',
+ ('ResultsWindow', 'Yes'):
+   'Ja',
+ ('ResultsWindow', 'No'):
+   'Nein',
+ ('ResultsWindow', 'not voted'):
+   'nicht gewertet',
+ ('ResultsWindow', '%1 entries in %2 categories. Select an entry to give it an award by hand or to correct its score.'):
+   'Beiträge: %1, Kategorien: %2. Wählen Sie einen Beitrag, um ihm von Hand einen Preis zu geben oder seine Wertung zu korrigieren.',
+ ('ResultsWindow', '(no award)'):
+   '(kein Preis)',
+ ('ResultsWindow', '%1 place %2'):
+   '%1 Platz %2',
+ ('ResultsWindow', 'Tied, so given to nobody: %1. Hold a tie-break round or give them by hand.'):
+   'Gleichstand, daher an niemanden vergeben: %1. Halten Sie eine Stechrunde ab oder vergeben Sie sie von Hand.',
+ ('EntryList', 'There is no file or folder %1.'):
+   'Es gibt keine Datei und keinen Ordner %1.',
+ ('EntryList', '%1 is neither a CSV entry list (a .csv file) nor a folder of pictures.'):
+   '%1 ist weder eine CSV-Beitragsliste (eine .csv-Datei) noch ein Ordner mit Bildern.',
+ ('EntryList', 'The entry list %1 cannot be read: %2'):
+   'Die Beitragsliste %1 kann nicht gelesen werden: %2',
+ ('CompetitionTexts', 'The list holds no entries.'):
+   'Die Liste enthält keine Beiträge.',
+ ('CompetitionTexts', 'The header row has no File column, so no entry has a picture.'):
+   'Die Kopfzeile hat keine Spalte File, daher hat kein Beitrag ein Bild.',
+ ('CompetitionTexts', 'The header row has no Title column, so no entry has a title.'):
+   'Die Kopfzeile hat keine Spalte Title, daher hat kein Beitrag einen Titel.',
+ ('CompetitionTexts', 'The header row names the column %1 twice; the first one is used.'):
+   'Die Kopfzeile nennt die Spalte %1 zweimal; die erste wird verwendet.',
+ ('CompetitionTexts', 'The folder holds no pictures (JPEG, PNG, TIFF or WebP files).'):
+   'Der Ordner enthält keine Bilder (JPEG-, PNG-, TIFF- oder WebP-Dateien).',
+ ('CompetitionTexts', 'A quoted field is not closed before the end of the list.'):
+   'Ein Feld in Anführungszeichen wird vor dem Ende der Liste nicht geschlossen.',
+ ('CompetitionTexts', 'The row holds text that is not UTF-8; it shows with replacement marks.'):
+   'Die Zeile enthält Text, der nicht UTF-8 ist; er wird mit Ersatzzeichen gezeigt.',
+ ('CompetitionTexts', 'The row has %1 fields but the header row only %2; the extra fields are left out.'):
+   'Die Zeile hat %1 Felder, die Kopfzeile aber nur %2; die überzähligen Felder werden ausgelassen.',
+ ('CompetitionTexts', 'Entry %1 names no file.'):
+   'Beitrag %1 nennt keine Datei.',
+ ('CompetitionTexts', 'Entry %1: the file "%2" does not exist.'):
+   'Beitrag %1: Die Datei "%2" existiert nicht.',
+ ('CompetitionTexts', 'Entry %1: the file "%2" cannot be read as a picture.'):
+   'Beitrag %1: Die Datei "%2" kann nicht als Bild gelesen werden.',
+ ('CompetitionTexts', 'Entry %1: the file "%2" is also the picture of row %3.'):
+   'Beitrag %1: Die Datei "%2" ist auch das Bild von Zeile %3.',
+ ('CompetitionTexts', 'The entry id %1 is also the id of row %2.'):
+   'Die Beitragskennung %1 ist auch die Kennung von Zeile %2.',
+ ('CompetitionTexts', 'Entry %1 has no title.'):
+   'Beitrag %1 hat keinen Titel.',
+ ('CompetitionTexts', 'The name "%1" does not fit NN_Title_Author, Title_Author or Title.'):
+   'Der Name "%1" passt nicht zu NN_Titel_Autor, Titel_Autor oder Titel.',
+ ('CompetitionTexts', 'Row %1: %2'):
+   'Zeile %1: %2',
+ ('CompetitionTexts', 'Competition'):
+   'Wettbewerb',
+ ('CompetitionTexts', '\n  The entry list %1  \n  has changed since this run was saved.  \n\n  The run goes on with the entries as they were then,  \n  so that every score stays with its picture.  \n  Open the list again after the evening to see the changes.  \n\n'):
+   '\n  Die Beitragsliste %1  \n  wurde geändert, seit diese Runde gespeichert wurde.  \n\n  Die Runde geht mit den Beiträgen weiter, wie sie damals waren,  \n  damit jede Wertung bei ihrem Bild bleibt.  \n  Öffnen Sie die Liste nach dem Abend erneut, um die Änderungen zu sehen.  \n\n',
+ ('CompetitionTexts', '\n  The entry list %1  \n  cannot be read any more.  \n\n  The run goes on with the entries as they were when it was saved.  \n\n'):
+   '\n  Die Beitragsliste %1  \n  kann nicht mehr gelesen werden.  \n\n  Die Runde geht mit den Beiträgen weiter, wie sie beim Speichern waren.  \n\n',
+ ('CompetitionTexts', '\n  The competition of this run could not be taken up from its journal.  \n  The votes are restored; open the entries again to go on with them.  \n\n'):
+   '\n  Der Wettbewerb dieser Runde konnte nicht aus ihrem Protokoll übernommen werden.  \n  Die Wertungen sind wiederhergestellt; öffnen Sie die Beiträge erneut, um mit ihnen weiterzumachen.  \n\n',
+ ('CompetitionTexts', '1st'):
+   '1. Preis',
+ ('CompetitionTexts', '2nd'):
+   '2. Preis',
+ ('CompetitionTexts', '3rd'):
+   '3. Preis',
+ ('CompetitionTexts', 'HC'):
+   'Anerkennung',
+ ('CompetitionTexts', 'Yes'):
+   'Ja',
+ ('CompetitionTexts', 'All entries'):
+   'Alle Beiträge',
+ ('CompetitionTexts', 'Tie-break Round'):
+   'Stechrunde',
+ ('CompetitionTexts', ' and '):
+   ' und ',
+ ('CompetitionTexts', '\n  %1  \n  are tied at %2 across place %3 in %4.  \n\n  Vote them again as a tie-break round?  \n  Only these entries are shown and voted; their first scores stay.  \n\n'):
+   '\n  %1  \n  liegen gleichauf auf %2 über Platz %3 hinweg in %4.  \n\n  Sie in einer Stechrunde neu werten?  \n  Nur diese Beiträge werden gezeigt und gewertet; ihre ersten Wertungen bleiben.  \n\n',
+ ('CompetitionTexts', '\n  No entries are tied across place %1 in %2.  \n\n'):
+   '\n  Keine Beiträge liegen über Platz %1 hinweg gleichauf in %2.  \n\n',
+ ('CompetitionTexts', '\n  Tie-break round %1 is being voted.  \n  End it before another round starts.  \n\n'):
+   '\n  Stechrunde %1 wird gewertet.  \n  Beenden Sie sie, bevor eine weitere Runde beginnt.  \n\n',
+ ('ReportTexts', 'Results'):
+   'Ergebnisse',
+ ('ReportTexts', '%1 - Results'):
+   '%1 - Ergebnisse',
+ ('ReportTexts', 'Date'):
+   'Datum',
+ ('ReportTexts', 'Judges'):
+   'Juroren',
+ ('ReportTexts', 'Entries'):
+   'Beiträge',
+ ('ReportTexts', '1 entry'):
+   '1 Beitrag',
+ ('ReportTexts', '1 category'):
+   '1 Kategorie',
+ ('ReportTexts', '%1 in %2'):
+   '%1 in %2',
+ ('ReportTexts', 'Rank'):
+   'Rang',
+ ('ReportTexts', 'Entry'):
+   'Beitrag',
+ ('ReportTexts', 'Title'):
+   'Titel',
+ ('ReportTexts', 'Author'):
+   'Autor',
+ ('ReportTexts', 'Club'):
+   'Verein',
+ ('ReportTexts', 'Score'):
+   'Wertung',
+ ('ReportTexts', 'J%1'):
+   'J%1',
+ ('ReportTexts', 'Tie-break'):
+   'Stechen',
+ ('ReportTexts', 'Award'):
+   'Preis',
+ ('ReportTexts', 'Accepted'):
+   'Angenommen',
+ ('ReportTexts', 'Category'):
+   'Kategorie',
+ ('ReportTexts', 'Acceptances: %1 of %2 (%3 %)'):
+   'Annahmen: %1 von %2 (%3 %)',
+ ('ReportTexts', ', threshold %1'):
+   ', Schwelle %1',
+ ('ReportTexts', 'Tied across the acceptance line, not accepted: %1'):
+   'Gleichauf über die Annahmegrenze, nicht angenommen: %1',
+ ('ReportTexts', 'Not voted'):
+   'Nicht gewertet',
+ ('ReportTexts', 'Authors'):
+   'Autoren',
+ ('ReportTexts', 'Clubs'):
+   'Vereine',
+ ('ReportTexts', 'Total'):
+   'Summe',
+ ('ReportTexts', 'Awards'):
+   'Preise',
+ ('ReportTexts', 'All categories'):
+   'Alle Kategorien',
+ ('ReportTexts', 'Corrections'):
+   'Korrekturen',
+ ('ReportTexts', 'No score was corrected.'):
+   'Keine Wertung wurde korrigiert.',
+ ('ReportTexts', 'Time'):
+   'Zeit',
+ ('ReportTexts', 'Before'):
+   'Vorher',
+ ('ReportTexts', 'After'):
+   'Nachher',
+ ('ReportTexts', 'Reason'):
+   'Grund',
+ ('ReportTexts', 'Tie-break rounds'):
+   'Stechrunden',
+ ('ReportTexts', 'Round %1, %2, across place %3: %4'):
+   'Runde %1, %2, über Platz %3: %4',
+ ('ReportTexts', 'corrected'):
+   'korrigiert',
 }
 
 # Plural forms: German (one, other) and English (one, other).
 DE_N = {
+ ('ReportTexts', '%n entries'):
+   ['%n Beitrag', '%n Beiträge'],
+ ('ReportTexts', '%n categories'):
+   ['%n Kategorie', '%n Kategorien'],
  ('EvdevAccess', 'None of the %n input devices in %1 is a keyboard.'):
    ['Das %n Eingabegerät in %1 ist keine Tastatur.', 'Keines der %n Eingabegeräte in %1 ist eine Tastatur.'],
  ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
@@ -400,6 +708,10 @@ DE_N = {
    ['  Sie enthält %n Zeile einer Verlaufsdatei:  \n  %1  \n', '  Sie enthält %n Zeilen einer Verlaufsdatei, die letzte:  \n  %1  \n'],
 }
 EN_N = {
+ ('ReportTexts', '%n entries'):
+   ['%n entry', '%n entries'],
+ ('ReportTexts', '%n categories'):
+   ['%n category', '%n categories'],
  ('EvdevAccess', 'None of the %n input devices in %1 is a keyboard.'):
    ['The %n input device in %1 is not a keyboard.', 'None of the %n input devices in %1 is a keyboard.'],
  ('EvdevKeyboardSource', 'evdev: reading %n keyboard device(s) in %1.'):
@@ -422,6 +734,15 @@ EN_N = {
 }
 
 
+def lookup(table, name, source):
+    # A Qt class's tr() has the class's full name as its context (jurex::ResultsWindow); the tables
+    # name the class alone.
+    found = table.get((name, source))
+    if found is None and name.startswith('jurex::'):
+        found = table.get((name[len('jurex::'):], source))
+    return found
+
+
 def fill(path, single, plural):
     tree = ET.parse(path)
     missing = []
@@ -431,7 +752,7 @@ def fill(path, single, plural):
             key = (name, m.find('source').text)
             tr = m.find('translation')
             if m.get('numerus') == 'yes':
-                forms = plural.get(key)
+                forms = lookup(plural, *key)
                 if forms is None:
                     missing.append(key)
                     continue
@@ -442,7 +763,7 @@ def fill(path, single, plural):
             else:
                 if single is None:
                     continue
-                text = single.get(key)
+                text = lookup(single, *key)
                 if text is None:
                     missing.append(key)
                     continue

@@ -1,34 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AudienceWindow</name>
-    <message>
-        <location filename="../ui/audience/AudienceWindow.cpp" line="+40" />
-        <source>Vantor Judging System - Audience</source>
-        <translation>Vantor Judging System - Publikum</translation>
-    </message>
-    <message>
-        <location line="+89" />
-        <source>Entry %1</source>
-        <translation>Beitrag %1</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Picture not available</source>
-        <translation>Bild nicht verfügbar</translation>
-    </message>
-    <message>
-        <location line="+8" />
-        <source>Special Vote %1</source>
-        <translation>Sonderwertung %1</translation>
-    </message>
-    <message>
-        <location line="+30" />
-        <source>J%1</source>
-        <translation>J%1</translation>
-    </message>
-</context>
-<context>
     <name>CJurexApp</name>
     <message>
         <location filename="../app/JurexApp.cpp" line="+36" />
@@ -52,7 +24,7 @@
 <context>
     <name>CJurexDlg</name>
     <message>
-        <location filename="../ui/mainwindow/JurexDlg.cpp" line="+130" />
+        <location filename="../ui/mainwindow/JurexDlg.cpp" line="+134" />
         <source>Judge %1 panel</source>
         <translation>Feld von Juror %1</translation>
     </message>
@@ -72,12 +44,7 @@
         <translation>Verlaufsdatei</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>Judges' Phones...</source>
-        <translation>Handys der Juroren...</translation>
-    </message>
-    <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Plug keypads in - click 'Setup Keypads'</source>
         <translation>Ziffernblöcke anschließen - 'Blöcke zuordnen' klicken</translation>
     </message>
@@ -313,71 +280,231 @@
     </message>
 </context>
 <context>
-    <name>CompetitionSession</name>
+    <name>CompetitionTexts</name>
     <message>
-        <location filename="../ui/competition/CompetitionSession.cpp" line="+71" />
-        <source>Open Entry &amp;List...</source>
-        <translation>&amp;Beitragsliste öffnen...</translation>
+        <location filename="../competition/CompetitionTexts.cpp" line="+12" />
+        <source>The list holds no entries.</source>
+        <translation>Die Liste enthält keine Beiträge.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Open Entries &amp;Folder...</source>
-        <translation>Beitrags&amp;ordner öffnen...</translation>
+        <location line="+2" />
+        <source>The header row has no File column, so no entry has a picture.</source>
+        <translation>Die Kopfzeile hat keine Spalte File, daher hat kein Beitrag ein Bild.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Show &amp;Entries</source>
-        <translation>B&amp;eiträge zeigen</translation>
+        <location line="+3" />
+        <source>The header row has no Title column, so no entry has a title.</source>
+        <translation>Die Kopfzeile hat keine Spalte Title, daher hat kein Beitrag einen Titel.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>&amp;Blackout Audience Screen (B)</source>
-        <translation>Publikumsbildschirm &amp;dunkel (B)</translation>
+        <location line="+4" />
+        <source>The header row names the column %1 twice; the first one is used.</source>
+        <translation>Die Kopfzeile nennt die Spalte %1 zweimal; die erste wird verwendet.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>Open a Folder of Entries</source>
-        <translation>Einen Ordner mit Beiträgen öffnen</translation>
+        <location line="+3" />
+        <source>The folder holds no pictures (JPEG, PNG, TIFF or WebP files).</source>
+        <translation>Der Ordner enthält keine Bilder (JPEG-, PNG-, TIFF- oder WebP-Dateien).</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>Open an Entry List</source>
-        <translation>Eine Beitragsliste öffnen</translation>
+        <location line="+3" />
+        <source>A quoted field is not closed before the end of the list.</source>
+        <translation>Ein Feld in Anführungszeichen wird vor dem Ende der Liste nicht geschlossen.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||</source>
-        <translation>CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
+        <location line="+3" />
+        <source>The row holds text that is not UTF-8; it shows with replacement marks.</source>
+        <translation>Die Zeile enthält Text, der nicht UTF-8 ist; er wird mit Ersatzzeichen gezeigt.</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>%1 holds no entries to vote:</source>
-        <translation>%1 enthält keine Beiträge zum Werten:</translation>
+        <location line="+3" />
+        <source>The row has %1 fields but the header row only %2; the extra fields are left out.</source>
+        <translation>Die Zeile hat %1 Felder, die Kopfzeile aber nur %2; die überzähligen Felder werden ausgelassen.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>Entries with results are open. Open %1 in their place?  
-  The history keeps every vote; the results of the entries open now are no longer shown.</source>
-        <translation>Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  
-  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.</translation>
+        <location line="+4" />
+        <source>Entry %1 names no file.</source>
+        <translation>Beitrag %1 nennt keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Entry %1: the file "%2" does not exist.</source>
+        <translation>Beitrag %1: Die Datei "%2" existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Entry %1: the file "%2" cannot be read as a picture.</source>
+        <translation>Beitrag %1: Die Datei "%2" kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Entry %1: the file "%2" is also the picture of row %3.</source>
+        <translation>Beitrag %1: Die Datei "%2" ist auch das Bild von Zeile %3.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The entry id %1 is also the id of row %2.</source>
+        <translation>Die Beitragskennung %1 ist auch die Kennung von Zeile %2.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Entry %1 has no title.</source>
+        <translation>Beitrag %1 hat keinen Titel.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The name "%1" does not fit NN_Title_Author, Title_Author or Title.</source>
+        <translation>Der Name "%1" passt nicht zu NN_Titel_Autor, Titel_Autor oder Titel.</translation>
     </message>
     <message>
         <location line="+5" />
-        <location line="+100" />
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Competition</source>
         <translation>Wettbewerb</translation>
     </message>
     <message>
-        <location line="-96" />
-        <source>%1 holds too many entries for one evening.</source>
-        <translation>%1 enthält zu viele Beiträge für einen Abend.</translation>
+        <location line="+3" />
+        <source>
+  The entry list %1  
+  has changed since this run was saved.  
+
+  The run goes on with the entries as they were then,  
+  so that every score stays with its picture.  
+  Open the list again after the evening to see the changes.  
+
+</source>
+        <translation>
+  Die Beitragsliste %1  
+  wurde geändert, seit diese Runde gespeichert wurde.  
+
+  Die Runde geht mit den Beiträgen weiter, wie sie damals waren,  
+  damit jede Wertung bei ihrem Bild bleibt.  
+  Öffnen Sie die Liste nach dem Abend erneut, um die Änderungen zu sehen.  
+
+</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The run taken up goes on with its own entries from %1;  
-  %2 is not opened.</source>
-        <translation>Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  
-  %2 wird nicht geöffnet.</translation>
+        <location line="+9" />
+        <source>
+  The entry list %1  
+  cannot be read any more.  
+
+  The run goes on with the entries as they were when it was saved.  
+
+</source>
+        <translation>
+  Die Beitragsliste %1  
+  kann nicht mehr gelesen werden.  
+
+  Die Runde geht mit den Beiträgen weiter, wie sie beim Speichern waren.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>
+  The competition of this run could not be taken up from its journal.  
+  The votes are restored; open the entries again to go on with them.  
+
+</source>
+        <translation>
+  Der Wettbewerb dieser Runde konnte nicht aus ihrem Protokoll übernommen werden.  
+  Die Wertungen sind wiederhergestellt; öffnen Sie die Beiträge erneut, um mit ihnen weiterzumachen.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>1st</source>
+        <comment>award</comment>
+        <translation>1. Preis</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>2nd</source>
+        <comment>award</comment>
+        <translation>2. Preis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3rd</source>
+        <comment>award</comment>
+        <translation>3. Preis</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>HC</source>
+        <comment>award: highly commended</comment>
+        <translation>Anerkennung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Yes</source>
+        <comment>accepted</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All entries</source>
+        <translation>Alle Beiträge</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Tie-break Round</source>
+        <translation>Stechrunde</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source> and </source>
+        <comment>the last of a list</comment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>
+  %1  
+  are tied at %2 across place %3 in %4.  
+
+  Vote them again as a tie-break round?  
+  Only these entries are shown and voted; their first scores stay.  
+
+</source>
+        <translation>
+  %1  
+  liegen gleichauf auf %2 über Platz %3 hinweg in %4.  
+
+  Sie in einer Stechrunde neu werten?  
+  Nur diese Beiträge werden gezeigt und gewertet; ihre ersten Wertungen bleiben.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>
+  No entries are tied across place %1 in %2.  
+
+</source>
+        <translation>
+  Keine Beiträge liegen über Platz %1 hinweg gleichauf in %2.  
+
+</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>
+  Tie-break round %1 is being voted.  
+  End it before another round starts.  
+
+</source>
+        <translation>
+  Stechrunde %1 wird gewertet.  
+  Beenden Sie sie, bevor eine weitere Runde beginnt.  
+
+</translation>
     </message>
 </context>
 <context>
@@ -559,126 +686,21 @@ speichern</translation>
     </message>
 </context>
 <context>
-    <name>EntriesWindow</name>
+    <name>EntryList</name>
     <message>
-        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
-        <source>Entries</source>
-        <translation>Beiträge</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>#</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Entry</source>
-        <translation>Beitrag</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Author</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Club</source>
-        <translation>Verein</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Score</source>
-        <translation>Wertung</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Judges</source>
-        <translation>Juroren</translation>
-    </message>
-    <message>
-        <location line="+15" />
-        <source>Vote Selected Entry Next</source>
-        <translation>Gewählten Beitrag als nächsten werten</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Shuffle Order</source>
-        <translation>Reihenfolge mischen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Blackout (B)</source>
-        <translation>Dunkel (B)</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>Show titles while voting</source>
-        <translation>Titel während der Wertung zeigen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show title and author after the vote</source>
-        <translation>Titel und Autor nach der Wertung zeigen</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>Audience screen:</source>
-        <translation>Publikumsbildschirm:</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+51" />
-        <source>No problems found in the list.</source>
-        <translation>Keine Probleme in der Liste gefunden.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Problems found in the list: %1 (none stops the evening)</source>
-        <translation>Probleme in der Liste: %1 (keines hält den Abend auf)</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <location filename="../competition/EntryListReader.cpp" line="+72" />
+        <source>There is no file or folder %1.</source>
+        <translation>Es gibt keine Datei und keinen Ordner %1.</translation>
     </message>
     <message>
         <location line="+4" />
-        <source>Screen %1: %2 (%3 x %4)</source>
-        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
+        <source>%1 is neither a CSV entry list (a .csv file) nor a folder of pictures.</source>
+        <translation>%1 ist weder eine CSV-Beitragsliste (eine .csv-Datei) noch ein Ordner mit Bildern.</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>%1 entries from %2, in a shuffled order (no author twice in a row where possible).</source>
-        <translation>%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>%1 entries from %2, in the listed order.</source>
-        <translation>%1 Beiträge aus %2, in der Reihenfolge der Liste.</translation>
-    </message>
-    <message>
-        <location line="+27" />
-        <source>Current</source>
-        <translation>Aktuell</translation>
-    </message>
-    <message>
-        <location line="+33" />
-        <source>Picture not available</source>
-        <translation>Bild nicht verfügbar</translation>
+        <location line="+8" />
+        <source>The entry list %1 cannot be read: %2</source>
+        <translation>Die Beitragsliste %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1496,209 @@ Entf</translation>
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <location filename="../competition/CompetitionTexts.cpp" line="+8" />
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 - Results</source>
+        <translation>%1 - Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judges</source>
+        <translation>Juroren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Entries</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>1 entry</source>
+        <translation>1 Beitrag</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0" />
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Beitrag</numerusform><numerusform>%n Beiträge</numerusform></translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>1 category</source>
+        <translation>1 Kategorie</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0" />
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n Kategorie</numerusform><numerusform>%n Kategorien</numerusform></translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 in %2</source>
+        <comment>entries in categories</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Entry</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>J%1</source>
+        <comment>a judge's column</comment>
+        <translation>J%1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tie-break</source>
+        <translation>Stechen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Award</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Acceptances: %1 of %2 (%3 %)</source>
+        <translation>Annahmen: %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>, threshold %1</source>
+        <translation>, Schwelle %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Tied across the acceptance line, not accepted: %1</source>
+        <translation>Gleichauf über die Annahmegrenze, nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Not voted</source>
+        <translation>Nicht gewertet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Authors</source>
+        <translation>Autoren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Clubs</source>
+        <translation>Vereine</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Awards</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Corrections</source>
+        <translation>Korrekturen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No score was corrected.</source>
+        <translation>Keine Wertung wurde korrigiert.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tie-break rounds</source>
+        <translation>Stechrunden</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Round %1, %2, across place %3: %4</source>
+        <translation>Runde %1, %2, über Platz %3: %4</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>corrected</source>
+        <comment>a corrected score</comment>
+        <translation>korrigiert</translation>
+    </message>
+</context>
+<context>
     <name>ScoreEntry</name>
     <message>
         <location filename="../core/ScoreEntry.cpp" line="+16" />
@@ -1572,7 +1797,683 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>WebKeypadServer</name>
+    <name>X11KeyboardSource</name>
+    <message>
+        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+70" />
+        <source>X11: no X display (DISPLAY is not set).</source>
+        <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>X11: cannot open the X display %1.</source>
+        <translation>X11: die X-Anzeige %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>X11: the X server of %1 has no XInput extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XInput-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.</source>
+        <translation>X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>X11: the X server of %1 has no XKB extension.</source>
+        <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>X11: XInput 2 raw key events on display %1.</source>
+        <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::AudienceWindow</name>
+    <message>
+        <location filename="../ui/audience/AudienceWindow.cpp" line="+47" />
+        <source>Vantor Judging System - Audience</source>
+        <translation>Vantor Judging System - Publikum</translation>
+    </message>
+    <message>
+        <location line="+111" />
+        <source>Tie-break round %1</source>
+        <translation>Stechrunde %1</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>by score</source>
+        <translation>nach Wertung</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>in entry order</source>
+        <translation>in Reihenfolge der Beiträge</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1-%2 of %3</source>
+        <translation>%1-%2 von %3</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Rank %1</source>
+        <translation>Rang %1</translation>
+    </message>
+    <message>
+        <location line="+79" />
+        <source>Awards</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>Entry %1</source>
+        <translation>Beitrag %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Special Vote %1</source>
+        <translation>Sonderwertung %1</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>J%1</source>
+        <translation>J%1</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CJurexDlg</name>
+    <message>
+        <location filename="../ui/mainwindow/JurexDlg.cpp" line="-280" />
+        <source>Judges' Phones...</source>
+        <translation>Handys der Juroren...</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CompetitionSession</name>
+    <message>
+        <location filename="../ui/competition/CompetitionSession.cpp" line="+82" />
+        <source>Open Entry &amp;List...</source>
+        <translation>&amp;Beitragsliste öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Entries &amp;Folder...</source>
+        <translation>Beitrags&amp;ordner öffnen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show &amp;Entries</source>
+        <translation>B&amp;eiträge zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Results of the Evening...</source>
+        <translation>Er&amp;gebnisse des Abends...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Blackout Audience Screen (B)</source>
+        <translation>Publikumsbildschirm &amp;dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Open a Folder of Entries</source>
+        <translation>Einen Ordner mit Beiträgen öffnen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Open an Entry List</source>
+        <translation>Eine Beitragsliste öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CSV entry lists (*.csv)|*.csv|All files (*.*)|*.*||</source>
+        <translation>CSV-Beitragslisten (*.csv)|*.csv|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>%1 holds no entries to vote:</source>
+        <translation>%1 enthält keine Beiträge zum Werten:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Entries with results are open. Open %1 in their place?  
+  The history keeps every vote; the results of the entries open now are no longer shown.</source>
+        <translation>Beiträge mit Ergebnissen sind geöffnet. %1 an ihrer Stelle öffnen?  
+  Der Verlauf behält jede Wertung; die Ergebnisse der jetzt geöffneten Beiträge werden nicht mehr gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+221" />
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <location line="-217" />
+        <source>%1 holds too many entries for one evening.</source>
+        <translation>%1 enthält zu viele Beiträge für einen Abend.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The run taken up goes on with its own entries from %1;  
+  %2 is not opened.</source>
+        <translation>Die wieder aufgenommene Runde geht mit ihren eigenen Beiträgen aus %1 weiter;  
+  %2 wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>Export the Report</source>
+        <translation>Den Bericht exportieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PDF reports (*.pdf)|*.pdf||</source>
+        <translation>PDF-Berichte (*.pdf)|*.pdf||</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>The report could not be written to %1.  
+  %2: %3</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden.  
+  %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::CorrectionDialog</name>
+    <message>
+        <location filename="../ui/competition/ResultsDialogs.cpp" line="+92" />
+        <source>Correct a Score</source>
+        <translation>Eine Wertung korrigieren</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Entry %1 "%2" by %3: score %4</source>
+        <translation>Beitrag %1 "%2" von %3: Wertung %4</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>J%1:</source>
+        <translation>J%1:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Why the score is changed</source>
+        <translation>Warum die Wertung geändert wird</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>New score:</source>
+        <translation>Neue Wertung:</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>not scores the judges could cast</source>
+        <translation>keine Wertungen, die die Juroren abgeben könnten</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::EntriesWindow</name>
+    <message>
+        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
+        <source>Entries</source>
+        <translation>Beiträge</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Entry</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Judges</source>
+        <translation>Juroren</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Vote Selected Entry Next</source>
+        <translation>Gewählten Beitrag als nächsten werten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shuffle Order</source>
+        <translation>Reihenfolge mischen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Blackout (B)</source>
+        <translation>Dunkel (B)</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Show titles while voting</source>
+        <translation>Titel während der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show title and author after the vote</source>
+        <translation>Titel und Autor nach der Wertung zeigen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Audience screen:</source>
+        <translation>Publikumsbildschirm:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Results...</source>
+        <translation>Ergebnisse...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>No problems found in the list.</source>
+        <translation>Keine Probleme in der Liste gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Problems found in the list: %1 (none stops the evening)</source>
+        <translation>Probleme in der Liste: %1 (keines hält den Abend auf)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>%1 entries from %2, in a shuffled order (no author twice in a row where possible).</source>
+        <translation>%1 Beiträge aus %2, in gemischter Reihenfolge (kein Autor zweimal hintereinander, wo möglich).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 entries from %2, in the listed order.</source>
+        <translation>%1 Beiträge aus %2, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Picture not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::ResultsSettingsDialog</name>
+    <message>
+        <location filename="../ui/competition/ResultsDialogs.cpp" line="-108" />
+        <source>Names and Acceptances</source>
+        <translation>Namen und Annahmen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>As the report is headed</source>
+        <translation>Wie der Bericht überschrieben wird</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Competition:</source>
+        <translation>Wettbewerb:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Judge %1:</source>
+        <translation>Juror %1:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The awards from the first down, separated by commas</source>
+        <translation>Die Preise vom ersten abwärts, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Awards:</source>
+        <translation>Preise:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>At most a share of each category</source>
+        <translation>Höchstens ein Anteil jeder Kategorie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Every score at least a threshold</source>
+        <translation>Jede Wertung ab einer Schwelle</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Acceptances:</source>
+        <translation>Annahmen:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Share at most:</source>
+        <translation>Anteil höchstens:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Threshold:</source>
+        <translation>Schwelle:</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::ResultsWindow</name>
+    <message>
+        <location filename="../ui/competition/ResultsWindow.cpp" line="+43" />
+        <source>Results of the Evening</source>
+        <translation>Ergebnisse des Abends</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Entry</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tie-break</source>
+        <translation>Stechen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Award</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Corrections:</source>
+        <translation>Korrekturen:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Names and Acceptances...</source>
+        <translation>Namen und Annahmen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Export Report...</source>
+        <translation>Bericht exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Tie-break round</source>
+        <translation>Stechrunde</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cut off after place</source>
+        <translation>Grenze nach Platz</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Last Award Place</source>
+        <translation>Letzter Preisplatz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Acceptance Line</source>
+        <translation>Annahmegrenze</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Vote the Tied Again...</source>
+        <translation>Gleichstand neu werten...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End the Round</source>
+        <translation>Runde beenden</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Awards and corrections</source>
+        <translation>Preise und Korrekturen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give Awards by Rank</source>
+        <translation>Preise nach Rang vergeben</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Selected entry:</source>
+        <translation>Gewählter Beitrag:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Correct the Selected Score...</source>
+        <translation>Gewählte Wertung korrigieren...</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Audience screen</source>
+        <translation>Publikumsbildschirm</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Review (R)</source>
+        <translation>Rückblick (R)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Grid (G)</source>
+        <translation>Raster (G)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>By Score (O)</source>
+        <translation>Nach Wertung (O)</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>On &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Category (C)</source>
+        <translation>Kategorie (C)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Reveal the Awards (A)</source>
+        <translation>Preise enthüllen (A)</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <source>Tie-break round %1 in %2 is being voted: %3 (%4 of %5 voted).</source>
+        <translation>Stechrunde %1 in %2 wird gewertet: %3 (%4 von %5 gewertet).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No tie-break round held.</source>
+        <translation>Keine Stechrunde abgehalten.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tie-break rounds held: %1.</source>
+        <translation>Abgehaltene Stechrunden: %1.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>%1  %2 "%3": %4 (%5) to %6 (%7): %8</source>
+        <translation>%1  %2 "%3": %4 (%5) auf %6 (%7): %8</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>%1: %2 ranked</source>
+        <translation>%1: %2 platziert</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>; accepted %1 of %2 (%3 %)</source>
+        <translation>; angenommen %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>, threshold %1</source>
+        <translation>, Schwelle %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>; %1 tied across the acceptance line</source>
+        <translation>; %1 gleichauf über die Annahmegrenze</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>%1 (corrected)</source>
+        <translation>%1 (korrigiert)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>not voted</source>
+        <translation>nicht gewertet</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1 entries in %2 categories. Select an entry to give it an award by hand or to correct its score.</source>
+        <translation>Beiträge: %1, Kategorien: %2. Wählen Sie einen Beitrag, um ihm von Hand einen Preis zu geben oder seine Wertung zu korrigieren.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>(no award)</source>
+        <translation>(kein Preis)</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>%1 place %2</source>
+        <translation>%1 Platz %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Tied, so given to nobody: %1. Hold a tie-break round or give them by hand.</source>
+        <translation>Gleichstand, daher an niemanden vergeben: %1. Halten Sie eine Stechrunde ab oder vergeben Sie sie von Hand.</translation>
+    </message>
+</context>
+<context>
+    <name>jurex::WebKeypadServer</name>
     <message>
         <location filename="../platform/web/WebKeypadServer.cpp" line="+68" />
         <source>Cannot listen on %1 port %2: %3</source>
@@ -1580,7 +2481,7 @@ Entf</translation>
     </message>
 </context>
 <context>
-    <name>WebKeypadsWindow</name>
+    <name>jurex::WebKeypadsWindow</name>
     <message>
         <location filename="../platform/web/WebKeypadsWindow.cpp" line="+36" />
         <source>Judges' Phones</source>
@@ -1680,39 +2581,6 @@ Entf</translation>
         <location line="+2" />
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>X11KeyboardSource</name>
-    <message>
-        <location filename="../platform/x11/X11KeyboardSource.cpp" line="+70" />
-        <source>X11: no X display (DISPLAY is not set).</source>
-        <translation>X11: keine X-Anzeige (DISPLAY ist nicht gesetzt).</translation>
-    </message>
-    <message>
-        <location line="+5" />
-        <source>X11: cannot open the X display %1.</source>
-        <translation>X11: die X-Anzeige %1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>X11: the X server of %1 has no XInput extension.</source>
-        <translation>X11: der X-Server von %1 hat keine XInput-Erweiterung.</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>X11: the X server offers XInput %1.%2, but per-keyboard input needs XInput 2.2.</source>
-        <translation>X11: der X-Server bietet XInput %1.%2, die Eingabe je Tastatur braucht aber XInput 2.2.</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>X11: the X server of %1 has no XKB extension.</source>
-        <translation>X11: der X-Server von %1 hat keine XKB-Erweiterung.</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>X11: XInput 2 raw key events on display %1.</source>
-        <translation>X11: XInput-2-Rohtastenereignisse auf Anzeige %1.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,21 @@
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message numerus="yes">
+        <location filename="../competition/CompetitionTexts.cpp" line="+143" />
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform><numerusform>%n entries</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2" />
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n category</numerusform><numerusform>%n categories</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>VoteTexts</name>
     <message numerus="yes">
         <location filename="../core/VoteTexts.cpp" line="+30" />

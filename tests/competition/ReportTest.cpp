@@ -1,7 +1,7 @@
 // The results of an evening of twelve entries in two categories, with a tie across the third place
 // in one decided by a tie-break round, the awards given, the acceptances at half of each category
 // and one score corrected: the results file exact, and the report's HTML and PDF (the PDF read back
-// as text by pdftotext from poppler-utils).
+// as text by pdftotext from poppler-utils); in German the report is translated, the results file not.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,13 +12,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstring>
 
+#include "competition/CompetitionTexts.h"
 #include "competition/ReportDocument.h"
 #include "competition/ResultsFile.h"
 #include "competition/Standings.h"
+#include "core/Texts.h"
 #include "tests/competition/CompetitionFixture.h"
 #include "tests/competition/EveningOfTwelve.h"
 #include "tests/competition/TestPictures.h"
@@ -171,6 +174,48 @@ TEST_F(EveningReport, HiddenJudgesScoresStayOutOfTheReport) {
   const std::string html = ReportHtml(competition, ComputeStandings(competition), options);
   EXPECT_EQ(html.find("<th>J1</th>"), std::string::npos);
   EXPECT_NE(html.find("<td>5.0</td><td>6.0</td><td>J2 keyed 5 for 8</td>"), std::string::npos);
+}
+
+// The German translation as the build makes it, installed for the Qt-free texts too while it lives.
+class InGerman {
+ public:
+  InGerman() {
+    loaded_ = german_.load(QStringLiteral(JUREX_TRANSLATIONS_DIR "/jurex_de.qm"));
+    QCoreApplication::installTranslator(&german_);
+    SetTranslator([](const char* context, const char* text, const char* disambiguation, int n) {
+      return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+    });
+  }
+  ~InGerman() {
+    SetTranslator(nullptr);
+    QCoreApplication::removeTranslator(&german_);
+  }
+  bool Loaded() const { return loaded_; }
+
+ private:
+  QTranslator german_;
+  bool loaded_ = false;
+};
+
+// The report is read by people and speaks the operator's language; the results file is read by
+// programs and keeps its English column names and values.
+TEST_F(EveningReport, InGermanTheReportIsGermanButTheResultsFileIsNot) {
+  const std::string english = ResultsFileContent(competition, 3);
+  const InGerman german;
+  ASSERT_TRUE(german.Loaded());
+  EXPECT_EQ(ResultsFileContent(competition, 3), english);
+  const std::string html = ReportHtml(competition, ComputeStandings(competition), Options());
+  for (const char* wanted :
+       {"<title>Spring Salon - Ergebnisse</title>", "<b>Juroren:</b> J1 Mary Hale", "12 Beiträge in 2 Kategorien",
+        "<p>Annahmen: 3 von 6 (50 %), Schwelle 7.3</p>", "<th width=\"34\">Rang</th>", "<th width=\"54\">Stechen</th>",
+        "<td>Ja</td>", "<h2>Stechrunden</h2>",
+        "<p>Runde 1, Open, über Platz 3: E2 &quot;Forest&quot; 8.0 und E4 &quot;Dunes&quot; 7.0</p>",
+        "<span class=\"muted\">korrigiert</span>"})
+    EXPECT_NE(html.find(wanted), std::string::npos) << wanted;
+  EXPECT_EQ(texts::report::EntriesSummary(1, 1), "1 Beitrag in 1 Kategorie");
+  EXPECT_EQ(DefaultResultChoices().awardNames,
+            (std::vector<std::string>{"1. Preis", "2. Preis", "3. Preis", "Anerkennung"}));
+  EXPECT_EQ(texts::ProblemLine(4, texts::NoTitle("E4")), "Zeile 4: Beitrag E4 hat keinen Titel.");
 }
 
 }  // namespace

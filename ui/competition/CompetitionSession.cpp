@@ -224,14 +224,14 @@ void CompetitionSession::ShowResults() {
 void CompetitionSession::AskForRound(const std::string& category, std::size_t place) {
   if (!m_competition.IsOpen()) return;
   if (m_competition.ActiveRound() != 0) {
-    TellAbout(FromUtf8(texts::RoundUnderWay(m_competition.ActiveRound())), texts::kRoundCaption);
+    TellAbout(FromUtf8(texts::RoundUnderWay(m_competition.ActiveRound())), texts::RoundCaption());
     return;
   }
   const Standings standings = ComputeStandings(m_competition);
   const std::string name = category.empty() ? texts::NoCategory() : category;
   const std::vector<EntryIndex> tied = TiedAcrossCutoff(standings, category, place);
   if (tied.empty()) {
-    TellAbout(FromUtf8(texts::NoTieAcross(place, name)), texts::kRoundCaption);
+    TellAbout(FromUtf8(texts::NoTieAcross(place, name)), texts::RoundCaption());
     return;
   }
   std::vector<std::string> labels;
@@ -241,8 +241,7 @@ void CompetitionSession::AskForRound(const std::string& category, std::size_t pl
   }
   const EntryStanding* first = standings.Of(tied.front());
   const std::string question = texts::TieBreakQuestion(labels, first ? first->rank : std::string(), place, name);
-  if (m_host.ShowMessageBox(QString::fromUtf8(question.c_str()).toLocal8Bit().toStdString(), texts::kRoundCaption,
-                            kMbYesNo | kMbIconQuestion) != kIdYes)
+  if (m_host.ShowMessageBox(question, texts::RoundCaption(), kMbYesNo | kMbIconQuestion) != kIdYes)
     return;
   m_competition.StartRound(category, place, tied);
 }
@@ -267,8 +266,8 @@ void CompetitionSession::AskForSettings() {
 bool CompetitionSession::ExportReport() {
   if (!m_competition.IsOpen()) return false;
   SaveFileRequest request;
-  request.title = tr("Export the Report").toLocal8Bit().toStdString();
-  request.filter = tr("PDF reports (*.pdf)|*.pdf||").toLocal8Bit().toStdString();
+  request.title = tr("Export the Report").toStdString();
+  request.filter = tr("PDF reports (*.pdf)|*.pdf||").toStdString();
   request.defaultSuffix = "pdf";
   request.backupSuffix = kBackupSuffix;
   const bool registered = m_keyboard.IsRegistered();
@@ -306,8 +305,8 @@ bool CompetitionSession::WriteReport(const std::string& pdfPath) {
   return true;
 }
 
-void CompetitionSession::TellAbout(const QString& boxed, const char* caption) {
-  m_host.ShowMessageBox(boxed.toLocal8Bit().toStdString(), caption, kMbOk | kMbIconInformation);
+void CompetitionSession::TellAbout(const QString& boxed, const std::string& caption) {
+  m_host.ShowMessageBox(boxed.toStdString(), caption, kMbOk | kMbIconInformation);
 }
 
 bool CompetitionSession::RunTyped(QDialog& dialog) {

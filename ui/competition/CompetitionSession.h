@@ -98,7 +98,7 @@ class CompetitionSession : public QObject {
   void KeepOperatorOffAudience();
   void Tell(const QString& text, unsigned type);
   // An information box of the results: a text in the console's form already, and its caption.
-  void TellAbout(const QString& boxed, const char* caption);
+  void TellAbout(const QString& boxed, const std::string& caption);
   // A dialog of the session's own in which the operator types: ordinary keys reach it while it is
   // open, and the keypads' keys wait as for any prompt. True when accepted.
   bool RunTyped(QDialog& dialog);
