@@ -297,8 +297,8 @@ bool CompetitionSession::WriteReport(const std::string& pdfPath) {
     const SaveOutcome outcome = m_writer.Save(path, bytes.toStdString());
     if (outcome.saved) continue;
     Tell(tr("The report could not be written to %1.  \n  %2: %3")
-             .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(outcome.folder.c_str()),
-                  QString::fromLocal8Bit(outcome.reason.c_str())),
+             .arg(QString::fromStdString(path), QString::fromStdString(outcome.folder),
+                  QString::fromStdString(outcome.reason)),
          kMbOk | kMbIconWarning);
     return false;
   }
