@@ -48,6 +48,22 @@ inline const std::vector<std::string>& CorrectedE11() {
 }
 inline constexpr char kCorrectionReason[] = "J2 keyed 5 for 8";
 
+// The results file of the evening: ranks, awards, acceptances and the tie-break scores.
+inline constexpr char kTwelveResultsFile[] =
+    "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted,Tie-break 1\r\n"
+    "E1,Harbour at Dawn,Ann Lee,Camera Club,Open,E1.jpg,8.7,9,9,8,1,1st,Yes,\r\n"
+    "E2,Forest,Bo Ng,Photo Society,Open,E2.jpg,7.3,7,8,7,3,3rd,Yes,8.0\r\n"
+    "E3,\"Tower, Upright\",\"Cy \"\"C\"\" Dee\",Camera Club,Open,E3.jpg,8.0,8,8,8,2,2nd,Yes,\r\n"
+    "E4,Dunes,Di Fox,Photo Society,Open,E4.jpg,7.3,7,7,8,4,HC,No,7.0\r\n"
+    "E5,Glacier,Ann Lee,Camera Club,Open,E5.jpg,6.0,6,6,6,5,,No,\r\n"
+    "E6,Ember,Bo Ng,Photo Society,Open,E6.jpg,5.3,5,6,5,6,,No,\r\n"
+    "E7,Heron,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E7.jpg,9.0,9,9,9,1,1st,Yes,\r\n"
+    "E8,Fern <in> Rain,Di Fox,Photo Society,Nature,E8.jpg,7.3,8,7,7,3,3rd,Yes,\r\n"
+    "E9,Moss & Stone,Ann Lee,Camera Club,Nature,E9.jpg,6.3,6,7,6,4,HC,No,\r\n"
+    "E10,Otter,Bo Ng,Photo Society,Nature,E10.jpg,7.7,8,8,7,2,2nd,Yes,\r\n"
+    "E11,Lichen,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E11.jpg,6.0,5,8,5,=5,,No,\r\n"
+    "E12,Kestrel,Di Fox,Photo Society,Nature,E12.jpg,6.0,6,6,6,=5,,No,\r\n";
+
 // Each ranked entry's row of the report's PDF read back as text (runs of blanks made one): it starts
 // with its rank and entry, and (the texts of the list may wrap onto the lines around it) ends with
 // its score, the judges', the tie-break score, the award and the acceptance.

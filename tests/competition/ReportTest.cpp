@@ -92,20 +92,7 @@ class EveningReport : public CompetitionFixture {
 };
 
 TEST_F(EveningReport, TheResultsFileIsExact) {
-  EXPECT_EQ(ResultsFileContent(competition, 3),
-            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted,Tie-break 1\r\n"
-            "E1,Harbour at Dawn,Ann Lee,Camera Club,Open,E1.jpg,8.7,9,9,8,1,1st,Yes,\r\n"
-            "E2,Forest,Bo Ng,Photo Society,Open,E2.jpg,7.3,7,8,7,3,3rd,Yes,8.0\r\n"
-            "E3,\"Tower, Upright\",\"Cy \"\"C\"\" Dee\",Camera Club,Open,E3.jpg,8.0,8,8,8,2,2nd,Yes,\r\n"
-            "E4,Dunes,Di Fox,Photo Society,Open,E4.jpg,7.3,7,7,8,4,HC,No,7.0\r\n"
-            "E5,Glacier,Ann Lee,Camera Club,Open,E5.jpg,6.0,6,6,6,5,,No,\r\n"
-            "E6,Ember,Bo Ng,Photo Society,Open,E6.jpg,5.3,5,6,5,6,,No,\r\n"
-            "E7,Heron,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E7.jpg,9.0,9,9,9,1,1st,Yes,\r\n"
-            "E8,Fern <in> Rain,Di Fox,Photo Society,Nature,E8.jpg,7.3,8,7,7,3,3rd,Yes,\r\n"
-            "E9,Moss & Stone,Ann Lee,Camera Club,Nature,E9.jpg,6.3,6,7,6,4,HC,No,\r\n"
-            "E10,Otter,Bo Ng,Photo Society,Nature,E10.jpg,7.7,8,8,7,2,2nd,Yes,\r\n"
-            "E11,Lichen,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E11.jpg,6.0,5,8,5,=5,,No,\r\n"
-            "E12,Kestrel,Di Fox,Photo Society,Nature,E12.jpg,6.0,6,6,6,=5,,No,\r\n");
+  EXPECT_EQ(ResultsFileContent(competition, 3), test::kTwelveResultsFile);
 }
 
 TEST_F(EveningReport, TheHtmlEscapesTheListsTextsAndCarriesItsThumbnails) {

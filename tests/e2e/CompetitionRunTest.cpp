@@ -170,11 +170,8 @@ class CompetitionRunTest : public ConsoleTest {
 
   void BindKeypadsAndStart(bool firstStart, const std::string& prompt) {
     ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
-    for (int device : {judge_[0], judge_[1], judge_[2], operator_})
-      desktop_->FocusKeyboard(desktop_->MasterOf(device), main_.id);
-    if (firstStart)
-      for (int device : {judge_[0], judge_[1], judge_[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
-    ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(main_, {judge_[0], judge_[1], judge_[2]}, operator_, prompt));
+    ASSERT_NO_FATAL_FAILURE(
+        FocusBindAndStartVoting(main_, {judge_[0], judge_[1], judge_[2]}, operator_, firstStart, prompt));
   }
 
   void Vote(int picture, int a, int b, int c, const std::string& score) {
@@ -657,20 +654,7 @@ TEST_F(ResultsRunTest, TwelveEntriesATieBreakRoundAwardsACorrectionAndTheReport)
   int exitCode = -1;
   ASSERT_TRUE(Console().WaitForExit(kWait, exitCode)) << "the console is still running";
   EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(Content("night-results.csv"),
-            "Entry,Title,Author,Club,Category,File,Score,J1,J2,J3,Rank,Award,Accepted,Tie-break 1\r\n"
-            "E1,Harbour at Dawn,Ann Lee,Camera Club,Open,E1.jpg,8.7,9,9,8,1,1st,Yes,\r\n"
-            "E2,Forest,Bo Ng,Photo Society,Open,E2.jpg,7.3,7,8,7,3,3rd,Yes,8.0\r\n"
-            "E3,\"Tower, Upright\",\"Cy \"\"C\"\" Dee\",Camera Club,Open,E3.jpg,8.0,8,8,8,2,2nd,Yes,\r\n"
-            "E4,Dunes,Di Fox,Photo Society,Open,E4.jpg,7.3,7,7,8,4,HC,No,7.0\r\n"
-            "E5,Glacier,Ann Lee,Camera Club,Open,E5.jpg,6.0,6,6,6,5,,No,\r\n"
-            "E6,Ember,Bo Ng,Photo Society,Open,E6.jpg,5.3,5,6,5,6,,No,\r\n"
-            "E7,Heron,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E7.jpg,9.0,9,9,9,1,1st,Yes,\r\n"
-            "E8,Fern <in> Rain,Di Fox,Photo Society,Nature,E8.jpg,7.3,8,7,7,3,3rd,Yes,\r\n"
-            "E9,Moss & Stone,Ann Lee,Camera Club,Nature,E9.jpg,6.3,6,7,6,4,HC,No,\r\n"
-            "E10,Otter,Bo Ng,Photo Society,Nature,E10.jpg,7.7,8,8,7,2,2nd,Yes,\r\n"
-            "E11,Lichen,\"Cy \"\"C\"\" Dee\",Camera Club,Nature,E11.jpg,6.0,5,8,5,=5,,No,\r\n"
-            "E12,Kestrel,Di Fox,Photo Society,Nature,E12.jpg,6.0,6,6,6,=5,,No,\r\n");
+  EXPECT_EQ(Content("night-results.csv"), test::kTwelveResultsFile);
   const std::string history = Content("night.csv");
   const std::string roundVotes = "12, 6.0, 6, 6, 6\r\n13, 8.0, 8, 8, 8\r\n14, 7.0, 7, 7, 7\r\n";
   EXPECT_TRUE(history.size() > roundVotes.size() &&

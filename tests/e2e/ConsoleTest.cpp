@@ -63,6 +63,15 @@ void ConsoleTest::BindAndStartVoting(const X11Desktop::Window& main, const std::
   ASSERT_TRUE(Shows("status: " + prompt));
 }
 
+void ConsoleTest::FocusBindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges,
+                                          int operatorKeyboard, bool numLockOff, const std::string& prompt) {
+  for (int device : judges) desktop_->FocusKeyboard(desktop_->MasterOf(device), main.id);
+  desktop_->FocusKeyboard(desktop_->MasterOf(operatorKeyboard), main.id);
+  if (numLockOff)
+    for (int device : judges) keyboards_->Tap(device, Key(KEY_NUMLOCK));
+  ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(main, judges, operatorKeyboard, prompt));
+}
+
 void ConsoleTest::SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name,
                                 const std::string& file) {
   ClickControl(main, IDD_JUREX_DIALOG, IDC_SAVE_HISTORY);

@@ -93,6 +93,11 @@ class ConsoleTest : public ::testing::Test {
   void BindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard,
                           const std::string& prompt = "Picture 1 : Waiting for vote (1-10)",
                           const char* setupShot = nullptr);
+  // The same, after every keyboard's ordinary keys are sent to the main window and, where the
+  // server has NumLock off (Xvfb starts with it off, and keeps it on for the next console once
+  // switched), NumLock is pressed on each judge's keypad.
+  void FocusBindAndStartVoting(const X11Desktop::Window& main, const std::vector<int>& judges, int operatorKeyboard,
+                               bool numLockOff, const std::string& prompt);
   // Save History with no file yet: the save dialog opens, the name is typed into it (keys of the
   // server's own keyboard) and Enter saves.
   void SaveHistoryAs(const X11Desktop::Window& main, std::initializer_list<unsigned> name, const std::string& file);

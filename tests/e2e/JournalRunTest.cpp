@@ -93,12 +93,8 @@ class JournalRunTest : public ConsoleTest {
     ASSERT_TRUE(main) << Console().Transcript();
     main_ = *main;
     ASSERT_TRUE(Shows("status: Plug keypads in - click 'Setup Keypads'"));
-    for (int device : {judge_[0], judge_[1], judge_[2], operator_})
-      desktop_->FocusKeyboard(desktop_->MasterOf(device), main_.id);
-    // Xvfb starts with NumLock off; the server keeps it on for the next console.
-    if (firstStart)
-      for (int device : {judge_[0], judge_[1], judge_[2]}) keyboards_->Tap(device, Key(KEY_NUMLOCK));
-    ASSERT_NO_FATAL_FAILURE(BindAndStartVoting(main_, {judge_[0], judge_[1], judge_[2]}, operator_, prompt));
+    ASSERT_NO_FATAL_FAILURE(
+        FocusBindAndStartVoting(main_, {judge_[0], judge_[1], judge_[2]}, operator_, firstStart, prompt));
     voteOpen_ = true;
   }
 
