@@ -46,7 +46,7 @@ screens=(
   startup-options:startup-options
   setup-keypads:setup-keypads
   vote-result:vote-result
-  special-vote:special1
+  in-out-vote:special1
   keypad-unplugged:keypad-unplugged
   keypad-replugged:replug-waiting
   numlock-off:numlock-off
