@@ -33,8 +33,6 @@ class CJurexApp {
   // for InitInstance.
   std::optional<int> ParseCommandLine(const QStringList& arguments);
   const std::string& InputOption() const { return m_inputOption; }
-  const QString& EntriesOption() const { return m_entriesOption; }
-  std::optional<int> AudienceScreenOption() const { return m_audienceScreenOption; }
 
   // Needs a QApplication. Names the application (organisation, version, desktop file), takes the
   // console's lock (one console per user: a second start says so, asks the running console to show

@@ -79,9 +79,7 @@ class AudienceShow : public IRunListener {
 
   // The operator's choices.
   void SetTitlesWhileVoting(bool shown);
-  bool TitlesWhileVoting() const { return m_titlesWhileVoting; }
   void SetTitlesAfterVote(bool shown);
-  bool TitlesAfterVote() const { return m_titlesAfterVote; }
   void SetBlackout(bool black);
   void ToggleBlackout() { SetBlackout(!m_blackout); }
 

@@ -61,8 +61,6 @@ std::string ProblemLine(std::size_t row, const std::string& text) {
   return Arg(Tr("CompetitionTexts", "Row %1: %2"), {Number(row), text});
 }
 
-const char* const kRestoredCaption = TrNoop("CompetitionTexts", "Competition");
-
 std::string ListChangedSince(const std::string& source) {
   return Arg(Tr("CompetitionTexts",
                 "\n  The entry list %1  \n  has changed since this run was saved.  \n\n"

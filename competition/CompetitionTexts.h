@@ -30,8 +30,7 @@ std::string NameOffPattern(const std::string& file);
 // How a problem is listed: "Row 4: ..." or the text alone for the list as a whole.
 std::string ProblemLine(std::size_t row, const std::string& text);
 
-// Message boxes about a competition taken up from the journal (caption, then the texts).
-extern const char* const kRestoredCaption;
+// Message boxes about a competition taken up from the journal.
 std::string ListChangedSince(const std::string& source);
 std::string ListGoneSince(const std::string& source);
 std::string CompetitionNotRestored();

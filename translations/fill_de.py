@@ -575,8 +575,6 @@ DE = {
    'Der Name "%1" passt nicht zu NN_Titel_Autor, Titel_Autor oder Titel.',
  ('CompetitionTexts', 'Row %1: %2'):
    'Zeile %1: %2',
- ('CompetitionTexts', 'Competition'):
-   'Wettbewerb',
  ('CompetitionTexts', '\n  The entry list %1  \n  has changed since this run was saved.  \n\n  The run goes on with the entries as they were then,  \n  so that every score stays with its picture.  \n  Open the list again after the evening to see the changes.  \n\n'):
    '\n  Die Beitragsliste %1  \n  wurde geändert, seit diese Runde gespeichert wurde.  \n\n  Die Runde geht mit den Beiträgen weiter, wie sie damals waren,  \n  damit jede Wertung bei ihrem Bild bleibt.  \n  Öffnen Sie die Liste nach dem Abend erneut, um die Änderungen zu sehen.  \n\n',
  ('CompetitionTexts', '\n  The entry list %1  \n  cannot be read any more.  \n\n  The run goes on with the entries as they were when it was saved.  \n\n'):

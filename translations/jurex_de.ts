@@ -362,12 +362,7 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Competition</source>
-        <translation>Wettbewerb</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>
   The entry list %1  
   has changed since this run was saved.  

@@ -99,7 +99,7 @@
 <context>
     <name>ReportTexts</name>
     <message numerus="yes">
-        <location filename="../competition/CompetitionTexts.cpp" line="+143" />
+        <location filename="../competition/CompetitionTexts.cpp" line="+141" />
         <source>%n entries</source>
         <translation>
             <numerusform>%n entry</numerusform><numerusform>%n entries</numerusform></translation>

@@ -48,7 +48,6 @@ class PhonePairing {
   Result Resume(std::string_view address, std::string_view token, Clock::time_point now);
   // The operator removed the phone: its token brings nobody back any more.
   void Forget(int phone);
-  bool Known(int phone) const { return tokens_.count(phone) != 0; }
 
   // The key that wrong tries are counted under for an address: the address itself, or for IPv6 its
   // first four groups (the /64 network).

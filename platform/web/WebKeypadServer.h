@@ -57,8 +57,6 @@ class WebKeypadServer : public QObject {
   bool Listening() const { return !listeners_.empty(); }
   quint16 Port() const { return port_; }
   QList<QHostAddress> Addresses() const;
-  // The Host header values it answers to.
-  const std::vector<std::string>& Hosts() const { return hosts_; }
 
   void Send(ConnectionId connection, const std::string& text);
   // Closes a phone's connection after what was sent to it; ConnectionClosed follows at once.

@@ -34,9 +34,7 @@ class ResultsWindow : public QDialog {
   int CutoffPlace() const;
 
   QTreeWidget& Table() { return *m_table; }
-  QListWidget& Trail() { return *m_trail; }
   QLabel& RoundState() { return *m_roundState; }
-  QLabel& AwardNote() { return *m_awardNote; }
 
  signals:
   // A tie-break round over the entries of category tied across the cut-off after place.
