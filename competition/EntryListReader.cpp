@@ -14,7 +14,6 @@
 namespace jurex {
 namespace {
 
-QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 std::string Sha256(const QByteArray& bytes) {
@@ -50,7 +49,7 @@ bool IsCsvPath(const QString& path) { return path.endsWith(QStringLiteral(".csv"
 }  // namespace
 
 PictureFileState ProbePictureFile(const std::string& path) {
-  const QString file = ToQt(path);
+  const QString file = QString::fromStdString(path);
   if (!QFileInfo(file).isFile()) return PictureFileState::kMissing;
   QImageReader reader(file);
   return reader.canRead() ? PictureFileState::kReadable : PictureFileState::kUnreadable;
@@ -93,7 +92,7 @@ EntryListRead ReadEntryList(const QString& path) {
 }
 
 std::optional<std::string> EntryListDigest(const std::string& source, bool folder) {
-  const QString path = ToQt(source);
+  const QString path = QString::fromStdString(source);
   if (folder) {
     if (!QFileInfo(path).isDir()) return std::nullopt;
     return FolderDigest(PictureNames(path));

@@ -19,8 +19,6 @@
 namespace jurex {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString ResourceName(EntryIndex entry) { return QStringLiteral("thumbnail:%1").arg(entry); }
 
 QByteArray JpegOf(const QImage& image) {
@@ -40,7 +38,7 @@ ReportFiles MakeReport(const Competition& competition, const Standings& standing
     for (const EntryStanding& s : category.ranked) {
       const std::string& path = competition.List().entries[s.entry].path;
       if (path.empty()) continue;
-      const DecodedPicture decoded = DecodePicture(FromUtf8(path), box * 2);
+      const DecodedPicture decoded = DecodePicture(QString::fromStdString(path), box * 2);
       if (!decoded.image.isNull()) thumbnails.emplace(s.entry, decoded.image);
     }
 
@@ -65,14 +63,14 @@ ReportFiles MakeReport(const Competition& competition, const Standings& standing
   document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   for (const auto& [entry, image] : thumbnails)
     document.addResource(QTextDocument::ImageResource, QUrl(ResourceName(entry)), image);
-  document.setHtml(FromUtf8(ReportHtml(competition, standings, options)));
+  document.setHtml(QString::fromStdString(ReportHtml(competition, standings, options)));
 
   QBuffer buffer(&files.pdf);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  writer.setTitle(FromUtf8(texts::report::Title(competition.Choices().name)));
+  writer.setTitle(QString::fromStdString(texts::report::Title(competition.Choices().name)));
   writer.setCreator(QStringLiteral("Vantor Judging System"));
   // Laid out on the PDF itself, at 96 pixels an inch (the unit of the HTML's sizes): a thumbnail
   // of 90 pixels is 2.4 cm wide on paper, drawn from a picture of twice its size.

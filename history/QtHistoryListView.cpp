@@ -12,8 +12,6 @@ namespace {
 
 QColor ToQColor(ColorRef colour) { return QColor(RedValue(colour), GreenValue(colour), BlueValue(colour)); }
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 QtHistoryListView::QtHistoryListView(QTreeWidget& tree) : m_tree(tree) {
@@ -32,7 +30,7 @@ void QtHistoryListView::InsertColumn(int index, const std::string& heading, bool
   if (index >= m_tree.columnCount()) m_tree.setColumnCount(index + 1);
   QTreeWidgetItem* headerItem = m_tree.headerItem();
   const Qt::Alignment alignment = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-  headerItem->setText(index, ToQString(heading));
+  headerItem->setText(index, QString::fromStdString(heading));
   headerItem->setTextAlignment(index, alignment);
   m_tree.setColumnWidth(index, width);
 }
@@ -59,13 +57,13 @@ int QtHistoryListView::InsertItem(int index, const std::string& text) {
     item->setTextAlignment(column, Qt::Alignment(m_tree.headerItem()->textAlignment(column)));
     if (m_textBackground.isValid()) item->setBackground(column, m_textBackground);
   }
-  item->setText(0, ToQString(text));
+  item->setText(0, QString::fromStdString(text));
   m_tree.insertTopLevelItem(index, item);
   return index;
 }
 
 void QtHistoryListView::SetItemText(int row, int column, const std::string& text) {
-  if (QTreeWidgetItem* item = m_tree.topLevelItem(row)) item->setText(column, ToQString(text));
+  if (QTreeWidgetItem* item = m_tree.topLevelItem(row)) item->setText(column, QString::fromStdString(text));
 }
 
 void QtHistoryListView::EnsureVisible(int row) {

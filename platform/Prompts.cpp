@@ -125,12 +125,11 @@ std::string NameTooLongText(const std::string& suffix) {
              {suffix});
 }
 
-QString Local(const std::string& text) { return QString::fromStdString(text); }
-
 // The log takes every box as it opens (a box still open when the program dies is there too) and
 // the answer to every question.
 void LogMessageBox(const std::string& text, const std::string& caption, unsigned type) {
-  const QString line = QStringLiteral("Message box \"%1\": %2").arg(Local(caption), Local(text).simplified());
+  const QString line = QStringLiteral("Message box \"%1\": %2")
+                            .arg(QString::fromStdString(caption), QString::fromStdString(text).simplified());
   if ((type & 0xF0) == kMbIconError || (type & 0xF0) == kMbIconWarning) {
     qCWarning(lcPrompts).noquote() << line;
   } else {
@@ -147,7 +146,8 @@ class GuardedPrompts : public IPrompts {
     LogMessageBox(text, caption, type);
     const int answer = Installed().ShowMessageBox(owner, text, caption, type);
     if ((type & 0x0F) == kMbYesNo)
-      qCInfo(lcPrompts).noquote() << QStringLiteral("Answered %1 to \"%2\"").arg(answer == kIdYes ? "Yes" : "No", Local(caption));
+      qCInfo(lcPrompts).noquote() << QStringLiteral("Answered %1 to \"%2\"")
+                                         .arg(answer == kIdYes ? "Yes" : "No", QString::fromStdString(caption));
     return answer;
   }
 
@@ -156,11 +156,13 @@ class GuardedPrompts : public IPrompts {
     for (;;) {
       std::optional<SaveFileChoice> choice = Installed().ShowSaveFileDialog(owner, request);
       if (!choice) {
-        qCInfo(lcPrompts).noquote() << QStringLiteral("File dialog \"%1\": cancelled").arg(Local(request.title));
+        qCInfo(lcPrompts).noquote()
+            << QStringLiteral("File dialog \"%1\": cancelled").arg(QString::fromStdString(request.title));
         return choice;
       }
       qCInfo(lcPrompts).noquote()
-          << QStringLiteral("File dialog \"%1\": chose %2").arg(Local(request.title), Local(choice->path));
+          << QStringLiteral("File dialog \"%1\": chose %2")
+                 .arg(QString::fromStdString(request.title), QString::fromStdString(choice->path));
       if (request.backupSuffix.empty() || NameTakesSuffix(choice->path, request.backupSuffix)) return choice;
       LogMessageBox(NameTooLongText(request.backupSuffix), NameTooLongCaption(), kMbOk | kMbIconWarning);
       Installed().ShowMessageBox(owner, NameTooLongText(request.backupSuffix), NameTooLongCaption(),

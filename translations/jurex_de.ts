@@ -683,7 +683,7 @@ speichern</translation>
 <context>
     <name>EntryList</name>
     <message>
-        <location filename="../competition/EntryListReader.cpp" line="+72" />
+        <location filename="../competition/EntryListReader.cpp" line="+71" />
         <source>There is no file or folder %1.</source>
         <translation>Es gibt keine Datei und keinen Ordner %1.</translation>
     </message>
@@ -1827,7 +1827,7 @@ Entf</translation>
 <context>
     <name>jurex::AudienceWindow</name>
     <message>
-        <location filename="../ui/audience/AudienceWindow.cpp" line="+47" />
+        <location filename="../ui/audience/AudienceWindow.cpp" line="+45" />
         <source>Vantor Judging System - Audience</source>
         <translation>Vantor Judging System - Publikum</translation>
     </message>
@@ -1867,7 +1867,7 @@ Entf</translation>
         <translation>Rang %1</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+81" />
         <source>Awards</source>
         <translation>Preise</translation>
     </message>
@@ -1903,7 +1903,7 @@ Entf</translation>
 <context>
     <name>jurex::CompetitionSession</name>
     <message>
-        <location filename="../ui/competition/CompetitionSession.cpp" line="+82" />
+        <location filename="../ui/competition/CompetitionSession.cpp" line="+78" />
         <source>Open Entry &amp;List...</source>
         <translation>&amp;Beitragsliste öffnen...</translation>
     </message>
@@ -2031,7 +2031,7 @@ Entf</translation>
 <context>
     <name>jurex::EntriesWindow</name>
     <message>
-        <location filename="../ui/competition/EntriesWindow.cpp" line="+37" />
+        <location filename="../ui/competition/EntriesWindow.cpp" line="+33" />
         <source>Entries</source>
         <translation>Beiträge</translation>
     </message>
@@ -2159,7 +2159,7 @@ Entf</translation>
 <context>
     <name>jurex::ResultsSettingsDialog</name>
     <message>
-        <location filename="../ui/competition/ResultsDialogs.cpp" line="-108" />
+        <location filename="../ui/competition/ResultsDialogs.cpp" line="-109" />
         <source>Names and Acceptances</source>
         <translation>Namen und Annahmen</translation>
     </message>
@@ -2174,7 +2174,7 @@ Entf</translation>
         <translation>Wettbewerb:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>Judge %1:</source>
         <translation>Juror %1:</translation>
     </message>
@@ -2227,7 +2227,7 @@ Entf</translation>
 <context>
     <name>jurex::ResultsWindow</name>
     <message>
-        <location filename="../ui/competition/ResultsWindow.cpp" line="+43" />
+        <location filename="../ui/competition/ResultsWindow.cpp" line="+41" />
         <source>Results of the Evening</source>
         <translation>Ergebnisse des Abends</translation>
     </message>
@@ -2407,7 +2407,7 @@ Entf</translation>
         <translation>%1  %2 "%3": %4 (%5) auf %6 (%7): %8</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>%1: %2 ranked</source>
         <translation>%1: %2 platziert</translation>
     </message>
@@ -2427,7 +2427,7 @@ Entf</translation>
         <translation>; %1 gleichauf über die Annahmegrenze</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+19" />
         <source>%1 (corrected)</source>
         <translation>%1 (korrigiert)</translation>
     </message>

@@ -14,8 +14,6 @@
 namespace jurex {
 namespace {
 
-QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QFont Font(int pixels, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(std::max(pixels, 8));
@@ -70,7 +68,7 @@ void AudienceWindow::SlideChanged() {
 
 void AudienceWindow::ListChanged() {
   std::vector<QString> paths;
-  for (const Entry& entry : m_competition.List().entries) paths.push_back(ToQt(entry.path));
+  for (const Entry& entry : m_competition.List().entries) paths.push_back(QString::fromStdString(entry.path));
   m_thumbnails.SetFiles(paths);
 }
 
@@ -166,7 +164,7 @@ void AudienceWindow::PaintRound(QPainter& painter, std::size_t round) {
 }
 
 QString AudienceWindow::CategoryName(const std::string& category) const {
-  return ToQt(category.empty() ? texts::NoCategory() : category);
+  return QString::fromStdString(category.empty() ? texts::NoCategory() : category);
 }
 
 void AudienceWindow::PaintReviewCaption(QPainter& painter, const AudienceSlide& slide) {
@@ -203,9 +201,9 @@ void AudienceWindow::PaintStanding(QPainter& painter, const ShownEntry& shown, c
   const qreal pad = h * 0.02;
   const QFont big = Font(static_cast<int>(h * 0.13), true);
   const QFont lineFont = Font(static_cast<int>(h * 0.045), true);
-  const QString score = ToQt(shown.score);
-  const QString rank = tr("Rank %1").arg(ToQt(shown.rank));
-  const QString award = ToQt(shown.award);
+  const QString score = QString::fromStdString(shown.score);
+  const QString rank = tr("Rank %1").arg(QString::fromStdString(shown.rank));
+  const QString award = QString::fromStdString(shown.award);
   const QFontMetricsF bigMetrics(big);
   const QFontMetricsF lineMetrics(lineFont);
   qreal width = std::max(bigMetrics.horizontalAdvance(score), lineMetrics.horizontalAdvance(rank));
@@ -261,12 +259,14 @@ void AudienceWindow::PaintGrid(QPainter& painter, const AudienceSlide& slide) {
     } else {
       painter.fillRect(picture.adjusted(picture.width() * 0.1, 0, -picture.width() * 0.1, 0), QColor(45, 45, 45));
     }
-    QString line = QStringLiteral("%1   %2").arg(ToQt(shown.rank), ToQt(shown.score));
-    if (slide.titleShown && shown.entry < entries.size()) line += QStringLiteral("   ") + ToQt(entries[shown.entry].title);
+    QString line =
+        QStringLiteral("%1   %2").arg(QString::fromStdString(shown.rank), QString::fromStdString(shown.score));
+    if (slide.titleShown && shown.entry < entries.size())
+      line += QStringLiteral("   ") + QString::fromStdString(entries[shown.entry].title);
     const QRectF text(cell.left(), picture.bottom(), cell.width(), cell.bottom() - picture.bottom());
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QString award = ToQt(shown.award);
+    const QString award = QString::fromStdString(shown.award);
     const qreal awardWidth = award.isEmpty() ? 0 : metrics.horizontalAdvance(award) + metrics.height() * 0.5;
     painter.drawText(text.adjusted(0, 0, -awardWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(line, Qt::ElideRight, text.width() - awardWidth));
@@ -294,7 +294,7 @@ void AudienceWindow::PaintReveal(QPainter& painter, const AudienceSlide& slide) 
   // The award, large, at the top of the picture.
   const QFont font = Font(static_cast<int>(h * 0.09), true);
   const QFontMetricsF metrics(font);
-  const QString award = ToQt(shown.award);
+  const QString award = QString::fromStdString(shown.award);
   const qreal pad = h * 0.02;
   const qreal boxWidth = metrics.horizontalAdvance(award) + 4 * pad;
   const QRectF box(frame.center().x() - boxWidth / 2, frame.top() + h * 0.03, boxWidth, metrics.height() + 2 * pad);
@@ -324,7 +324,7 @@ void AudienceWindow::PaintPlaceholder(QPainter& painter, const Entry& entry) {
   painter.setPen(Qt::white);
   painter.setFont(Font(static_cast<int>(h * 0.09), true));
   painter.drawText(label.adjusted(0, 0, 0, -label.height() * 0.38), Qt::AlignHCenter | Qt::AlignBottom,
-                   tr("Entry %1").arg(ToQt(entry.id)));
+                   tr("Entry %1").arg(QString::fromStdString(entry.id)));
   painter.setPen(QColor(200, 200, 200));
   painter.setFont(Font(static_cast<int>(h * 0.035), false));
   painter.drawText(label.adjusted(0, label.height() * 0.64, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
@@ -340,7 +340,7 @@ void AudienceWindow::PaintSpecial(QPainter& painter, const AudienceSlide& slide)
   if (!slide.decided) return;
   painter.setPen(slide.score == "OUT" ? kOut : kDone);
   painter.setFont(Font(static_cast<int>(h * 0.3), true));
-  painter.drawText(QRectF(0, h * 0.42, width(), h * 0.4), Qt::AlignCenter, ToQt(slide.score));
+  painter.drawText(QRectF(0, h * 0.42, width(), h * 0.4), Qt::AlignCenter, QString::fromStdString(slide.score));
 }
 
 void AudienceWindow::PaintStrip(QPainter& painter, const AudienceSlide& slide) {
@@ -374,11 +374,11 @@ void AudienceWindow::PaintStrip(QPainter& painter, const AudienceSlide& slide) {
 void AudienceWindow::PaintScore(QPainter& painter, const AudienceSlide& slide, const QRectF& frame) {
   const qreal h = height();
   const qreal margin = h * 0.03;
-  const QString score = ToQt(slide.score);
+  const QString score = QString::fromStdString(slide.score);
   const QFont big = Font(static_cast<int>(h * 0.17), true);
   const QFont judgesFont = Font(static_cast<int>(h * 0.045), false);
   QStringList judges;
-  for (const std::string& judge : slide.judgeScores) judges << ToQt(judge);
+  for (const std::string& judge : slide.judgeScores) judges << QString::fromStdString(judge);
   const QString judgeLine = judges.join(QStringLiteral("   "));
   const QFontMetricsF bigMetrics(big);
   const QFontMetricsF smallMetrics(judgesFont);
@@ -410,8 +410,8 @@ void AudienceWindow::PaintTitle(QPainter& painter, const Entry& entry, const QRe
   const QFontMetricsF titleMetrics(titleFont);
   const QFontMetricsF authorMetrics(authorFont);
   const qreal maxWidth = frame.width() * 0.45;  // clear of the score in the other corner
-  const QString title = titleMetrics.elidedText(ToQt(entry.title), Qt::ElideRight, maxWidth);
-  const QString author = authorMetrics.elidedText(ToQt(entry.author), Qt::ElideRight, maxWidth);
+  const QString title = titleMetrics.elidedText(QString::fromStdString(entry.title), Qt::ElideRight, maxWidth);
+  const QString author = authorMetrics.elidedText(QString::fromStdString(entry.author), Qt::ElideRight, maxWidth);
   if (title.isEmpty() && author.isEmpty()) return;
   const qreal textWidth = std::max(titleMetrics.horizontalAdvance(title), authorMetrics.horizontalAdvance(author));
   const qreal textHeight = (title.isEmpty() ? 0 : titleMetrics.height()) + (author.isEmpty() ? 0 : authorMetrics.height());

@@ -21,12 +21,6 @@
 
 namespace jurex {
 
-namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 QString TemplateText(const std::string& text) {
   // The templates mark their texts with TrNoop("Dialog", ...); names of the maker stay as they are.
   return text.empty() ? QString() : QCoreApplication::translate("Dialog", text.c_str());
@@ -151,7 +145,7 @@ QWidget* CreateBitmap(QWidget& parent, const ControlTemplate& control) {
 }
 
 QWidget* CreateEdit(QWidget& parent, const ControlTemplate& control) {
-  auto* edit = new QLineEdit(ToQString(control.text), &parent);
+  auto* edit = new QLineEdit(QString::fromStdString(control.text), &parent);
   edit->setReadOnly(Has(control.style, kEsReadOnly));
   edit->setFrame(Has(control.style, kWsBorder) || Has(control.exStyle, kWsExClientEdge));
   return edit;

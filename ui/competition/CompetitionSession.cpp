@@ -31,10 +31,6 @@
 namespace jurex {
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Message texts are given in the console's form: a line break and two blanks first, two blanks and
 // a blank line last.
 QString Boxed(const QString& text) { return QStringLiteral("\n  ") + text + QStringLiteral("  \n\n"); }
@@ -112,7 +108,7 @@ bool CompetitionSession::OpenEntries(const QString& path) {
   if (read.list.entries.empty()) {
     QStringList problems;
     for (const EntryProblem& problem : read.list.problems)
-      problems << FromUtf8(texts::ProblemLine(problem.row, problem.text));
+      problems << QString::fromStdString(texts::ProblemLine(problem.row, problem.text));
     Tell(tr("%1 holds no entries to vote:").arg(path) + QStringLiteral("  \n  ") +
              problems.join(QStringLiteral("  \n  ")),
          kMbOk | kMbIconWarning);
@@ -144,7 +140,7 @@ void CompetitionSession::OpenAtStart(const QString& path) {
   const std::string source = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toUtf8().toStdString();
   if (source != m_competition.List().source)
     Tell(tr("The run taken up goes on with its own entries from %1;  \n  %2 is not opened.")
-             .arg(FromUtf8(m_competition.List().source), path),
+             .arg(QString::fromStdString(m_competition.List().source), path),
          kMbOk | kMbIconInformation);
 }
 
@@ -153,7 +149,7 @@ bool CompetitionSession::Restore(const JournalState& saved) {
     case Competition::Restored::kNone:
       return false;
     case Competition::Restored::kDamaged:
-      Tell(FromUtf8(texts::CompetitionNotRestored()).trimmed(), kMbOk | kMbIconWarning);
+      Tell(QString::fromStdString(texts::CompetitionNotRestored()).trimmed(), kMbOk | kMbIconWarning);
       return false;
     case Competition::Restored::kRestored:
       break;
@@ -161,9 +157,9 @@ bool CompetitionSession::Restore(const JournalState& saved) {
   const EntryList& list = m_competition.List();
   const std::optional<std::string> digest = EntryListDigest(list.source, list.folder);
   if (!digest) {
-    Tell(FromUtf8(texts::ListGoneSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
+    Tell(QString::fromStdString(texts::ListGoneSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
   } else if (*digest != list.digest) {
-    Tell(FromUtf8(texts::ListChangedSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
+    Tell(QString::fromStdString(texts::ListChangedSince(list.source)).trimmed(), kMbOk | kMbIconWarning);
   }
   Opened();
   return true;
@@ -171,7 +167,7 @@ bool CompetitionSession::Restore(const JournalState& saved) {
 
 void CompetitionSession::Opened() {
   std::vector<QString> paths;
-  for (const Entry& entry : m_competition.List().entries) paths.push_back(FromUtf8(entry.path));
+  for (const Entry& entry : m_competition.List().entries) paths.push_back(QString::fromStdString(entry.path));
   m_pictures.SetFiles(paths);
   m_core.SetBlackoutKey(true);
   m_core.SetReviewKeys(true);
@@ -224,14 +220,14 @@ void CompetitionSession::ShowResults() {
 void CompetitionSession::AskForRound(const std::string& category, std::size_t place) {
   if (!m_competition.IsOpen()) return;
   if (m_competition.ActiveRound() != 0) {
-    TellAbout(FromUtf8(texts::RoundUnderWay(m_competition.ActiveRound())), texts::RoundCaption());
+    TellAbout(QString::fromStdString(texts::RoundUnderWay(m_competition.ActiveRound())), texts::RoundCaption());
     return;
   }
   const Standings standings = ComputeStandings(m_competition);
   const std::string name = category.empty() ? texts::NoCategory() : category;
   const std::vector<EntryIndex> tied = TiedAcrossCutoff(standings, category, place);
   if (tied.empty()) {
-    TellAbout(FromUtf8(texts::NoTieAcross(place, name)), texts::RoundCaption());
+    TellAbout(QString::fromStdString(texts::NoTieAcross(place, name)), texts::RoundCaption());
     return;
   }
   std::vector<std::string> labels;

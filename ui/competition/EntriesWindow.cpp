@@ -23,10 +23,6 @@
 namespace jurex {
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 enum Column { kPlace, kId, kTitle, kAuthor, kClub, kCategory, kScore, kJudges, kState, kColumns };
 const QSize kThumbnail(72, 48);
 
@@ -131,12 +127,12 @@ void EntriesWindow::PlaceAgain() {
 void EntriesWindow::ListChanged() {
   const EntryList& list = m_session.GetCompetition().List();
   std::vector<QString> paths;
-  for (const Entry& entry : list.entries) paths.push_back(FromUtf8(entry.path));
+  for (const Entry& entry : list.entries) paths.push_back(QString::fromStdString(entry.path));
   m_thumbnails.SetFiles(paths);
   m_thumbnails.SetBox(kThumbnail * devicePixelRatioF());
   m_problems->clear();
   for (const EntryProblem& problem : list.problems)
-    m_problems->addItem(FromUtf8(texts::ProblemLine(problem.row, problem.text)));
+    m_problems->addItem(QString::fromStdString(texts::ProblemLine(problem.row, problem.text)));
   m_problemsHeading->setText(list.problems.empty() ? tr("No problems found in the list.")
                                                    : tr("Problems found in the list: %1 (none stops the evening)")
                                                          .arg(list.problems.size()));
@@ -168,7 +164,7 @@ void EntriesWindow::Refresh() {
                                     "possible).")
                                  : tr("%1 entries from %2, in the listed order."))
                          .arg(list.entries.size())
-                         .arg(FromUtf8(list.source)));
+                         .arg(QString::fromStdString(list.source)));
   const EntryIndex selected =
       m_list->currentItem() ? m_list->currentItem()->data(kPlace, Qt::UserRole).value<qulonglong>() : kNoEntry;
   if (m_list->topLevelItemCount() != static_cast<int>(order.size())) {
@@ -181,16 +177,16 @@ void EntriesWindow::Refresh() {
     QTreeWidgetItem* item = m_list->topLevelItem(static_cast<int>(place));
     item->setData(kPlace, Qt::UserRole, QVariant::fromValue<qulonglong>(index));
     item->setText(kPlace, QString::number(place + 1));
-    item->setText(kId, FromUtf8(entry.id));
-    item->setText(kTitle, FromUtf8(entry.title));
-    item->setText(kAuthor, FromUtf8(entry.author));
-    item->setText(kClub, FromUtf8(entry.club));
-    item->setText(kCategory, FromUtf8(entry.category));
+    item->setText(kId, QString::fromStdString(entry.id));
+    item->setText(kTitle, QString::fromStdString(entry.title));
+    item->setText(kAuthor, QString::fromStdString(entry.author));
+    item->setText(kClub, QString::fromStdString(entry.club));
+    item->setText(kCategory, QString::fromStdString(entry.category));
     const VotedRow* result = competition.ResultOf(index);
     QStringList judges;
     if (result)
-      for (std::size_t k = 2; k < result->cells.size(); ++k) judges << FromUtf8(result->cells[k]);
-    item->setText(kScore, result && result->cells.size() > 1 ? FromUtf8(result->cells[1]) : QString());
+      for (std::size_t k = 2; k < result->cells.size(); ++k) judges << QString::fromStdString(result->cells[k]);
+    item->setText(kScore, result && result->cells.size() > 1 ? QString::fromStdString(result->cells[1]) : QString());
     item->setText(kJudges, judges.join(QStringLiteral(" ")));
     const bool current = index == competition.Cursor();
     item->setText(kState, current ? tr("Current") : QString());

@@ -16,7 +16,6 @@
 namespace jurex {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string ToUtf8(const QString& text) { return text.trimmed().toUtf8().toStdString(); }
 
 }  // namespace
@@ -26,17 +25,18 @@ ResultsSettingsDialog::ResultsSettingsDialog(const ResultChoices& choices, int j
   setWindowTitle(tr("Names and Acceptances"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout();
-  m_name = new QLineEdit(FromUtf8(choices.name), this);
+  m_name = new QLineEdit(QString::fromStdString(choices.name), this);
   m_name->setPlaceholderText(tr("As the report is headed"));
   form->addRow(tr("Competition:"), m_name);
   for (int k = 0; k < judges; ++k) {
     const std::size_t i = static_cast<std::size_t>(k);
-    auto* judge = new QLineEdit(i < choices.judgeNames.size() ? FromUtf8(choices.judgeNames[i]) : QString(), this);
+    auto* judge =
+        new QLineEdit(i < choices.judgeNames.size() ? QString::fromStdString(choices.judgeNames[i]) : QString(), this);
     m_judges.push_back(judge);
     form->addRow(tr("Judge %1:").arg(k + 1), judge);
   }
   QStringList names;
-  for (const std::string& award : choices.awardNames) names << FromUtf8(award);
+  for (const std::string& award : choices.awardNames) names << QString::fromStdString(award);
   m_awards = new QLineEdit(names.join(QStringLiteral(", ")), this);
   m_awards->setToolTip(tr("The awards from the first down, separated by commas"));
   form->addRow(tr("Awards:"), m_awards);
@@ -92,12 +92,12 @@ CorrectionDialog::CorrectionDialog(const Entry& entry, const FinalResult& result
   setWindowTitle(tr("Correct a Score"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr("Entry %1 \"%2\" by %3: score %4")
-                                   .arg(FromUtf8(entry.id), FromUtf8(entry.title), FromUtf8(entry.author),
-                                        FromUtf8(result.score)),
+                                   .arg(QString::fromStdString(entry.id), QString::fromStdString(entry.title),
+                                        QString::fromStdString(entry.author), QString::fromStdString(result.score)),
                                this));
   auto* form = new QFormLayout();
   for (std::size_t k = 0; k < result.keyed.size(); ++k) {
-    auto* judge = new QLineEdit(FromUtf8(result.keyed[k]), this);
+    auto* judge = new QLineEdit(QString::fromStdString(result.keyed[k]), this);
     m_judges.push_back(judge);
     form->addRow(tr("J%1:").arg(k + 1), judge);
     connect(judge, &QLineEdit::textChanged, this, &CorrectionDialog::Check);
@@ -131,7 +131,7 @@ std::string CorrectionDialog::Reason() const { return ToUtf8(m_reason->text()); 
 
 void CorrectionDialog::Check() {
   const std::optional<CorrectedScore> corrected = m_score(Judges());
-  m_newScore->setText(corrected ? FromUtf8(corrected->score) : tr("not scores the judges could cast"));
+  m_newScore->setText(corrected ? QString::fromStdString(corrected->score) : tr("not scores the judges could cast"));
   m_ok->setEnabled(corrected && !Reason().empty() && Judges() != m_keyed);
 }
 

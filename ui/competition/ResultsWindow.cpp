@@ -21,10 +21,8 @@
 namespace jurex {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString CategoryName(const std::string& category) {
-  return FromUtf8(category.empty() ? texts::NoCategory() : category);
+  return QString::fromStdString(category.empty() ? texts::NoCategory() : category);
 }
 
 enum Column { kRank, kEntry, kTitle, kAuthor, kClub, kScore, kTieBreak, kAward, kAccepted, kColumns };
@@ -159,7 +157,7 @@ ResultsWindow::ResultsWindow(Competition& competition, AudienceShow& show, QWidg
   connect(lastAward, &QPushButton::clicked, this, [this] { SetCutoffTo(false); });
   connect(m_acceptanceLine, &QPushButton::clicked, this, [this] { SetCutoffTo(true); });
   connect(m_offerRound, &QPushButton::clicked, this,
-          [this] { emit RoundAsked(FromUtf8(CutoffCategory()), CutoffPlace()); });
+          [this] { emit RoundAsked(QString::fromStdString(CutoffCategory()), CutoffPlace()); });
   connect(m_endRound, &QPushButton::clicked, this, [this] { m_competition.EndRound(); });
   connect(awards->findChild<QPushButton*>(QStringLiteral("awardsByRank")), &QPushButton::clicked, this,
           &ResultsWindow::GiveAwardsByRank);
@@ -219,7 +217,7 @@ void ResultsWindow::Refresh() {
     QStringList entries;
     std::size_t voted = 0;
     for (EntryIndex entry : r.entries) {
-      entries << FromUtf8(m_competition.List().entries[entry].id);
+      entries << QString::fromStdString(m_competition.List().entries[entry].id);
       if (m_competition.RoundResultOf(entry, round)) ++voted;
     }
     m_roundState->setText(tr("Tie-break round %1 in %2 is being voted: %3 (%4 of %5 voted).")
@@ -240,13 +238,14 @@ void ResultsWindow::Refresh() {
     const Entry& entry = m_competition.List().entries[m_competition.Rows()[c.row].target.entry];
     QStringList before;
     QStringList after;
-    for (const std::string& j : c.judgesBefore) before << FromUtf8(j);
-    for (const std::string& j : c.judgesAfter) after << FromUtf8(j);
+    for (const std::string& j : c.judgesBefore) before << QString::fromStdString(j);
+    for (const std::string& j : c.judgesAfter) after << QString::fromStdString(j);
     m_trail->addItem(tr("%1  %2 \"%3\": %4 (%5) to %6 (%7): %8")
                          .arg(QDateTime::fromSecsSinceEpoch(c.time).toString(QStringLiteral("HH:mm")),
-                              FromUtf8(entry.id), FromUtf8(entry.title), FromUtf8(c.scoreBefore),
-                              before.join(QStringLiteral(", ")), FromUtf8(c.scoreAfter), after.join(QStringLiteral(", ")),
-                              FromUtf8(c.reason)));
+                              QString::fromStdString(entry.id), QString::fromStdString(entry.title),
+                              QString::fromStdString(c.scoreBefore), before.join(QStringLiteral(", ")),
+                              QString::fromStdString(c.scoreAfter), after.join(QStringLiteral(", ")),
+                              QString::fromStdString(c.reason)));
   }
 
   const AudienceShow::Mode mode = m_show.CurrentMode();
@@ -267,7 +266,7 @@ void ResultsWindow::FillCategories() {
     if (std::find(names.begin(), names.end(), entry.category) == names.end()) names.push_back(entry.category);
   if (m_category->count() == static_cast<int>(names.size())) return;
   m_category->clear();
-  for (const std::string& name : names) m_category->addItem(CategoryName(name), FromUtf8(name));
+  for (const std::string& name : names) m_category->addItem(CategoryName(name), QString::fromStdString(name));
   const int at = m_category->findData(chosen);
   m_category->setCurrentIndex(at < 0 ? 0 : at);
 }
@@ -289,7 +288,7 @@ void ResultsWindow::FillTable() {
         int decimals = 0;
         for (const EntryStanding& s : category.ranked)
           if (s.score.find('.') != std::string::npos) decimals = 1;
-        text += tr(", threshold %1").arg(FromUtf8(FormatFixed(*a.threshold, decimals)));
+        text += tr(", threshold %1").arg(QString::fromStdString(FormatFixed(*a.threshold, decimals)));
       }
       if (!a.tiedAtLine.empty()) text += tr("; %1 tied across the acceptance line").arg(a.tiedAtLine.size());
     }
@@ -303,17 +302,18 @@ void ResultsWindow::FillTable() {
       const Entry& entry = m_competition.List().entries[index];
       auto* item = new QTreeWidgetItem(top);
       item->setData(kRank, Qt::UserRole, QVariant::fromValue<qulonglong>(index));
-      item->setText(kEntry, FromUtf8(entry.id));
-      item->setText(kTitle, FromUtf8(entry.title));
-      item->setText(kAuthor, FromUtf8(entry.author));
-      item->setText(kClub, FromUtf8(entry.club));
+      item->setText(kEntry, QString::fromStdString(entry.id));
+      item->setText(kTitle, QString::fromStdString(entry.title));
+      item->setText(kAuthor, QString::fromStdString(entry.author));
+      item->setText(kClub, QString::fromStdString(entry.club));
       if (s) {
-        item->setText(kRank, FromUtf8(s->rank));
-        item->setText(kScore, s->corrected ? tr("%1 (corrected)").arg(FromUtf8(s->score)) : FromUtf8(s->score));
+        item->setText(kRank, QString::fromStdString(s->rank));
+        const QString score = QString::fromStdString(s->score);
+        item->setText(kScore, s->corrected ? tr("%1 (corrected)").arg(score) : score);
         QStringList tieBreaks;
-        for (const std::string& t : s->tieBreaks) tieBreaks << FromUtf8(t);
+        for (const std::string& t : s->tieBreaks) tieBreaks << QString::fromStdString(t);
         item->setText(kTieBreak, tieBreaks.join(QStringLiteral(" / ")));
-        item->setText(kAward, FromUtf8(s->award));
+        item->setText(kAward, QString::fromStdString(s->award));
         item->setText(kAccepted, accepting ? (s->accepted ? tr("Yes") : tr("No")) : QString());
       } else {
         item->setText(kScore, tr("not voted"));
@@ -338,7 +338,7 @@ void ResultsWindow::SelectionChanged() {
   const ResultChoices& choices = m_competition.Choices();
   m_award->clear();
   m_award->addItem(tr("(no award)"));
-  for (const std::string& name : choices.awardNames) m_award->addItem(FromUtf8(name));
+  for (const std::string& name : choices.awardNames) m_award->addItem(QString::fromStdString(name));
   const bool scored = entry != kNoEntry && m_competition.ResultOf(entry);
   m_award->setEnabled(scored);
   m_correct->setEnabled(scored);

@@ -24,15 +24,6 @@ namespace {
 constexpr int kFlashPeriodMs = 500;
 constexpr int kGradientBands = 100;
 
-
-// The label's texts are UTF-8 inside the program, as every text with a path in it.
-std::string ToText(const QString& text) { return text.toStdString(); }
-QString FromText(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
-namespace {
-
 // What a screen reader learns of a label: the name its window gives it ("Judge 1", "Status line")
 // or, without one, its text; and the text it shows as its value. A link label is a link.
 class LabelAccessible : public QAccessibleWidget {
@@ -140,7 +131,7 @@ CLabel& CLabel::SetTextColour(ColorRef colour) {
 
 CLabel& CLabel::SetCaption(const std::string& caption) {
   if (!IsWindow()) return *this;
-  const QString text = FromText(caption);
+  const QString text = QString::fromStdString(caption);
   const bool changed = text != m_caption;
   m_caption = text;
   Repaint();
@@ -299,7 +290,7 @@ CLabel& CLabel::SetLogFont(const LogFont& font) {
 }
 
 CLabel& CLabel::SetLinkTarget(const std::string& target) {
-  m_linkTarget = FromText(target);
+  m_linkTarget = QString::fromStdString(target);
   return *this;
 }
 
@@ -483,9 +474,9 @@ void CLabel::OnLinkClicked() {
   }
   const QString text = WindowText();
   if (m_linkKind == 1) {
-    ShellOpen("open", ToText(m_linkTarget.isEmpty() ? text : m_linkTarget));
+    ShellOpen("open", (m_linkTarget.isEmpty() ? text : m_linkTarget).toStdString());
   } else if (m_linkKind == 2) {
-    ShellOpen("", ToText(QLatin1String("mailto:") + text));
+    ShellOpen("", (QLatin1String("mailto:") + text).toStdString());
   }
 }
 
