@@ -374,8 +374,9 @@ JournalContents ReadJournal(std::string_view bytes) {
     }
     const std::string_view body = rest.substr(4, size);
     if (Crc32(body) != LittleU32(rest, 4 + size)) {
-      // Only the last record can be torn; a damaged record with others after it is not.
-      if (rest.size() != 8 + static_cast<std::size_t>(size)) return damaged();
+      // Only the last record can be torn; a damaged record with others after it is not, even when
+      // a damaged size field makes it reach exactly to the end of the file.
+      if (rest.size() != 8 + static_cast<std::size_t>(size) || WholeRecordAfter(bytes, pos)) return damaged();
       contents.tornTail = true;
       break;
     }

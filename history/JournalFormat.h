@@ -99,8 +99,9 @@ struct JournalContents {
 
 // Reads a journal from its bytes: every whole record, in order, up to a torn last one or up to the
 // damage. Records are appended one at a time, each on the disk before the next, so only the last
-// one can be cut short: a record that reaches past the end of the file is a torn tail only when no
-// whole record can be found after its start; otherwise its size field is damaged. An empty file,
+// one can be cut short: a record that reaches past the end of the file, or to its end with a check
+// that fails, is a torn tail only when no whole record can be found after its start; otherwise its
+// size field is damaged. An empty file,
 // or one cut short inside its header, holds no records and is not bad.
 JournalContents ReadJournal(std::string_view bytes);
 JournalContents ReadJournal(const std::uint8_t* data, std::size_t size);

@@ -203,6 +203,18 @@ TEST(JournalReader, AFlippedSizeBitBeforeTheLastRecordIsDamageNeverATornTail) {
       EXPECT_EQ(contents.state.rows.size(), record == 0 ? 0 : record - 1);
     }
   }
+  // A size field damaged so that its record reaches exactly to the end of the file, where its check
+  // then fails: the records after its start are whole, so it is damage, not a last append cut short.
+  for (std::size_t record = 0; record + 1 < starts.size(); ++record) {
+    SCOPED_TRACE("record " + std::to_string(record) + " reaching the end");
+    std::string stretched = run;
+    const auto size = static_cast<std::uint32_t>(run.size() - starts[record] - 8);
+    for (std::size_t i = 0; i < 4; ++i) stretched[starts[record] + i] = static_cast<char>((size >> (8 * i)) & 0xFFu);
+    const JournalContents contents = ReadJournal(stretched);
+    EXPECT_TRUE(contents.damaged);
+    EXPECT_FALSE(contents.tornTail);
+    EXPECT_EQ(contents.records, record);
+  }
 }
 
 TEST(JournalReader, EveryCutOfTheFileReadsTheWholeRecordsBeforeIt) {
