@@ -3,10 +3,12 @@
 // as the main window wires them; helpers that play the operator and three judges.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "competition/Competition.h"
+#include "history/JournalFormat.h"
 #include "history/RunJournal.h"
 #include "history/VoteJournal.h"
 #include "tests/core/CoreFixture.h"
@@ -118,6 +120,35 @@ class CompetitionFixture : public CoreFixture {
     return text;
   }
   std::string Describe() const { return Describe(competition); }
+
+  // Plays the steps in order. After each, every journal write it made is taken up as a console
+  // started again after a kill at that write would: a new core and competition restored from it must
+  // describe what the step left. `check` then sees each restored competition, and whether its write
+  // was the step's last. Returns the number of writes.
+  std::size_t RestoreAfterEveryWrite(const std::vector<std::function<void()>>& steps,
+                                     const std::function<void(const Competition&, bool stepsLastWrite)>& check) {
+    std::size_t seen = 0;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      steps[s]();
+      const std::string expected = Describe();
+      for (; seen < storage.snapshots.size(); ++seen) {
+        SCOPED_TRACE("step " + std::to_string(s) + ", write " + std::to_string(seen));
+        const JournalContents read = ReadJournal(storage.snapshots[seen]);
+        EXPECT_FALSE(read.bad);
+        if (read.bad || read.records == 0) continue;  // removed at a restart: nothing to take up
+        std::vector<std::string> log;
+        FakeConsoleHost otherHost{&log};
+        RecordingLabel p1{"1"}, p2{"2"}, p3{"3"}, p4{"4"}, p5{"5"}, d{"d"}, st{"s"};
+        JudgingCore restoredCore{otherHost, {&p1, &p2, &p3, &p4, &p5}, d, st};
+        restoredCore.ApplySettings(read.state.settings);
+        Competition restored{restoredCore};
+        EXPECT_EQ(restored.Restore(read.state), Competition::Restored::kRestored);
+        EXPECT_EQ(Describe(restored), expected);
+        check(restored, seen + 1 == storage.snapshots.size());
+      }
+    }
+    return seen;
+  }
 };
 
 }  // namespace jurex::test

@@ -179,7 +179,7 @@ TEST_F(CompetitionCoupling, AKillAtAnyWriteOfTheJournalIsRestoredExactly) {
   core.ApplySettings(Settings(3));
   FillFontTables();
   BindKeypads(3);
-  const std::function<void()> steps[] = {
+  const std::vector<std::function<void()>> steps = {
       [&] { core.StartRun(); core.OpenVote(); },
       [&] { Vote("7", "8", "9"); },
       [&] { Space(); },
@@ -197,28 +197,11 @@ TEST_F(CompetitionCoupling, AKillAtAnyWriteOfTheJournalIsRestoredExactly) {
       [&] { Restart(); },
       [&] { Vote("2", "2", "2"); },
   };
-  std::size_t seen = 0;
-  for (std::size_t s = 0; s < std::size(steps); ++s) {
-    steps[s]();
-    const std::string expected = Describe();
-    for (; seen < storage.snapshots.size(); ++seen) {
-      SCOPED_TRACE("step " + std::to_string(s) + ", write " + std::to_string(seen));
-      const JournalContents read = ReadJournal(storage.snapshots[seen]);
-      ASSERT_FALSE(read.bad);
-      if (read.records == 0) continue;  // removed at the restart: nothing to take up
-      std::vector<std::string> log;
-      FakeConsoleHost otherHost{&log};
-      RecordingLabel p1{"1"}, p2{"2"}, p3{"3"}, p4{"4"}, p5{"5"}, d{"d"}, st{"s"};
-      JudgingCore restoredCore{otherHost, {&p1, &p2, &p3, &p4, &p5}, d, st};
-      restoredCore.ApplySettings(read.state.settings);
-      Competition restored{restoredCore};
-      EXPECT_EQ(restored.Restore(read.state), Competition::Restored::kRestored);
-      EXPECT_EQ(Describe(restored), expected);
-      EXPECT_EQ(restored.Order(), competition.Order());
-      EXPECT_EQ(restored.List(), competition.List());
-    }
-  }
-  EXPECT_GT(seen, std::size(steps)) << "every step wrote the journal";
+  const std::size_t writes = RestoreAfterEveryWrite(steps, [&](const Competition& restored, bool) {
+    EXPECT_EQ(restored.Order(), competition.Order());
+    EXPECT_EQ(restored.List(), competition.List());
+  });
+  EXPECT_GT(writes, steps.size()) << "every step wrote the journal";
 }
 
 TEST_F(CompetitionCoupling, AJournalWithoutEntriesIsTheSameWithTheCompetitionListening) {

@@ -5,8 +5,6 @@
 // kill at any write of the journal.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "competition/Standings.h"
 #include "tests/competition/CompetitionFixture.h"
 
@@ -227,57 +225,40 @@ TEST_F(EveningResults, RoundsCorrectionsAndChoicesSurviveAKillAtAnyWrite) {
   core.ApplySettings(Settings(3));
   FillFontTables();
   BindKeypads(3);
-  const std::function<void()> steps[] = {
-      [&] { core.StartRun(); core.OpenVote(); },
-      [&] { Vote("7", "7", "8"); },
-      [&] { Space(); Vote("8", "7", "7"); },
-      [&] { Space(); Vote("7", "8", "7"); },
-      [&] { Space(); Vote("5", "5", "5"); },
-      [&] { Space(); Vote("9", "9", "9"); },
-      [&] { competition.StartRound("", 2, {0, 1, 2}); },
-      [&] { Space(); Vote("6", "6", "6"); },
-      [&] { Space(); Vote("8", "8", "8"); },
-      [&] { core.RevokeLastVote(); },
-      [&] { Vote("4", "4", "4"); },
-      [&] { Space(); Vote("9", "9", "8"); },
-      [&] { competition.Correct(3, {"5", "6", "5"}, "J2, \"five\" for six", 1700000000); },
-      [&] {
-        ResultChoices choices = AwardsByRank(ComputeStandings(competition), competition.Choices());
-        choices.awardNames[3] = "Highly Commended";
-        choices.acceptance = {AcceptanceRule::Kind::kThreshold, 0, 7.3};
-        choices.name = "Spring Salon";
-        choices.judgeNames = {"Ann", "Bo", "Cy"};
-        competition.SetChoices(choices);
+  RestoreAfterEveryWrite(
+      {
+        [&] { core.StartRun(); core.OpenVote(); },
+        [&] { Vote("7", "7", "8"); },
+        [&] { Space(); Vote("8", "7", "7"); },
+        [&] { Space(); Vote("7", "8", "7"); },
+        [&] { Space(); Vote("5", "5", "5"); },
+        [&] { Space(); Vote("9", "9", "9"); },
+        [&] { competition.StartRound("", 2, {0, 1, 2}); },
+        [&] { Space(); Vote("6", "6", "6"); },
+        [&] { Space(); Vote("8", "8", "8"); },
+        [&] { core.RevokeLastVote(); },
+        [&] { Vote("4", "4", "4"); },
+        [&] { Space(); Vote("9", "9", "8"); },
+        [&] { competition.Correct(3, {"5", "6", "5"}, "J2, \"five\" for six", 1700000000); },
+        [&] {
+          ResultChoices choices = AwardsByRank(ComputeStandings(competition), competition.Choices());
+          choices.awardNames[3] = "Highly Commended";
+          choices.acceptance = {AcceptanceRule::Kind::kThreshold, 0, 7.3};
+          choices.name = "Spring Salon";
+          choices.judgeNames = {"Ann", "Bo", "Cy"};
+          competition.SetChoices(choices);
+        },
+        [&] { competition.StartRound("", 4, {3, 4}); },
+        [&] { competition.EndRound(); },
       },
-      [&] { competition.StartRound("", 4, {3, 4}); },
-      [&] { competition.EndRound(); },
-  };
-  std::size_t seen = 0;
-  for (std::size_t s = 0; s < std::size(steps); ++s) {
-    steps[s]();
-    const std::string expected = Describe();
-    for (; seen < storage.snapshots.size(); ++seen) {
-      SCOPED_TRACE("step " + std::to_string(s) + ", write " + std::to_string(seen));
-      const JournalContents read = ReadJournal(storage.snapshots[seen]);
-      ASSERT_FALSE(read.bad);
-      if (read.records == 0) continue;
-      std::vector<std::string> log;
-      FakeConsoleHost otherHost{&log};
-      RecordingLabel p1{"1"}, p2{"2"}, p3{"3"}, p4{"4"}, p5{"5"}, d{"d"}, st{"s"};
-      JudgingCore restoredCore{otherHost, {&p1, &p2, &p3, &p4, &p5}, d, st};
-      restoredCore.ApplySettings(read.state.settings);
-      Competition restored{restoredCore};
-      EXPECT_EQ(restored.Restore(read.state), Competition::Restored::kRestored);
-      EXPECT_EQ(Describe(restored), expected);
-      // The round's own record is written after the core's: a kill between them has the round as
-      // the step before left it, which the next step writes again.
-      if (seen + 1 == storage.snapshots.size()) {
+      [&](const Competition& restored, bool stepsLastWrite) {
+        // The round's own record is written after the core's: a kill between them has the round as
+        // the step before left it, which the next step writes again.
+        if (!stepsLastWrite) return;
         EXPECT_EQ(restored.Rounds(), competition.Rounds());
         EXPECT_EQ(restored.Corrections(), competition.Corrections());
         EXPECT_EQ(restored.Choices(), competition.Choices());
-      }
-    }
-  }
+      });
   EXPECT_EQ(competition.Rounds().size(), 1u) << "the second round ended without a vote";
   EXPECT_EQ(Describe(), "cursor=- E1:7.3,7,7,8 E2:7.3,8,7,7 E3:7.3,7,8,7 E4:5.0,5,5,5 E5:9.0,9,9,9 "
                         "rows=E1,E2,E3,E4,E5,E1/r1,E2/r1,E3/r1");
