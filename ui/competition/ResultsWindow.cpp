@@ -34,6 +34,15 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent, bool
   return button;
 }
 
+// A wrapping note of a fixed number of lines, so that the panel does not jump as its text changes.
+QLabel* Note(int lines, QWidget* parent) {
+  auto* note = new QLabel(parent);
+  note->setWordWrap(true);
+  note->setFixedHeight(note->fontMetrics().lineSpacing() * lines);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return note;
+}
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(Competition& competition, AudienceShow& show, QWidget* parent)
@@ -102,10 +111,7 @@ ResultsWindow::ResultsWindow(Competition& competition, AudienceShow& show, QWidg
   roundRow->addWidget(m_offerRound);
   roundRow->addWidget(m_endRound);
   roundLayout->addLayout(roundRow);
-  m_roundState = new QLabel(round);
-  m_roundState->setWordWrap(true);
-  m_roundState->setFixedHeight(m_roundState->fontMetrics().lineSpacing() * 2);
-  m_roundState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_roundState = Note(2, round);
   roundLayout->addWidget(m_roundState);
   side->addWidget(round);
 
@@ -121,10 +127,7 @@ ResultsWindow::ResultsWindow(Competition& competition, AudienceShow& show, QWidg
   awardsLayout->addLayout(awardRow);
   m_correct = Button(tr("Correct the Selected Score..."), "correct", awards);
   awardsLayout->addWidget(m_correct);
-  m_awardNote = new QLabel(awards);
-  m_awardNote->setWordWrap(true);
-  m_awardNote->setFixedHeight(m_awardNote->fontMetrics().lineSpacing() * 3);
-  m_awardNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_awardNote = Note(3, awards);
   awardsLayout->addWidget(m_awardNote);
   side->addWidget(awards);
 
